@@ -118,10 +118,11 @@ void Animation::Seek(double time, bool callbacks) {
     // A pass of zero length ends at once: one pass, whatever the loops.
 
     const bool backward = _loopType == LoopType::Yoyo && pass % 2 == 1;
-    float eased = backward ? 0.0f : 1.0f;
+    double eased = backward ? 0.0 : 1.0;
     if (!finished) {
-        const float t = static_cast<float>(progress);
-        eased = EaseValue(_ease, backward ? 1.0f - t : t);
+        const double t = backward ? 1.0 - progress : progress;
+        // Linear keeps double precision: sequence timelines place their parts by it.
+        eased = _ease == Ease::Linear ? t : EaseValue(_ease, static_cast<float>(t));
     }
     Render(pass, eased, callbacks);
     if (_killed) {

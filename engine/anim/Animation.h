@@ -65,7 +65,7 @@ protected:
     virtual void Begin() = 0;
     // Shows pass `pass` at eased progress `eased` (0 = start, 1 = end of the
     // pass, already turned round for the backward passes of a yoyo).
-    virtual void Render(int pass, float eased, bool callbacks) = 0;
+    virtual void Render(int pass, double eased, bool callbacks) = 0;
     // Shows the start values again (a sequence played backwards into the delay).
     virtual void RenderStart() = 0;
 

@@ -118,7 +118,7 @@ void Sequence::Begin() {
     _position = 0.0;
 }
 
-void Sequence::Render(int pass, float eased, bool callbacks) {
+void Sequence::Render(int pass, double eased, bool callbacks) {
     while (_pass < pass) {
         // Finish the current pass, then set up the next one.
         const bool backward = GetLoopType() == LoopType::Yoyo && _pass % 2 == 1;
@@ -131,7 +131,7 @@ void Sequence::Render(int pass, float eased, bool callbacks) {
             Rewind();
         }
     }
-    MoveTo(static_cast<double>(eased) * _length, callbacks);
+    MoveTo(eased * _length, callbacks);
 }
 
 void Sequence::RenderStart() {

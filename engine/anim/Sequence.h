@@ -49,7 +49,7 @@ private:
     void Add(double start, Animation& animation);
     void CheckBuilding() const;
     void Begin() override;
-    void Render(int pass, float eased, bool callbacks) override;
+    void Render(int pass, double eased, bool callbacks) override;
     void RenderStart() override;
     // Puts every nested animation that has started back to its start values.
     void Rewind();

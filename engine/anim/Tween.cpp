@@ -50,8 +50,8 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 
 void Tween::Begin() { _value->Begin(_relative); }
 
-void Tween::Render(int pass, float eased, bool /*callbacks*/) {
-    _value->Apply(GetLoopType() == LoopType::Incremental ? pass : 0, eased);
+void Tween::Render(int pass, double eased, bool /*callbacks*/) {
+    _value->Apply(GetLoopType() == LoopType::Incremental ? pass : 0, static_cast<float>(eased));
 }
 
 void Tween::RenderStart() { _value->Apply(0, 0.0f); }

@@ -33,7 +33,7 @@ public:
 
 private:
     void Begin() override;
-    void Render(int pass, float eased, bool callbacks) override;
+    void Render(int pass, double eased, bool callbacks) override;
     void RenderStart() override;
 
     std::unique_ptr<TweenValue> _value;
