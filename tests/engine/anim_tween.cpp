@@ -214,6 +214,13 @@ TEST_F(AnimTween, ExpiredTargetStopsWithoutCompletion) {
     Run(1, 0.25f);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(hl::TweenManager::Instance().ActiveCount(), 0);
+
+    // Expired by its own last update: the value lands, the completion does not come.
+    hl::LifeFlag third;
+    FloatTo(4.0f, 0.5f).SetTarget(third.Watch()).OnUpdate([&] { third.Kill(); }).OnComplete([&] { ++completions; });
+    Run(1, 0.5f);
+    EXPECT_EQ(value, 4.0f);
+    EXPECT_EQ(completions, 0);
 }
 
 TEST_F(AnimTween, ZeroGameTimeFreezesEverything) {
