@@ -21,7 +21,7 @@ bool ReadFolderNumber(const std::string& name, int& folder) {
 
 std::string DescribeMove(const Level& level, const LineEntry& entry) {
     if (entry.move.kind == MoveKind::DEAL) {
-        return "deal";
+        return entry.scripted ? "deal (tutorial)" : "deal";
     }
     const StepBoard& board = level.Step(entry.step);
     std::string text = "drop col " + std::to_string(entry.move.column) + " (" +
