@@ -52,8 +52,8 @@ const char* const kChain = R"(
 linkgroup chain
   group a row 3 at 0 0
   group b row 3 at 0 2
-  group c row 3 at 0 4
-  group d row 3 at 0 6
+  group c row 3 at 2 4
+  group d row 3 at 4 2
   link a.0 b.0
   link b.0 c.0
   link c.0 d.0

@@ -11,7 +11,7 @@ TEST(LayoutParser, ReadsTheModelInFileOrder) {
     const LayoutParse parse = ParseLayout(R"(# two link groups
 linkgroup top unlocks below   # reveals 'below'
   group a row 3 at 0 0 reverse 0 2
-  group b column 2 at 4 0 turned
+  group b column 2 at 4 2 turned
   link a.2 b.1
   link b.0 a.0
 
@@ -37,8 +37,8 @@ linkgroup below hidden
     const LayoutTileGroup& b = top.tileGroups[1];
     EXPECT_EQ(b.orientation, OrientationType::COLUMN);
     EXPECT_TRUE(b.isTurned);
-    EXPECT_EQ(b.TileCell(0), (Cell{4, 1}));
-    EXPECT_EQ(b.TileCell(1), (Cell{4, 0}));
+    EXPECT_EQ(b.TileCell(0), (Cell{4, 3}));
+    EXPECT_EQ(b.TileCell(1), (Cell{4, 2}));
     ASSERT_EQ(top.links.size(), 2u);
     EXPECT_EQ(top.links[0].tileGroup1, 0);
     EXPECT_EQ(top.links[0].tile1, 2);
@@ -89,6 +89,9 @@ TEST(LayoutParser, BrokenSourcesNameTheFileAndLine) {
         {"linkgroup g\n  group a row 3 at 0 0\n  group b column 3 at 1 0", 3, "overlaps 'a' at cell 1 0"},
         {"linkgroup g\n  group a row 3 at 0 0\n  group b row 3 at 5 0", 0, "fit the view"},
         {"# nothing but a comment\n", 0, "no link group"},
+        {"linkgroup g\n  group a row 3 at 0 0\n  group b row 3 at 0 1\n  link a.0 b.0", 4, "touching tiles"},
+        {"linkgroup g\n  group a row 3 at 0 0\n  group b row 3 at 0 4\n  group c row 1 at 0 2\n  link a.0 b.0", 5,
+         "runs over tile group 'c'"},
     };
     for (const Case& c : cases) {
         const LayoutParse parse = ParseLayout(c.source, "levels/1/Step0.txt");

@@ -1,6 +1,7 @@
 #include "Layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
@@ -83,6 +84,50 @@ void CheckLinks(const LayoutLinkGroup& linkGroup, std::vector<LayoutProblem>& pr
     }
 }
 
+// A link is drawn as a straight bar between the centres of its tiles: it needs a free cell
+// between them and must not run over another tile.
+void CheckLinkBars(const StepLayout& layout, std::vector<LayoutProblem>& problems) {
+    std::map<std::pair<int, int>, std::string> occupied;
+    for (const LayoutLinkGroup& linkGroup : layout.linkGroups) {
+        for (const LayoutTileGroup& group : linkGroup.tileGroups) {
+            for (int tile = 0; tile < static_cast<int>(group.tiles.size()); ++tile) {
+                const Cell cell = group.TileCell(tile);
+                occupied.emplace(std::make_pair(cell.x, cell.y), group.name);
+            }
+        }
+    }
+    for (const LayoutLinkGroup& linkGroup : layout.linkGroups) {
+        for (const LayoutLink& link : linkGroup.links) {
+            if (!TileExists(linkGroup, link.tileGroup1, link.tile1) || !TileExists(linkGroup, link.tileGroup2, link.tile2)) {
+                continue;
+            }
+            const Cell from = linkGroup.tileGroups[static_cast<size_t>(link.tileGroup1)].TileCell(link.tile1);
+            const Cell to = linkGroup.tileGroups[static_cast<size_t>(link.tileGroup2)].TileCell(link.tile2);
+            if (std::abs(from.x - to.x) < 2 && std::abs(from.y - to.y) < 2) {
+                problems.push_back({link.sourceLine, "link joins touching tiles: its bar needs a free cell between them"});
+                continue;
+            }
+            constexpr int kSamples = 64;
+            for (int sample = 1; sample < kSamples; ++sample) {
+                const double t = static_cast<double>(sample) / kSamples;
+                const double x = from.x + (to.x - from.x) * t;
+                const double y = from.y + (to.y - from.y) * t;
+                const int cellX = static_cast<int>(std::lround(x));
+                const int cellY = static_cast<int>(std::lround(y));
+                if ((cellX == from.x && cellY == from.y) || (cellX == to.x && cellY == to.y)) {
+                    continue;
+                }
+                const auto it = occupied.find({cellX, cellY});
+                // Grazing a corner is fine; running over the tile is not.
+                if (it != occupied.end() && std::abs(x - cellX) < 0.4 && std::abs(y - cellY) < 0.4) {
+                    problems.push_back({link.sourceLine, "link runs over tile group '" + it->second + "'"});
+                    break;
+                }
+            }
+        }
+    }
+}
+
 void CheckLinkGroups(const StepLayout& layout, std::vector<LayoutProblem>& problems) {
     if (layout.linkGroups.empty()) {
         problems.push_back({0, "the step has no link group"});
@@ -126,6 +171,9 @@ std::vector<LayoutProblem> ValidateLayout(const StepLayout& layout) {
     std::vector<LayoutProblem> problems;
     CheckLinkGroups(layout, problems);
     CheckTileGroups(layout, problems);
+    if (problems.empty()) {
+        CheckLinkBars(layout, problems);
+    }
     return problems;
 }
 

@@ -8,6 +8,7 @@
 
 #include "FolderCheck.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <string>
@@ -74,21 +75,23 @@ int main(int argc, char** argv) {
             std::cout << error << "\n";
         }
         badInput = !errors.empty();
-        for (const DesignEntry& design : AllDesigns()) {
-            bool authored = false;
-            for (const int folder : folders) {
-                authored = authored || folder == design.folder;
-            }
-            if (!authored) {
-                std::cout << "folder " << design.folder << ": not authored yet\n";
-            }
-        }
     }
     bool notProven = false;
     for (const int folder : folders) {
         const FolderCheck check = CheckFolder(folder, options, std::cout);
         badInput = badInput || check.status == CheckStatus::BAD_INPUT;
         notProven = notProven || check.status == CheckStatus::NOT_PROVEN;
+    }
+    if (all) {
+        std::string missing;
+        for (const DesignEntry& design : AllDesigns()) {
+            if (std::find(folders.begin(), folders.end(), design.folder) == folders.end()) {
+                missing += " " + std::to_string(design.folder);
+            }
+        }
+        if (!missing.empty()) {
+            std::cout << "not authored yet:" << missing << "\n";
+        }
     }
     if (badInput) {
         return static_cast<int>(CheckStatus::BAD_INPUT);
