@@ -83,12 +83,16 @@ bool Solver::WithinBudget(const LevelState& state) const {
 std::uint64_t Solver::Key(const LevelState& state) const {
     std::vector<std::uint8_t> key;
     key.reserve(256);
-    key.push_back(static_cast<std::uint8_t>(state.step));
-    key.push_back(static_cast<std::uint8_t>(state.deck.nextIndex));
+    const auto pushNumber = [&key](const int value) {
+        key.push_back(static_cast<std::uint8_t>(value & 0xff));
+        key.push_back(static_cast<std::uint8_t>((value >> 8) & 0xff));
+    };
+    pushNumber(state.step);
+    pushNumber(state.deck.nextIndex);
     for (const std::vector<int>& column : state.deck.columns) {
-        key.push_back(static_cast<std::uint8_t>(column.size()));
+        pushNumber(static_cast<int>(column.size()));
         for (const int position : column) {
-            key.push_back(static_cast<std::uint8_t>(position));
+            pushNumber(position);
         }
     }
     _level.Step(state.step).AppendKey(state.board, key);
