@@ -208,7 +208,10 @@ std::vector<int> AuthoredFolders(const std::filesystem::path& layoutsRoot, std::
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(layoutsRoot, error)) {
         const std::string name = entry.path().filename().string();
         int folder = 0;
-        if (!entry.is_directory() || !ReadFolderNumber(name, folder) || FindDesign(folder) == nullptr) {
+        if (!entry.is_directory()) {
+            continue; // notes beside the folders
+        }
+        if (!ReadFolderNumber(name, folder) || FindDesign(folder) == nullptr) {
             errors.push_back(entry.path().string() + ": not a layout folder (folders are named 1 to 24)");
             continue;
         }

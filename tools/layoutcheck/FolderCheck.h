@@ -44,7 +44,8 @@ struct FolderCheck {
 // Loads, proves and prints a folder: its winning line and the share of the queue it uses.
 FolderCheck CheckFolder(int folder, const FolderCheckOptions& options, std::ostream& out);
 
-// Folders that have a directory under the layouts root, in order; bad names go to errors.
+// Folders that have a directory under the layouts root, in order; directories with other names
+// go to errors.
 std::vector<int> AuthoredFolders(const std::filesystem::path& layoutsRoot, std::vector<std::string>& errors);
 
 } // namespace layoutcheck

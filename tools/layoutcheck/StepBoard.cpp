@@ -1,5 +1,6 @@
 #include "StepBoard.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
