@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+
+namespace layoutcheck {
+
+// The level design that goes with one layout folder: the queue of block groups that the deck
+// deals through all of the level's steps.
+struct DesignEntry {
+    int folder;
+    int loopLevel;
+    const char* pass;
+    int stepCount;
+    int groupCount;
+    const char* queue; // four-letter groups separated by blanks, first dealt first
+};
+
+// The entry of a layout folder (1 to 24), or null.
+const DesignEntry* FindDesign(int folder);
+
+std::span<const DesignEntry> AllDesigns();
+
+} // namespace layoutcheck

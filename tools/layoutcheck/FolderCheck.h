@@ -1,0 +1,51 @@
+#pragma once
+
+#include "BlockGroup.h"
+#include "DesignTable.h"
+#include "Layout.h"
+#include "Solver.h"
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace layoutcheck {
+
+// The exit codes of the checker.
+enum class CheckStatus { PROVEN = 0, NOT_PROVEN = 1, BAD_INPUT = 2 };
+
+// A folder's authored steps (FOLDER/Step0.txt, Step1.txt, ...) with the queue of its design.
+struct FolderLoad {
+    const DesignEntry* design = nullptr;
+    std::vector<BlockGroupData> queue;
+    std::vector<StepLayout> steps;
+    std::vector<std::string> errors; // bad input, each naming its file
+};
+
+FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, int folder);
+
+// The moves that the guided tutorial makes the player play first (levels 1 and 2, which play
+// folders 1 and 2), aimed at the tile groups of the first link. Problems are added when the
+// first step does not fit the tutorial.
+std::vector<ScriptedMove> TutorialScript(int folder, const StepLayout& firstStep, const StepBoard& board,
+                                         std::vector<std::string>& problems);
+
+struct FolderCheckOptions {
+    std::filesystem::path layoutsRoot;
+    SolverOptions solver;
+};
+
+struct FolderCheck {
+    CheckStatus status = CheckStatus::BAD_INPUT;
+    SolveResult result;
+};
+
+// Loads, proves and prints a folder: its winning line and the share of the queue it uses.
+FolderCheck CheckFolder(int folder, const FolderCheckOptions& options, std::ostream& out);
+
+// Folders that have a directory under the layouts root, in order; directories with other names
+// go to errors.
+std::vector<int> AuthoredFolders(const std::filesystem::path& layoutsRoot, std::vector<std::string>& errors);
+
+} // namespace layoutcheck

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "BlockGroup.h"
+#include "StepBoard.h"
+
+#include <array>
+#include <vector>
+
+namespace layoutcheck {
+
+// The three deck columns as queue positions, bottom first; only the last of a column can be
+// dragged.
+struct DeckState {
+    int nextIndex = 0; // queue position of the next deal's first group
+    std::array<std::vector<int>, 3> columns;
+
+    bool IsEmpty() const;
+    int Top(int column) const; // -1 for an empty column
+    int GroupCount() const;
+};
+
+struct LevelState {
+    int step = 0;
+    StepState board;
+    DeckState deck;
+};
+
+struct LevelDrop {
+    DropOutcome board;
+    bool stepCompleted = false;
+    bool dealtAgain = false; // the drop emptied the deck and it dealt at once
+};
+
+// A whole level: its steps in order and one queue that serves them all; the deck carries over
+// from step to step. No bonus box is bought and no bonus is used.
+class Level {
+public:
+    Level(const std::vector<StepBoard>& steps, const std::vector<BlockGroupData>& queue);
+
+    // The state once the box has opened and dealt its first three groups.
+    LevelState Start() const;
+
+    int StepCount() const { return static_cast<int>(_steps.size()); }
+    const StepBoard& Step(int step) const { return _steps[static_cast<size_t>(step)]; }
+    const std::vector<BlockGroupData>& Queue() const { return _queue; }
+    bool IsWon(const LevelState& state) const { return state.step >= StepCount(); }
+
+    // A tap on the box deals while the queue has groups left. Once it is used up the box closes;
+    // what the bonus box would bring is not counted on.
+    bool CanDeal(const LevelState& state) const;
+    void Deal(LevelState& state) const;
+
+    bool CanDrop(const LevelState& state, int column, int tileGroup, const Placement& placement) const;
+    LevelDrop Drop(LevelState& state, int column, int tileGroup, const Placement& placement) const;
+
+    // Tile groups still to be filled in this step and the steps after it.
+    int RemainingDrops(const LevelState& state) const;
+
+private:
+    std::vector<StepBoard> _steps;
+    std::vector<BlockGroupData> _queue;
+    std::vector<int> _tileGroupsFrom; // tile groups of step i and every later step
+};
+
+} // namespace layoutcheck

@@ -1,0 +1,100 @@
+// layoutcheck: proves the authored step layouts of a folder winnable from its level's queue.
+//
+//   layoutcheck [--layouts DIR] [--nodes N] FOLDER ...
+//   layoutcheck [--layouts DIR] [--nodes N] --all
+//
+// Exit 0 when every step of every folder checked is proven winnable, 1 when one is not, 2 on
+// bad input (unknown flag or folder, unreadable or broken layout).
+
+#include "FolderCheck.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#ifndef LAYOUTCHECK_LAYOUTS_DIR
+#define LAYOUTCHECK_LAYOUTS_DIR "tools/layouts"
+#endif
+
+namespace {
+
+int Usage(const std::string& message) {
+    std::cerr << "layoutcheck: " << message << "\n"
+              << "usage: layoutcheck [--layouts DIR] [--nodes N] FOLDER ... | --all\n";
+    return static_cast<int>(layoutcheck::CheckStatus::BAD_INPUT);
+}
+
+bool ReadNumber(const std::string& text, long long& value) {
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace layoutcheck;
+    FolderCheckOptions options;
+    options.layoutsRoot = LAYOUTCHECK_LAYOUTS_DIR;
+    bool all = false;
+    std::vector<int> folders;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--all") {
+            all = true;
+        } else if (arg == "--layouts" || arg == "--nodes") {
+            if (i + 1 >= argc) {
+                return Usage(arg + " needs a value");
+            }
+            const std::string value = argv[++i];
+            long long number = 0;
+            if (arg == "--layouts") {
+                options.layoutsRoot = value;
+            } else if (ReadNumber(value, number) && number > 0) {
+                options.solver.nodeLimit = number;
+            } else {
+                return Usage("--nodes needs a positive number, not '" + value + "'");
+            }
+        } else {
+            long long folder = 0;
+            if (!ReadNumber(arg, folder) || FindDesign(static_cast<int>(folder)) == nullptr) {
+                return Usage("unknown folder or flag '" + arg + "' (folders are 1 to 24)");
+            }
+            folders.push_back(static_cast<int>(folder));
+        }
+    }
+    if (all == !folders.empty()) {
+        return Usage(all ? "give either --all or folder numbers" : "no folder given");
+    }
+    bool badInput = false;
+    if (all) {
+        std::vector<std::string> errors;
+        folders = AuthoredFolders(options.layoutsRoot, errors);
+        for (const std::string& error : errors) {
+            std::cout << error << "\n";
+        }
+        badInput = !errors.empty();
+    }
+    bool notProven = false;
+    for (const int folder : folders) {
+        const FolderCheck check = CheckFolder(folder, options, std::cout);
+        badInput = badInput || check.status == CheckStatus::BAD_INPUT;
+        notProven = notProven || check.status == CheckStatus::NOT_PROVEN;
+    }
+    if (all) {
+        std::string missing;
+        for (const DesignEntry& design : AllDesigns()) {
+            if (std::find(folders.begin(), folders.end(), design.folder) == folders.end()) {
+                missing += " " + std::to_string(design.folder);
+            }
+        }
+        if (!missing.empty()) {
+            std::cout << "not authored yet:" << missing << "\n";
+        }
+    }
+    if (badInput) {
+        return static_cast<int>(CheckStatus::BAD_INPUT);
+    }
+    return static_cast<int>(notProven ? CheckStatus::NOT_PROVEN : CheckStatus::PROVEN);
+}
