@@ -126,7 +126,7 @@ TEST_F(Preferences, DateTimeComesBackWithoutItsFraction) {
     EXPECT_EQ(PreferenceService::Get<local_seconds>("missing", floor<seconds>(when)), floor<seconds>(when));
 }
 
-TEST_F(Preferences, DateTimeFollowsTheLocaleAtTheMomentOfTheCall) {
+TEST_F(Preferences, DateTimeTextMustHaveTheLocalesForm) {
     using namespace std::chrono;
     const auto when = local_days(2031y / December / 1) + 8h + 9min + 10s;
     {
