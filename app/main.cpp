@@ -1,15 +1,69 @@
-#include <cstdio>
-#include <cstring>
+#include <clocale>
+#include <exception>
+#include <iostream>
 
+#include "CommandLine.h"
+#include "PrintLevel.h"
+#include "PrintStore.h"
 #include "engine/core/Version.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/SaveDatabase.h"
+#include "engine/platform/SqliteKeyValueStore.h"
 
-int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("%s %s\n", hl::ProductName(), hl::ProductVersion());
-            return 0;
-        }
+namespace {
+
+// Puts the save store of `folder` behind hl::Store().
+void OpenSave(const std::filesystem::path& folder) {
+    const auto database = hl::OpenSaveDatabase(folder, std::cerr);
+    hl::SetStore(std::make_unique<hl::SqliteKeyValueStore>(database));
+}
+
+int Run(const CommandLine& commandLine) {
+    if (commandLine.help) {
+        std::cout << CommandLine::Help();
+        return 0;
     }
-    std::printf("%s %s\n", hl::ProductName(), hl::ProductVersion());
+    if (commandLine.version) {
+        std::cout << hl::ProductName() << ' ' << hl::ProductVersion() << '\n';
+        return 0;
+    }
+    if (commandLine.printLevel) {
+        PrintLevel(std::cout, *commandLine.printLevel);
+        return 0;
+    }
+
+    const std::filesystem::path folder = commandLine.dataDir ? *commandLine.dataDir : hl::DefaultDataFolder();
+    try {
+        OpenSave(folder);
+    } catch (const std::exception& error) {
+        std::cerr << "huelink: cannot open the save in " << folder.string() << ": " << error.what() << '\n';
+        return 1;
+    }
+    if (commandLine.printStore) {
+        PrintStore(std::cout, hl::Store());
+        return 0;
+    }
+    std::cout << hl::ProductName() << ' ' << hl::ProductVersion() << ": the game window comes in a later version\n";
     return 0;
+}
+
+}  // namespace
+
+int main(const int argc, char** argv) {
+    // Dates in saved texts follow the user's locale; numbers stay in the C locale.
+    std::setlocale(LC_TIME, "");
+
+    CommandLine commandLine;
+    std::string error;
+    if (!CommandLine::Parse(argc, argv, commandLine, error)) {
+        std::cerr << "huelink: " << error << '\n';
+        return 2;
+    }
+    try {
+        return Run(commandLine);
+    } catch (const std::exception& error) {
+        std::cerr << "huelink: " << error.what() << '\n';
+        return 1;
+    }
 }

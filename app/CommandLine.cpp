@@ -1,0 +1,106 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+// One flag: its name, the name of its value (none for a switch), a line of
+// help and what it sets. A new flag is one more row and one more field.
+struct Flag {
+    const char* name;
+    const char* valueName;
+    const char* help;
+    bool (*apply)(CommandLine& commandLine, const std::string& value, std::string& error);
+};
+
+bool ParseWholeNumber(const char* flag, const std::string& text, int& number, std::string& error) {
+    const char* end = text.data() + text.size();
+    const auto [stop, result] = std::from_chars(text.data(), end, number);
+    if (text.empty() || result != std::errc() || stop != end) {
+        error = std::string(flag) + ": not a whole number: '" + text + "'";
+        return false;
+    }
+    return true;
+}
+
+const Flag kFlags[] = {
+    {"--help", nullptr, "print this help and exit",
+     [](CommandLine& c, const std::string&, std::string&) { return c.help = true; }},
+    {"--version", nullptr, "print the version and exit",
+     [](CommandLine& c, const std::string&, std::string&) { return c.version = true; }},
+    {"--data-dir", "DIR", "keep the save in DIR instead of the user's data folder",
+     [](CommandLine& c, const std::string& value, std::string& error) {
+         if (value.empty()) {
+             error = "--data-dir: the folder name is empty";
+             return false;
+         }
+         c.dataDir = value;
+         return true;
+     }},
+    {"--print-store", nullptr, "print every saved entry as KEY<TAB>KIND<TAB>VALUE, sorted by key, and exit",
+     [](CommandLine& c, const std::string&, std::string&) { return c.printStore = true; }},
+    {"--print-level", "N", "print the design of stored level N and exit; the save is not touched",
+     [](CommandLine& c, const std::string& value, std::string& error) {
+         int level = 0;
+         if (!ParseWholeNumber("--print-level", value, level, error)) {
+             return false;
+         }
+         c.printLevel = level;
+         return true;
+     }},
+};
+
+const Flag* FindFlag(const char* name) {
+    for (const Flag& flag : kFlags) {
+        if (std::strcmp(flag.name, name) == 0) {
+            return &flag;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool CommandLine::Parse(const int argc, const char* const argv[], CommandLine& commandLine, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const Flag* flag = FindFlag(argv[i]);
+        if (!flag) {
+            error = argv[i][0] == '-' ? std::string("unknown flag: ") + argv[i]
+                                      : std::string("unexpected argument: ") + argv[i];
+            return false;
+        }
+        std::string value;
+        if (flag->valueName) {
+            if (i + 1 >= argc) {
+                error = std::string(flag->name) + " needs a value " + flag->valueName;
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!flag->apply(commandLine, value, error)) {
+            return false;
+        }
+    }
+    if (commandLine.printStore && commandLine.printLevel) {
+        error = "--print-store and --print-level cannot be combined";
+        return false;
+    }
+    return true;
+}
+
+std::string CommandLine::Help() {
+    std::ostringstream text;
+    text << "Usage: huelink [FLAG]...\n"
+            "Huelink, a one-finger colour puzzle.\n\n";
+    for (const Flag& flag : kFlags) {
+        const std::string left = std::string(flag.name) + (flag.valueName ? std::string(" ") + flag.valueName : "");
+        text << "  " << std::left << std::setw(20) << left << flag.help << "\n";
+    }
+    text << "\nIn --print-store values, a backslash, tab, line feed or carriage return is\n"
+            "written as \\\\, \\t, \\n or \\r.\n"
+            "Exit status: 0 done, 1 the save could not be opened, 2 a bad command line.\n";
+    return text.str();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What the command line asks for.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool printStore = false;
+    std::optional<int> printLevel;
+    std::optional<std::filesystem::path> dataDir;
+
+    // Reads the arguments after the program name. On a fault returns false
+    // and puts one line naming the flag or the value into `error`.
+    static bool Parse(int argc, const char* const argv[], CommandLine& commandLine, std::string& error);
+
+    // The usage text of every flag.
+    static std::string Help();
+};

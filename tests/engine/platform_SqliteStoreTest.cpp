@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "engine/platform/SaveDatabase.h"
+#include "engine/platform/SqliteError.h"
+#include "engine/platform/SqliteKeyValueStore.h"
+#include "platform_TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<hl::SqliteKeyValueStore> OpenStore(const fs::path& folder, std::ostream& log) {
+    return std::make_unique<hl::SqliteKeyValueStore>(hl::OpenSaveDatabase(folder, log));
+}
+
+// Writes an SQLite file by hand, as another program would.
+void MakeSqliteFile(const fs::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+unsigned Permissions(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+}
+
+std::vector<fs::path> AsideFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("save.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos && name.find("-journal") == std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+TEST(SqliteStore, KeepsEntriesAcrossReopening) {
+    TempFolder folder;
+    std::ostringstream log;
+    {
+        auto store = OpenStore(folder.Path(), log);
+        store->SetInt("CurrentLevelKey", 17);
+        store->SetFloat("volume", 0.25f);
+        store->SetString("name", "Ada");
+        store->SetInt("gone", 1);
+        store->DeleteKey("gone");
+    }
+    auto store = OpenStore(folder.Path(), log);
+    EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 17);
+    EXPECT_EQ(store->GetFloat("volume", 0), 0.25f);
+    EXPECT_EQ(store->GetString("name", ""), "Ada");
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_EQ(log.str(), "");
+}
+
+TEST(SqliteStore, FolderAndFilesAreOwnerOnly) {
+    TempFolder folder;
+    const mode_t oldMask = ::umask(022);
+    const fs::path data = folder.Path() / "share" / "huelink";
+    std::ostringstream log;
+    auto store = OpenStore(data, log);
+    store->SetInt("key", 1);
+    ::umask(oldMask);
+
+    EXPECT_EQ(Permissions(data), 0700u);
+    EXPECT_EQ(Permissions(data / "save.db"), 0600u);
+    for (const char* sidecar : {"save.db-wal", "save.db-shm"}) {
+        if (fs::exists(data / sidecar)) {
+            EXPECT_EQ(Permissions(data / sidecar), 0600u) << sidecar;
+        }
+    }
+}
+
+// A file that must not be taken for our save.
+struct UnusableFile {
+    const char* name;
+    void (*make)(const fs::path& path);
+};
+
+const UnusableFile kUnusableFiles[] = {
+    {"not a database", [](const fs::path& path) { WriteFile(path, "This is a text file, not a database.\n"); }},
+    {"database of another program",
+     [](const fs::path& path) { MakeSqliteFile(path, "CREATE TABLE users (id INTEGER, name TEXT); INSERT INTO users VALUES (1, 'x');"); }},
+    {"our mark but another layout",
+     [](const fs::path& path) {
+         MakeSqliteFile(path, "PRAGMA application_id = 1212960331; CREATE TABLE key_values (key TEXT, value TEXT);");
+     }},
+    {"damaged save",
+     [](const fs::path& path) {
+         {
+             std::ostringstream log;
+             auto store = OpenStore(path.parent_path(), log);
+             for (int i = 0; i < 2000; ++i) {
+                 store->SetString("key" + std::to_string(i), std::string(200, 'x'));
+             }
+         }
+         fs::resize_file(path, fs::file_size(path) / 2);
+     }},
+};
+
+class UnusableSaveTest : public testing::TestWithParam<UnusableFile> {};
+
+TEST_P(UnusableSaveTest, IsMovedAsideAndDefaultsAreUsed) {
+    TempFolder folder;
+    const fs::path save = folder.Path() / "save.db";
+    GetParam().make(save);
+    const std::string original = ReadFile(save);
+
+    std::ostringstream log;
+    auto store = OpenStore(folder.Path(), log);
+
+    EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 1);
+    EXPECT_TRUE(store->Entries().empty());
+    store->SetInt("CurrentLevelKey", 2);
+    EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 2);
+
+    const std::vector<fs::path> aside = AsideFiles(folder.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), original);
+    const std::string message = log.str();
+    EXPECT_NE(message.find(save.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(aside[0].string()), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableSaveTest, testing::ValuesIn(kUnusableFiles),
+                         [](const testing::TestParamInfo<UnusableFile>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST(SqliteStore, EarlierAsideFilesAreNeverOverwritten) {
+    TempFolder folder;
+    const fs::path save = folder.Path() / "save.db";
+    std::set<std::string> contents;
+    for (int i = 0; i < 3; ++i) {
+        const std::string content = "garbage number " + std::to_string(i);
+        WriteFile(save, content);
+        contents.insert(content);
+        std::ostringstream log;
+        OpenStore(folder.Path(), log);
+    }
+    const std::vector<fs::path> aside = AsideFiles(folder.Path());
+    ASSERT_EQ(aside.size(), 3u);
+    std::set<std::string> kept;
+    for (const fs::path& path : aside) {
+        kept.insert(ReadFile(path));
+    }
+    EXPECT_EQ(kept, contents);
+}
+
+TEST(SqliteStore, EmptyFileIsTakenAsANewSave) {
+    TempFolder folder;
+    WriteFile(folder.Path() / "save.db", "");
+    std::ostringstream log;
+    auto store = OpenStore(folder.Path(), log);
+    store->SetInt("key", 5);
+    EXPECT_EQ(log.str(), "");
+    EXPECT_TRUE(AsideFiles(folder.Path()).empty());
+}
+
+TEST(SqliteStore, ReadOnlyFolderIsAnErrorNotAMove) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes anywhere";
+    }
+    TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    std::ostringstream log;
+    EXPECT_THROW(OpenStore(folder.Path(), log), hl::SqliteError);
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(log.str(), "");
+}
+
+// A child process writes numbered entries and reports each write once it has
+// returned; it is killed at some moment. Every reported write must survive.
+TEST(SqliteStore, EveryCommittedWriteSurvivesAKill) {
+    TempFolder folder;
+    int next = 0;
+    const int reportsBeforeKill[] = {1, 57, 300};
+    for (const int wanted : reportsBeforeKill) {
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        std::cout.flush();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            try {
+                std::ostringstream log;
+                auto store = OpenStore(folder.Path(), log);
+                for (int i = next; i < next + 100000; ++i) {
+                    const std::string key = "entry" + std::to_string(i);
+                    switch (i % 3) {
+                        case 0: store->SetInt(key, i); break;
+                        case 1: store->SetFloat(key, static_cast<float>(i) + 0.5f); break;
+                        default: store->SetString(key, "value " + std::to_string(i)); break;
+                    }
+                    if (::write(channel[1], &i, sizeof i) != sizeof i) {
+                        ::_exit(4);
+                    }
+                }
+            } catch (...) {
+                ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        ::close(channel[1]);
+
+        std::vector<int> reported;
+        int number = 0;
+        while (static_cast<int>(reported.size()) < wanted && ::read(channel[0], &number, sizeof number) == sizeof number) {
+            reported.push_back(number);
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        // Reports still in the pipe were committed before the kill, too.
+        while (::read(channel[0], &number, sizeof number) == sizeof number) {
+            reported.push_back(number);
+        }
+        ::close(channel[0]);
+        ASSERT_GE(static_cast<int>(reported.size()), wanted) << "the writer stopped early, status " << status;
+
+        std::ostringstream log;
+        auto store = OpenStore(folder.Path(), log);
+        EXPECT_EQ(log.str(), "") << "a killed writer must leave a usable save";
+        for (const int i : reported) {
+            const std::string key = "entry" + std::to_string(i);
+            switch (i % 3) {
+                case 0: ASSERT_EQ(store->GetInt(key, -1), i) << key; break;
+                case 1: ASSERT_EQ(store->GetFloat(key, -1), static_cast<float>(i) + 0.5f) << key; break;
+                default: ASSERT_EQ(store->GetString(key, ""), "value " + std::to_string(i)) << key; break;
+            }
+        }
+        next = reported.back() + 1;
+    }
+}
+
+}  // namespace
