@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace hl {
@@ -14,6 +15,9 @@ LocalDateTime MakeLocalDateTime(int year, int month, int day, int hour, int minu
 
 // "YYYY-MM-DDTHH:MM:SS".
 std::string FormatLocalDateTime(LocalDateTime time);
+
+// Reads the form above; nothing for any other text or an impossible date.
+std::optional<LocalDateTime> ParseLocalDateTime(const std::string& text);
 
 // The device's clock.
 class Clock {

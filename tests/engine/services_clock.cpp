@@ -41,3 +41,14 @@ TEST(ServicesClock, DeviceClockIsTheLocalSystemTimeUnlessReplaced) {
     const auto difference = hl::DeviceClock().Now() - expected;
     EXPECT_LE(std::chrono::abs(difference), 2s);
 }
+
+TEST(ServicesClock, ParsesOnlyTheFormatItWrites) {
+    EXPECT_EQ(hl::ParseLocalDateTime("2024-02-29T23:59:58"), hl::MakeLocalDateTime(2024, 2, 29, 23, 59, 58));
+    const char* const bad[] = {
+        "", "2025-02-29T10:00:00", "2025-13-01T10:00:00", "2025-01-01T24:00:00", "2025-01-01 10:00:00",
+        "2025-01-01T10:00:00Z", "2025-1-01T10:00:00", "+025-01-01T10:00:00",
+    };
+    for (const char* const text : bad) {
+        EXPECT_FALSE(hl::ParseLocalDateTime(text).has_value()) << text;
+    }
+}
