@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,21 @@ protected:
     std::filesystem::path _folder;
 };
 
-const std::regex kTimestamp(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2})");
+// "YYYY-MM-DDTHH:MM:SS+hh:mm" or with "-hh:mm".
+bool IsTimestampWithOffset(const std::string& text) {
+    const std::string shape = "dddd-dd-ddTdd:dd:dd+dd:dd";
+    if (text.size() != shape.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const char c = text[i];
+        const bool fits = shape[i] == 'd' ? (c >= '0' && c <= '9') : shape[i] == '+' ? (c == '+' || c == '-') : c == shape[i];
+        if (!fits) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -53,14 +68,20 @@ TEST_F(ServicesAnalytics, WritesOneWellFormedObjectALineInTheDocumentedOrder) {
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
 
-    const std::regex started(R"(\{"event":"game_started","level":"12","time":"[^"]+"\})");
-    const std::regex finished(R"(\{"event":"game_finished","completed":(true|false),"score":0,"level":"13","time":"[^"]+"\})");
-    EXPECT_TRUE(std::regex_match(lines[0], started)) << lines[0];
-    EXPECT_TRUE(std::regex_match(lines[1], finished)) << lines[1];
-    EXPECT_TRUE(std::regex_match(lines[2], finished)) << lines[2];
+    // The exact text, with the time taken from the line itself.
+    const std::string expected[] = {
+        R"({"event":"game_started","level":"12","time":"@"})",
+        R"({"event":"game_finished","completed":true,"score":0,"level":"13","time":"@"})",
+        R"({"event":"game_finished","completed":false,"score":0,"level":"13","time":"@"})",
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string time = nlohmann::json::parse(lines[i])["time"].get<std::string>();
+        EXPECT_TRUE(IsTimestampWithOffset(time)) << time;
+        std::string line = expected[i];
+        line.replace(line.find('@'), 1, time);
+        EXPECT_EQ(lines[i], line);
+    }
 
-    const nlohmann::json first = nlohmann::json::parse(lines[0]);
-    EXPECT_TRUE(std::regex_match(first["time"].get<std::string>(), kTimestamp)) << first["time"];
     const nlohmann::json lost = nlohmann::json::parse(lines[2]);
     EXPECT_EQ(lost["completed"], false);
     EXPECT_EQ(lost["score"], 0);
@@ -108,4 +129,30 @@ TEST(ServicesAnalyticsRecording, ProcessWideSinkRecordsEventsInOrder) {
     };
     EXPECT_EQ(recording->Events(), expected);
     hl::SetAnalytics(nullptr);
+}
+
+TEST(ServicesAnalyticsTime, OffsetFollowsTheLocalTimeZone) {
+    const char* const saved = std::getenv("TZ");
+    const std::string previous = saved != nullptr ? saved : "";
+    const struct {
+        const char* zone;
+        const char* suffix;
+    } cases[] = {
+        {"UTC0", "+00:00"},
+        {"XST-5:30", "+05:30"},   // POSIX signs: west of Greenwich is positive
+        {"YST3:30", "-03:30"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("TZ", c.zone, 1);
+        ::tzset();
+        const std::string stamp = hl::LocalTimestampWithOffset();
+        EXPECT_TRUE(IsTimestampWithOffset(stamp)) << stamp;
+        EXPECT_EQ(stamp.substr(stamp.size() - 6), c.suffix) << c.zone;
+    }
+    if (saved != nullptr) {
+        ::setenv("TZ", previous.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
 }
