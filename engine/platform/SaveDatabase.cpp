@@ -1,0 +1,22 @@
+#include "engine/platform/SaveDatabase.h"
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/SqliteKeyValueStore.h"
+
+namespace hl {
+
+namespace {
+
+// Marks our files ("HLNK"), so that a database of another program is not taken for ours.
+const std::uint32_t kApplicationId = 0x484C4E4B;
+
+}  // namespace
+
+const char* SaveFileName() { return "save.db"; }
+
+std::shared_ptr<SqliteDatabase> OpenSaveDatabase(const std::filesystem::path& dataFolder, std::ostream& log) {
+    CreateDataFolder(dataFolder);
+    return SqliteDatabase::Open(dataFolder / SaveFileName(), kApplicationId, {SqliteKeyValueStore::Table()}, log);
+}
+
+}  // namespace hl

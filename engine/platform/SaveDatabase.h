@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "engine/platform/SqliteDatabase.h"
+
+namespace hl {
+
+// The save file "save.db" in `dataFolder`, which is made owner-only when
+// missing. It holds the tables of every service that keeps data in it.
+// See SqliteDatabase::Open for what happens to an unusable file.
+std::shared_ptr<SqliteDatabase> OpenSaveDatabase(const std::filesystem::path& dataFolder, std::ostream& log);
+
+// The name of the save file inside the data folder.
+const char* SaveFileName();
+
+}  // namespace hl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/SqliteDatabase.h"
+
+namespace hl {
+
+// The key-value store in a table of an SQLite database. Every write is
+// committed before it returns; reads go to the file each time.
+class SqliteKeyValueStore final : public KeyValueStore {
+public:
+    // The table that the database must hold for this store.
+    static SqliteTable Table();
+
+    explicit SqliteKeyValueStore(std::shared_ptr<SqliteDatabase> database);
+
+    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const override;
+    void SetInt(const std::string& key, std::int32_t value) override;
+
+    float GetFloat(const std::string& key, float defaultValue) const override;
+    void SetFloat(const std::string& key, float value) override;
+
+    std::string GetString(const std::string& key, const std::string& defaultValue) const override;
+    void SetString(const std::string& key, const std::string& value) override;
+
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+
+    std::vector<KeyValueEntry> Entries() const override;
+
+private:
+    // Runs the read statement for `key`; true when it holds an entry of `kind`.
+    bool Read(const std::string& key, const char* kind) const;
+    void Write(const std::string& key, const char* kind, SqliteStatement& statement);
+
+    std::shared_ptr<SqliteDatabase> _database;
+    mutable SqliteStatement _read;
+    SqliteStatement _write;
+    SqliteStatement _delete;
+    SqliteStatement _deleteAll;
+    mutable SqliteStatement _list;
+};
+
+}  // namespace hl

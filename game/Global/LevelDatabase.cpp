@@ -1,0 +1,8 @@
+#include "Global/LevelDatabase.h"
+
+#include "Global/Constants.h"
+#include "engine/platform/KeyValueStore.h"
+
+int LevelDatabase::GetCurrentLevel() { return hl::Store().GetInt(Constants::currentLevelKey, 1); }
+
+void LevelDatabase::SetCurrentLevel(const int level) { hl::Store().SetInt(Constants::currentLevelKey, level); }

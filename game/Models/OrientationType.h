@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+// Whether a block group or a tile group lies as a row or as a column.
+enum class OrientationType : std::int32_t {
+    ROW = 0,
+    COLUMN = 1,
+};
