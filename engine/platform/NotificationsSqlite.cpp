@@ -1,7 +1,5 @@
 #include "engine/platform/NotificationsSqlite.h"
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -12,86 +10,16 @@ namespace hl {
 
 namespace {
 
-const char* const kCreateChannels = R"(
-CREATE TABLE IF NOT EXISTS notification_channels (
-    position INTEGER PRIMARY KEY AUTOINCREMENT,
-    id TEXT NOT NULL UNIQUE,
-    name TEXT NOT NULL,
-    description TEXT NOT NULL,
-    importance INTEGER NOT NULL,
-    lock_screen_visibility INTEGER NOT NULL,
-    can_bypass_dnd INTEGER NOT NULL,
-    can_show_badge INTEGER NOT NULL,
-    enable_lights INTEGER NOT NULL,
-    enable_vibration INTEGER NOT NULL,
-    vibration_pattern TEXT NOT NULL
-)
-)";
-
-const char* const kCreateScheduled = R"(
-CREATE TABLE IF NOT EXISTS scheduled_notifications (
-    id INTEGER PRIMARY KEY AUTOINCREMENT,
-    title TEXT NOT NULL,
-    text TEXT NOT NULL,
-    fire_time TEXT NOT NULL,
-    channel_id TEXT NOT NULL
-)
-)";
-
-[[noreturn]] void Fail(sqlite3* database, const std::string& what) {
-    throw std::runtime_error("notifications: " + what + ": " + sqlite3_errmsg(database));
-}
-
-// A prepared statement with bound parameters, finalised on scope exit.
-class Statement {
+// Resets a statement however the scope ends, so that no read stays open.
+class ResetOnExit {
 public:
-    Statement(sqlite3* database, const char* sql) : _database(database) {
-        if (sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr) != SQLITE_OK) {
-            Fail(database, "cannot prepare statement");
-        }
-    }
-
-    ~Statement() { sqlite3_finalize(_statement); }
-
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    void Bind(const int index, const std::int64_t value) { Check(sqlite3_bind_int64(_statement, index, value)); }
-
-    void Bind(const int index, const std::string& value) {
-        Check(sqlite3_bind_text(_statement, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
-    }
-
-    // True while a row is ready.
-    bool Step() {
-        const int result = sqlite3_step(_statement);
-        if (result == SQLITE_ROW) {
-            return true;
-        }
-        if (result != SQLITE_DONE) {
-            Fail(_database, "statement failed");
-        }
-        return false;
-    }
-
-    std::int64_t Int(const int column) const { return sqlite3_column_int64(_statement, column); }
-
-    std::string Text(const int column) const {
-        const unsigned char* const text = sqlite3_column_text(_statement, column);
-        const int size = sqlite3_column_bytes(_statement, column);
-        return text != nullptr ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))
-                               : std::string();
-    }
+    explicit ResetOnExit(SqliteStatement& statement) : _statement(statement) { _statement.Reset(); }
+    ~ResetOnExit() { _statement.Reset(); }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
 
 private:
-    void Check(const int result) const {
-        if (result != SQLITE_OK) {
-            Fail(_database, "cannot bind parameter");
-        }
-    }
-
-    sqlite3* _database;
-    sqlite3_stmt* _statement = nullptr;
+    SqliteStatement& _statement;
 };
 
 std::string PatternToText(const std::vector<std::int64_t>& pattern) { return nlohmann::json(pattern).dump(); }
@@ -106,97 +34,115 @@ std::vector<std::int64_t> PatternFromText(const std::string& text, const std::st
 
 }  // namespace
 
-SqliteNotifications::SqliteNotifications(sqlite3* const database) : _database(database) {
-    if (database == nullptr) {
-        throw std::invalid_argument("notifications: no database");
-    }
-    Statement(database, kCreateChannels).Step();
-    Statement(database, kCreateScheduled).Step();
+std::vector<SqliteTable> SqliteNotifications::Tables() {
+    return {
+        {"notification_channels",
+         "CREATE TABLE notification_channels (position INTEGER PRIMARY KEY AUTOINCREMENT, "
+         "id TEXT NOT NULL UNIQUE, name TEXT NOT NULL, description TEXT NOT NULL, "
+         "importance INTEGER NOT NULL, lock_screen_visibility INTEGER NOT NULL, "
+         "can_bypass_dnd INTEGER NOT NULL, can_show_badge INTEGER NOT NULL, enable_lights INTEGER NOT NULL, "
+         "enable_vibration INTEGER NOT NULL, vibration_pattern TEXT NOT NULL)"},
+        {"scheduled_notifications",
+         "CREATE TABLE scheduled_notifications (id INTEGER PRIMARY KEY AUTOINCREMENT, title TEXT NOT NULL, "
+         "text TEXT NOT NULL, fire_time TEXT NOT NULL, channel_id TEXT NOT NULL)"},
+    };
 }
 
+SqliteNotifications::SqliteNotifications(std::shared_ptr<SqliteDatabase> database)
+    : _database(std::move(database)),
+      _listChannels(_database->Prepare(
+          "SELECT id, name, description, importance, lock_screen_visibility, can_bypass_dnd, can_show_badge, "
+          "enable_lights, enable_vibration, vibration_pattern FROM notification_channels ORDER BY position")),
+      // An upsert keeps the row, and so the channel's place in the list.
+      _registerChannel(_database->Prepare(
+          "INSERT INTO notification_channels (id, name, description, importance, lock_screen_visibility, "
+          "can_bypass_dnd, can_show_badge, enable_lights, enable_vibration, vibration_pattern) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+          "ON CONFLICT (id) DO UPDATE SET name = excluded.name, description = excluded.description, "
+          "importance = excluded.importance, lock_screen_visibility = excluded.lock_screen_visibility, "
+          "can_bypass_dnd = excluded.can_bypass_dnd, can_show_badge = excluded.can_show_badge, "
+          "enable_lights = excluded.enable_lights, enable_vibration = excluded.enable_vibration, "
+          "vibration_pattern = excluded.vibration_pattern")),
+      _send(_database->Prepare(
+          "INSERT INTO scheduled_notifications (title, text, fire_time, channel_id) VALUES (?, ?, ?, ?) "
+          "RETURNING id")),
+      _cancelAll(_database->Prepare("DELETE FROM scheduled_notifications")),
+      _listScheduled(_database->Prepare(
+          "SELECT id, title, text, fire_time, channel_id FROM scheduled_notifications ORDER BY fire_time, id")) {}
+
 std::vector<NotificationChannel> SqliteNotifications::Channels() const {
-    Statement select(_database,
-                     "SELECT id, name, description, importance, lock_screen_visibility, can_bypass_dnd, "
-                     "can_show_badge, enable_lights, enable_vibration, vibration_pattern "
-                     "FROM notification_channels ORDER BY position");
+    const ResetOnExit reset(_listChannels);
     std::vector<NotificationChannel> channels;
-    while (select.Step()) {
+    while (_listChannels.Step()) {
         NotificationChannel channel;
-        channel.id = select.Text(0);
-        channel.name = select.Text(1);
-        channel.description = select.Text(2);
-        channel.importance = static_cast<NotificationImportance>(select.Int(3));
-        channel.lockScreenVisibility = static_cast<LockScreenVisibility>(select.Int(4));
-        channel.canBypassDnd = select.Int(5) != 0;
-        channel.canShowBadge = select.Int(6) != 0;
-        channel.enableLights = select.Int(7) != 0;
-        channel.enableVibration = select.Int(8) != 0;
-        channel.vibrationPattern = PatternFromText(select.Text(9), channel.id);
+        channel.id = _listChannels.ColumnText(0);
+        channel.name = _listChannels.ColumnText(1);
+        channel.description = _listChannels.ColumnText(2);
+        channel.importance = static_cast<NotificationImportance>(_listChannels.ColumnInt(3));
+        channel.lockScreenVisibility = static_cast<LockScreenVisibility>(_listChannels.ColumnInt(4));
+        channel.canBypassDnd = _listChannels.ColumnInt(5) != 0;
+        channel.canShowBadge = _listChannels.ColumnInt(6) != 0;
+        channel.enableLights = _listChannels.ColumnInt(7) != 0;
+        channel.enableVibration = _listChannels.ColumnInt(8) != 0;
+        channel.vibrationPattern = PatternFromText(_listChannels.ColumnText(9), channel.id);
         channels.push_back(std::move(channel));
     }
     return channels;
 }
 
 void SqliteNotifications::RegisterChannel(const NotificationChannel& channel) {
-    // An upsert keeps the row, and so the channel's place in the list.
-    Statement upsert(_database,
-                     "INSERT INTO notification_channels (id, name, description, importance, lock_screen_visibility, "
-                     "can_bypass_dnd, can_show_badge, enable_lights, enable_vibration, vibration_pattern) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10) "
-                     "ON CONFLICT(id) DO UPDATE SET name = excluded.name, description = excluded.description, "
-                     "importance = excluded.importance, lock_screen_visibility = excluded.lock_screen_visibility, "
-                     "can_bypass_dnd = excluded.can_bypass_dnd, can_show_badge = excluded.can_show_badge, "
-                     "enable_lights = excluded.enable_lights, enable_vibration = excluded.enable_vibration, "
-                     "vibration_pattern = excluded.vibration_pattern");
-    upsert.Bind(1, channel.id);
-    upsert.Bind(2, channel.name);
-    upsert.Bind(3, channel.description);
-    upsert.Bind(4, static_cast<std::int64_t>(channel.importance));
-    upsert.Bind(5, static_cast<std::int64_t>(channel.lockScreenVisibility));
-    upsert.Bind(6, std::int64_t{channel.canBypassDnd});
-    upsert.Bind(7, std::int64_t{channel.canShowBadge});
-    upsert.Bind(8, std::int64_t{channel.enableLights});
-    upsert.Bind(9, std::int64_t{channel.enableVibration});
-    upsert.Bind(10, PatternToText(channel.vibrationPattern));
-    upsert.Step();
+    const ResetOnExit reset(_registerChannel);
+    _registerChannel.BindText(1, channel.id);
+    _registerChannel.BindText(2, channel.name);
+    _registerChannel.BindText(3, channel.description);
+    _registerChannel.BindInt(4, static_cast<std::int64_t>(channel.importance));
+    _registerChannel.BindInt(5, static_cast<std::int64_t>(channel.lockScreenVisibility));
+    _registerChannel.BindInt(6, channel.canBypassDnd ? 1 : 0);
+    _registerChannel.BindInt(7, channel.canShowBadge ? 1 : 0);
+    _registerChannel.BindInt(8, channel.enableLights ? 1 : 0);
+    _registerChannel.BindInt(9, channel.enableVibration ? 1 : 0);
+    _registerChannel.BindText(10, PatternToText(channel.vibrationPattern));
+    _registerChannel.Step();
 }
 
 int SqliteNotifications::Send(const std::string& title, const std::string& text, const LocalDateTime fireTime,
                               const std::string& channelId) {
-    Statement insert(_database,
-                     "INSERT INTO scheduled_notifications (title, text, fire_time, channel_id) "
-                     "VALUES (?1, ?2, ?3, ?4)");
-    insert.Bind(1, title);
-    insert.Bind(2, text);
-    insert.Bind(3, FormatLocalDateTime(fireTime));
-    insert.Bind(4, channelId);
-    insert.Step();
-    return static_cast<int>(sqlite3_last_insert_rowid(_database));
+    const ResetOnExit reset(_send);
+    _send.BindText(1, title);
+    _send.BindText(2, text);
+    _send.BindText(3, FormatLocalDateTime(fireTime));
+    _send.BindText(4, channelId);
+    if (!_send.Step()) {
+        throw std::runtime_error("notifications: the new notification got no id");
+    }
+    const int id = static_cast<int>(_send.ColumnInt(0));
+    // Run the insert to its end, so that it is committed.
+    while (_send.Step()) {
+    }
+    return id;
 }
 
 void SqliteNotifications::CancelAll() {
-    Statement remove(_database, "DELETE FROM scheduled_notifications");
-    remove.Step();
+    const ResetOnExit reset(_cancelAll);
+    _cancelAll.Step();
 }
 
 std::vector<ScheduledNotification> SqliteNotifications::Scheduled() const {
-    Statement select(_database,
-                     "SELECT id, title, text, fire_time, channel_id FROM scheduled_notifications "
-                     "ORDER BY fire_time, id");
+    const ResetOnExit reset(_listScheduled);
     std::vector<ScheduledNotification> scheduled;
-    while (select.Step()) {
+    while (_listScheduled.Step()) {
         ScheduledNotification notification;
-        notification.id = static_cast<int>(select.Int(0));
-        notification.title = select.Text(1);
-        notification.text = select.Text(2);
-        const std::string fireTime = select.Text(3);
+        notification.id = static_cast<int>(_listScheduled.ColumnInt(0));
+        notification.title = _listScheduled.ColumnText(1);
+        notification.text = _listScheduled.ColumnText(2);
+        const std::string fireTime = _listScheduled.ColumnText(3);
         const std::optional<LocalDateTime> parsed = ParseLocalDateTime(fireTime);
         if (!parsed) {
             throw std::runtime_error("notifications: scheduled notification " + std::to_string(notification.id) +
                                      " has a bad fire_time: " + fireTime);
         }
         notification.fireTime = *parsed;
-        notification.channelId = select.Text(4);
+        notification.channelId = _listScheduled.ColumnText(4);
         scheduled.push_back(std::move(notification));
     }
     return scheduled;

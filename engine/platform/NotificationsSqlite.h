@@ -1,22 +1,27 @@
 #pragma once
 
-#include "engine/platform/Notifications.h"
+#include <memory>
+#include <vector>
 
-struct sqlite3;
+#include "engine/platform/Notifications.h"
+#include "engine/platform/SqliteDatabase.h"
 
 namespace hl {
 
 // Keeps channels and scheduled notifications in two tables of the save
-// database, created when missing:
+// database:
 //   notification_channels    one row a channel, in registration order
 //   scheduled_notifications  one row a notification sent and not cancelled,
 //                            fire_time as local "YYYY-MM-DDTHH:MM:SS"
-// The connection stays owned by the caller and must outlive this object.
-// Failures of SQLite, and rows that cannot be read back, throw
-// std::runtime_error with SQLite's message or the row at fault.
+// Every call is committed before it returns. Failures of SQLite throw
+// SqliteError; a row that cannot be read back throws std::runtime_error
+// naming the row.
 class SqliteNotifications final : public NotificationCenter {
 public:
-    explicit SqliteNotifications(sqlite3* database);
+    // The tables that the database must hold for this service.
+    static std::vector<SqliteTable> Tables();
+
+    explicit SqliteNotifications(std::shared_ptr<SqliteDatabase> database);
 
     std::vector<NotificationChannel> Channels() const override;
     void RegisterChannel(const NotificationChannel& channel) override;
@@ -26,7 +31,12 @@ public:
     std::vector<ScheduledNotification> Scheduled() const override;
 
 private:
-    sqlite3* _database;
+    std::shared_ptr<SqliteDatabase> _database;
+    mutable SqliteStatement _listChannels;
+    SqliteStatement _registerChannel;
+    SqliteStatement _send;
+    SqliteStatement _cancelAll;
+    mutable SqliteStatement _listScheduled;
 };
 
 }  // namespace hl

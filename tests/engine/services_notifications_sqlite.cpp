@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,15 +33,13 @@ protected:
     }
 
     void Open() {
-        ASSERT_EQ(sqlite3_open_v2(_path.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-                  SQLITE_OK);
+        _database = hl::SqliteDatabase::Open(_path, kApplicationId, hl::SqliteNotifications::Tables(), _log);
         _center = std::make_unique<hl::SqliteNotifications>(_database);
     }
 
     void Close() {
         _center.reset();
-        sqlite3_close(_database);
-        _database = nullptr;
+        _database.reset();
     }
 
     void Reopen() {
@@ -49,10 +47,17 @@ protected:
         Open();
     }
 
-    void Execute(const char* sql) { ASSERT_EQ(sqlite3_exec(_database, sql, nullptr, nullptr, nullptr), SQLITE_OK); }
+    // Writes one column of every row behind the service's back.
+    void Damage(const std::string& table, const std::string& column, const std::string& value) {
+        hl::SqliteStatement update = _database->Prepare("UPDATE " + table + " SET " + column + " = ?");
+        update.BindText(1, value);
+        update.Step();
+    }
 
+    static constexpr std::uint32_t kApplicationId = 0x54455354;
     std::filesystem::path _path;
-    sqlite3* _database = nullptr;
+    std::ostringstream _log;
+    std::shared_ptr<hl::SqliteDatabase> _database;
     std::unique_ptr<hl::SqliteNotifications> _center;
 };
 
@@ -97,6 +102,7 @@ TEST_F(ServicesNotificationsSqlite, ChannelsAndScheduleSurviveReopen) {
 
     EXPECT_EQ(_center->Channels(), (std::vector<hl::NotificationChannel>{QuietChannel(), LoudChannel()}));
     EXPECT_EQ(_center->Scheduled(), expected);
+    EXPECT_EQ(_log.str(), "");  // the file was kept, not moved aside
 }
 
 TEST_F(ServicesNotificationsSqlite, ReRegisteringKeepsThePlaceAndCancelIsStored) {
@@ -117,7 +123,7 @@ TEST_F(ServicesNotificationsSqlite, ReRegisteringKeepsThePlaceAndCancelIsStored)
 
 TEST_F(ServicesNotificationsSqlite, DamagedRowsAreReportedByRow) {
     _center->Send("A", "a", kNoon, "quiet");
-    Execute("UPDATE scheduled_notifications SET fire_time = '2025-02-30T10:00:00'");
+    Damage("scheduled_notifications", "fire_time", "2025-02-30T10:00:00");
     try {
         _center->Scheduled();
         FAIL() << "expected an error";
@@ -126,7 +132,7 @@ TEST_F(ServicesNotificationsSqlite, DamagedRowsAreReportedByRow) {
     }
 
     _center->RegisterChannel(QuietChannel());
-    Execute("UPDATE notification_channels SET vibration_pattern = 'buzz'");
+    Damage("notification_channels", "vibration_pattern", "buzz");
     try {
         _center->Channels();
         FAIL() << "expected an error";
