@@ -1,0 +1,29 @@
+#pragma once
+
+#include <SDL_gamecontroller.h>
+
+#include "engine/platform/Haptics.h"
+
+namespace hl {
+
+// Rumbles the first connected game controller; does nothing when there is
+// none. Opens the game-controller part of SDL for its lifetime.
+class SdlControllerHaptics final : public HapticsDevice {
+public:
+    SdlControllerHaptics();
+    ~SdlControllerHaptics() override;
+
+    SdlControllerHaptics(const SdlControllerHaptics&) = delete;
+    SdlControllerHaptics& operator=(const SdlControllerHaptics&) = delete;
+
+protected:
+    void Play(HapticPattern pattern) override;
+
+private:
+    SDL_GameController* FindController();
+
+    bool _initialised = false;
+    SDL_GameController* _controller = nullptr;
+};
+
+}  // namespace hl

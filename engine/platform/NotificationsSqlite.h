@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/platform/Notifications.h"
+#include "engine/platform/SqliteDatabase.h"
+
+namespace hl {
+
+// Keeps channels and scheduled notifications in two tables of the save
+// database:
+//   notification_channels    one row a channel, in registration order
+//   scheduled_notifications  one row a notification sent and not cancelled,
+//                            fire_time as local "YYYY-MM-DDTHH:MM:SS"
+// Every call is committed before it returns. Failures of SQLite throw
+// SqliteError; a row that cannot be read back throws std::runtime_error
+// naming the row.
+class SqliteNotifications final : public NotificationCenter {
+public:
+    // The tables that the database must hold for this service.
+    static std::vector<SqliteTable> Tables();
+
+    explicit SqliteNotifications(std::shared_ptr<SqliteDatabase> database);
+
+    std::vector<NotificationChannel> Channels() const override;
+    void RegisterChannel(const NotificationChannel& channel) override;
+    int Send(const std::string& title, const std::string& text, LocalDateTime fireTime,
+             const std::string& channelId) override;
+    void CancelAll() override;
+    std::vector<ScheduledNotification> Scheduled() const override;
+
+private:
+    std::shared_ptr<SqliteDatabase> _database;
+    mutable SqliteStatement _listChannels;
+    SqliteStatement _registerChannel;
+    SqliteStatement _send;
+    SqliteStatement _cancelAll;
+    mutable SqliteStatement _listScheduled;
+};
+
+}  // namespace hl
