@@ -42,6 +42,9 @@ const Flag kFlags[] = {
      }},
     {"--print-store", nullptr, "print every saved entry as KEY<TAB>KIND<TAB>VALUE, sorted by key, and exit",
      [](CommandLine& c, const std::string&, std::string&) { return c.printStore = true; }},
+    {"--print-notifications", nullptr,
+     "print the notification channels and the scheduled reminders, sorted by fire time, and exit",
+     [](CommandLine& c, const std::string&, std::string&) { return c.printNotifications = true; }},
     {"--print-level", "N", "print the design of stored level N and exit; the save is not touched",
      [](CommandLine& c, const std::string& value, std::string& error) {
          int level = 0;
@@ -84,8 +87,10 @@ bool CommandLine::Parse(const int argc, const char* const argv[], CommandLine& c
             return false;
         }
     }
-    if (commandLine.printStore && commandLine.printLevel) {
-        error = "--print-store and --print-level cannot be combined";
+    const int printFlags = (commandLine.printStore ? 1 : 0) + (commandLine.printNotifications ? 1 : 0) +
+                           (commandLine.printLevel ? 1 : 0);
+    if (printFlags > 1) {
+        error = "--print-store, --print-notifications and --print-level cannot be combined";
         return false;
     }
     return true;

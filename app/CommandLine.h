@@ -9,6 +9,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool printStore = false;
+    bool printNotifications = false;
     std::optional<int> printLevel;
     std::optional<std::filesystem::path> dataDir;
 

@@ -7,16 +7,28 @@
 #include "PrintStore.h"
 #include "engine/core/Version.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/AnalyticsJsonLines.h"
+#include "engine/platform/HapticsSdl.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/NotificationsPrint.h"
+#include "engine/platform/NotificationsSqlite.h"
 #include "engine/platform/SaveDatabase.h"
 #include "engine/platform/SqliteKeyValueStore.h"
 
 namespace {
 
-// Puts the save store of `folder` behind hl::Store().
+// Puts the save store and the reminder schedule of `folder` behind
+// hl::Store() and hl::Notifications().
 void OpenSave(const std::filesystem::path& folder) {
     const auto database = hl::OpenSaveDatabase(folder, std::cerr);
     hl::SetStore(std::make_unique<hl::SqliteKeyValueStore>(database));
+    hl::SetNotifications(std::make_unique<hl::SqliteNotifications>(database));
+}
+
+// The desktop backends of the services a game session uses.
+void OpenDesktopServices(const std::filesystem::path& folder) {
+    hl::SetAnalytics(std::make_unique<hl::JsonLinesAnalytics>(folder));
+    hl::SetHaptics(std::make_unique<hl::SdlControllerHaptics>());
 }
 
 int Run(const CommandLine& commandLine) {
@@ -44,6 +56,11 @@ int Run(const CommandLine& commandLine) {
         PrintStore(std::cout, hl::Store());
         return 0;
     }
+    if (commandLine.printNotifications) {
+        hl::PrintNotifications(std::cout);
+        return 0;
+    }
+    OpenDesktopServices(folder);
     std::cout << hl::ProductName() << ' ' << hl::ProductVersion() << ": the game window comes in a later version\n";
     return 0;
 }

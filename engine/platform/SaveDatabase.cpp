@@ -1,6 +1,7 @@
 #include "engine/platform/SaveDatabase.h"
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/NotificationsSqlite.h"
 #include "engine/platform/SqliteKeyValueStore.h"
 
 namespace hl {
@@ -16,7 +17,11 @@ const char* SaveFileName() { return "save.db"; }
 
 std::shared_ptr<SqliteDatabase> OpenSaveDatabase(const std::filesystem::path& dataFolder, std::ostream& log) {
     CreateDataFolder(dataFolder);
-    return SqliteDatabase::Open(dataFolder / SaveFileName(), kApplicationId, {SqliteKeyValueStore::Table()}, log);
+    std::vector<SqliteTable> tables = {SqliteKeyValueStore::Table()};
+    for (const SqliteTable& table : SqliteNotifications::Tables()) {
+        tables.push_back(table);
+    }
+    return SqliteDatabase::Open(dataFolder / SaveFileName(), kApplicationId, tables, log);
 }
 
 }  // namespace hl
