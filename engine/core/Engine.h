@@ -10,6 +10,10 @@
 #include "engine/scene/Scene.h"
 
 namespace hl {
+class Template;
+}
+
+namespace hl {
 
 // The phases of a frame that other systems fill, in frame order.
 enum class FramePhase { Input, UIPointer, ColliderPointer, Contacts, Animations, Render };
@@ -81,7 +85,7 @@ private:
     void AdvanceClock();
     void RunSystems(FramePhase phase);
     void SwitchScene();
-    void ActivateScene(const std::string& name);
+    void ActivateScene(const std::string& name, const Template& content);
 
     std::unique_ptr<Scene> _scene;
     Clock _clock;
@@ -93,6 +97,7 @@ private:
     int _nextSystemId = 1;
     std::string _pendingScene;
     std::shared_ptr<AsyncOperation> _pendingAsync;
+    std::shared_ptr<Template> _asyncContent;
 };
 
 }  // namespace hl

@@ -54,6 +54,10 @@ public:
     // The name the type was registered under (or a compiler name).
     std::string GetTypeName() const;
 
+    // A new component of the same type, with constructor values and the
+    // same enabled flag; not attached. Copies use it.
+    std::shared_ptr<Component> MakeBlankCopy() const;
+
     // Lookups on this component's object (defined in GameObject.h).
     template <class T>
     Ref<T> GetComponent() const;
@@ -115,6 +119,7 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _enableNotified = false;
+    bool _gone = false;  // OnDisable/OnDestroy have run
 };
 
 // Makes a component of type T; used as the copy factory of its instances.

@@ -99,6 +99,11 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
+
+    // Recomputes the hierarchy's active state after a change of it.
+    void RefreshActive();
+    void PropagateActive(bool parentActive);
 
     template <class T>
     static bool Take(Component& c, Ref<T>& found) {

@@ -22,10 +22,10 @@ public:
     bool IsDestroyed() const { return _state->destroyed; }
     const std::shared_ptr<ObjectState>& GetState() const { return _state; }
 
-protected:
+private:
+    friend class Scene;
     void MarkDestroyed() { _state->destroyed = true; }
 
-private:
     std::shared_ptr<ObjectState> _state;
 };
 
