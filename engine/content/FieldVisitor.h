@@ -40,6 +40,7 @@ public:
 };
 
 // Typed access to one resource field (a shared resource loaded by path).
+// The resource type must be complete where Fields() is defined.
 class ResourceSlot {
 public:
     virtual ~ResourceSlot() = default;
