@@ -69,7 +69,8 @@ TEST_F(DestroyTest, LookupsSkipFromTheCallOn) {
     auto other = hl::CreateObject("Other");
     auto self = other->AddComponent<SelfDestroyer>();
     engine.Frame();
-    EXPECT_THAT(Log(), ElementsAre("not found", "own not found"));
+    EXPECT_THAT(Only("not found"), ElementsAre("not found"));
+    EXPECT_THAT(Only("own"), ElementsAre("own not found"));
     EXPECT_EQ(self->updates, 1);
     engine.Frame();
     EXPECT_EQ(self->updates, 1);

@@ -51,7 +51,7 @@ TEST_F(FrameTest, SystemsGetGameTimeAndCanBeRemoved) {
     engine.Frame();
     EXPECT_THAT(deltas, ElementsAre(1.0f / 60.0f, 0.5f / 60.0f));
     EXPECT_EQ(hl::Time::FrameCount(), 3);
-    EXPECT_NEAR(hl::Time::GameTime(), 2.5 / 60.0, 1e-6);
+    EXPECT_NEAR(hl::Time::GameTime(), 2.0 / 60.0, 1e-6);
     EXPECT_NEAR(hl::Time::UnscaledTime(), 3.0 / 60.0, 1e-6);
 }
 

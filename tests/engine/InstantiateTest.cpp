@@ -18,7 +18,11 @@ bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilon
 
 class InstantiateTest : public test::EngineTest {
 protected:
-    std::shared_ptr<hl::Template> prefab = hl::Resources::LoadTemplate("Prefabs/Group");
+    void SetUp() override {
+        EngineTest::SetUp();
+        prefab = hl::Resources::LoadTemplate("Prefabs/Group");
+    }
+    std::shared_ptr<hl::Template> prefab;
 };
 
 TEST_F(InstantiateTest, CopyHasEveryFieldAndReferencesPointIntoTheCopy) {

@@ -54,11 +54,13 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenFirstActive) {
     EXPECT_THAT(Only("Start"), ElementsAre("Start:B"));
     EXPECT_EQ(Log().front(), "Start:B");
 
-    // A second activation does not wake it again.
+    // A second activation does not wake or start it again.
+    Log().clear();
     b->GetGameObject().SetActive(false);
     b->GetGameObject().SetActive(true);
     engine.Frame();
-    EXPECT_THAT(Only("Awake"), ElementsAre("Awake:B"));
+    EXPECT_TRUE(Only("Awake").empty());
+    EXPECT_TRUE(Only("Start").empty());
     EXPECT_THAT(Only("On"), ElementsAre("OnDisable:B", "OnEnable:B"));
 }
 
