@@ -1,0 +1,188 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Template.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Instantiate.h"
+
+namespace hl {
+
+namespace {
+
+Engine* g_current = nullptr;
+
+// Longest real frame time that counts; a stall does not jump the game.
+constexpr float kMaxFrameTime = 1.0f / 3.0f;
+constexpr float kFirstFrameTime = 1.0f / 60.0f;
+
+class FrameGuard {
+public:
+    explicit FrameGuard(bool& inFrame) : _inFrame(inFrame) { _inFrame = true; }
+    ~FrameGuard() { _inFrame = false; }
+    FrameGuard(const FrameGuard&) = delete;
+    FrameGuard& operator=(const FrameGuard&) = delete;
+
+private:
+    bool& _inFrame;
+};
+
+}  // namespace
+
+Engine::Engine() : _scene(std::make_unique<Scene>("", this)) {
+    if (g_current == nullptr) {
+        g_current = this;
+    }
+}
+
+Engine::~Engine() {
+    _scene->Unload();
+    _scene.reset();
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+Engine& Engine::Current() {
+    if (g_current == nullptr) {
+        throw std::logic_error("no current engine");
+    }
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+void Engine::MakeCurrent() { g_current = this; }
+
+int Engine::AddSystem(FramePhase phase, System system) {
+    const int id = _nextSystemId++;
+    _systems.push_back({id, phase, std::move(system)});
+    return id;
+}
+
+void Engine::RemoveSystem(int id) {
+    std::erase_if(_systems, [id](const SystemEntry& entry) { return entry.id == id; });
+}
+
+void Engine::Frame() {
+    if (_inFrame) {
+        throw std::logic_error("Engine::Frame called inside a frame");
+    }
+    FrameGuard guard(_inFrame);
+    AdvanceClock();
+
+    // The frame order of the whole game, written once.
+    RunSystems(FramePhase::Input);
+    RunSystems(FramePhase::UIPointer);
+    RunSystems(FramePhase::ColliderPointer);
+    RunSystems(FramePhase::Contacts);
+    _scene->RunStarts();
+    _scene->RunUpdates();
+    _scene->GetRoutines().Step();
+    RunSystems(FramePhase::Animations);
+    _scene->RunDestruction();
+    SwitchScene();
+    RunSystems(FramePhase::Render);
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Frame();
+    }
+}
+
+void Engine::AdvanceClock() {
+    float frameTime = _fixedStep;
+    if (frameTime <= 0.0f) {
+        const auto now = std::chrono::steady_clock::now();
+        frameTime = _hasLastFrame ? std::chrono::duration<float>(now - _lastFrame).count() : kFirstFrameTime;
+        frameTime = std::clamp(frameTime, 0.0f, kMaxFrameTime);
+        _lastFrame = now;
+        _hasLastFrame = true;
+    }
+    _clock.frame += 1;
+    _clock.unscaledDeltaTime = frameTime;
+    _clock.deltaTime = frameTime * Time::GetTimeScale();
+    _clock.unscaledTime += frameTime;
+    _clock.time += _clock.deltaTime;
+}
+
+void Engine::RunSystems(FramePhase phase) {
+    // Index loop: a system may add systems.
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        if (_systems[i].phase == phase) {
+            const System system = _systems[i].system;
+            system(_clock.deltaTime);
+        }
+    }
+}
+
+void Engine::LoadScene(const std::string& name) {
+    _pendingScene = name;
+    _pendingAsync.reset();
+    _asyncContent.reset();
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->_sceneName = name;
+    _pendingScene.clear();
+    _pendingAsync = operation;
+    _asyncContent.reset();
+    return operation;
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+    if (_inFrame) {
+        throw std::logic_error("LoadSceneNow called inside a frame; use LoadScene");
+    }
+    const std::shared_ptr<Template> content = LoadSceneContent(name);
+    ActivateScene(name, *content);
+}
+
+void Engine::SwitchScene() {
+    if (!_pendingScene.empty()) {
+        const std::string name = std::move(_pendingScene);
+        _pendingScene.clear();
+        const std::shared_ptr<Template> content = LoadSceneContent(name);
+        ActivateScene(name, *content);
+        return;
+    }
+    if (!_pendingAsync) {
+        return;
+    }
+    if (!_asyncContent) {
+        const std::shared_ptr<AsyncOperation> operation = _pendingAsync;
+        _pendingAsync.reset();  // bad content must not fail every frame
+        _asyncContent = LoadSceneContent(operation->_sceneName);
+        _pendingAsync = operation;
+        operation->_progress = 0.9f;
+    }
+    if (_pendingAsync->allowSceneActivation) {
+        const std::shared_ptr<AsyncOperation> operation = std::move(_pendingAsync);
+        const std::shared_ptr<Template> content = std::move(_asyncContent);
+        _pendingAsync.reset();
+        _asyncContent.reset();
+        ActivateScene(operation->_sceneName, *content);
+        operation->_progress = 1.0f;
+        operation->_done = true;
+    }
+}
+
+void Engine::ActivateScene(const std::string& name, const Template& content) {
+    auto next = std::make_unique<Scene>(name, this);
+    std::vector<GameObject*> roots;
+    {
+        Scene::BuildScope build(*next);
+        for (GameObject* root : content.GetRoots()) {
+            roots.push_back(CopyHierarchy(*next, *root, {}).Get());
+        }
+    }
+    _scene->Unload();
+    _scene = std::move(next);
+    _scene->Wake(roots);
+}
+
+}  // namespace hl

@@ -1,0 +1,85 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/scene/Scene.h"
+
+namespace hl {
+
+GameObject::GameObject(Scene& scene, std::string name) : _scene(scene), _name(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) {
+        return;
+    }
+    _activeSelf = active;
+    RefreshActive();
+}
+
+void GameObject::RefreshActive() {
+    const Transform* parent = _transform.GetParent();
+    const bool parentActive = parent == nullptr || parent->GetGameObject().IsActiveInHierarchy();
+    if ((parentActive && _activeSelf) == _activeInHierarchy) {
+        return;
+    }
+    PropagateActive(parentActive);
+    _scene.Sync(*this);
+}
+
+void GameObject::PropagateActive(bool parentActive) {
+    _activeInHierarchy = parentActive && _activeSelf;
+    for (Transform* child : _transform._children) {
+        child->GetGameObject().PropagateActive(_activeInHierarchy);
+    }
+}
+
+void GameObject::AttachComponent(std::shared_ptr<Component> component) {
+    Component& added = *component;
+    added._gameObject = this;
+    _components.push_back(std::move(component));
+    _scene.Register(added);
+    _scene.SyncComponent(added);
+}
+
+void GameObject::VisitOwn(const ComponentVisitor& visit) const {
+    // Index loop: a visitor may add components.
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component& component = *_components[i];
+        if (!component.IsDestroyed() && visit(component)) {
+            return;
+        }
+    }
+}
+
+bool GameObject::VisitInChildren(bool includeInactive, const ComponentVisitor& visit) const {
+    if (!includeInactive && !_activeInHierarchy) {
+        return false;
+    }
+    bool stopped = false;
+    VisitOwn([&](Component& c) { return stopped = visit(c); });
+    if (stopped) {
+        return true;
+    }
+    for (int i = 0; i < _transform.GetChildCount(); ++i) {
+        if (_transform.GetChild(i).GetGameObject().VisitInChildren(includeInactive, visit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameObject::VisitInParents(bool includeInactive, const ComponentVisitor& visit) const {
+    for (const Transform* t = &_transform; t != nullptr; t = t->GetParent()) {
+        const GameObject& object = t->GetGameObject();
+        if (!includeInactive && !object.IsActiveInHierarchy()) {
+            continue;
+        }
+        bool stopped = false;
+        object.VisitOwn([&](Component& c) { return stopped = visit(c); });
+        if (stopped) {
+            return;
+        }
+    }
+}
+
+}  // namespace hl

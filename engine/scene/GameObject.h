@@ -1,0 +1,156 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Lifetime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+
+namespace hl {
+
+class Scene;
+
+// A node of a scene: a name, a tag, a layer, an active flag, a transform and
+// components. Made by Scene::CreateObject, hl::CreateObject or Instantiate.
+class GameObject final : public Object {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    const std::string& GetName() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& GetTag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    int GetLayer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    // Own flag, and whether it and all its parents are active.
+    bool IsActiveSelf() const { return _activeSelf; }
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+    Scene& GetScene() const { return _scene; }
+
+    // Expires at the moment Destroy takes hold of this object.
+    LifeWatch Watch() const { return _life.Watch(); }
+
+    // Adds a component; on an active object of a running scene its Awake
+    // (and OnEnable) run before this returns.
+    template <class T>
+    Ref<T> AddComponent() {
+        std::shared_ptr<Component> component = MakeComponent<T>();
+        T* typed = static_cast<T*>(component.get());
+        AttachComponent(std::move(component));
+        return Ref<T>(typed);
+    }
+    void AttachComponent(std::shared_ptr<Component> component);
+
+    // Lookups skip destroyed components. "InChildren" searches this object
+    // and everything below it depth first; "InParent" this object and its
+    // parents. Inactive objects are skipped unless includeInactive.
+    template <class T>
+    Ref<T> GetComponent() const {
+        Ref<T> found;
+        VisitOwn([&](Component& c) { return Take<T>(c, found); });
+        return found;
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
+        std::vector<Ref<T>> found;
+        VisitOwn([&](Component& c) { return Collect<T>(c, found); });
+        return found;
+    }
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+        Ref<T> found;
+        VisitInChildren(includeInactive, [&](Component& c) { return Take<T>(c, found); });
+        return found;
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<Ref<T>> found;
+        VisitInChildren(includeInactive, [&](Component& c) { return Collect<T>(c, found); });
+        return found;
+    }
+    template <class T>
+    Ref<T> GetComponentInParent(bool includeInactive = false) const {
+        Ref<T> found;
+        VisitInParents(includeInactive, [&](Component& c) { return Take<T>(c, found); });
+        return found;
+    }
+
+    // Every component, destroyed ones included; for engine systems.
+    const std::vector<std::shared_ptr<Component>>& GetAllComponents() const { return _components; }
+
+    // A visitor returns true to stop the walk.
+    using ComponentVisitor = std::function<bool(Component&)>;
+    void VisitOwn(const ComponentVisitor& visit) const;
+    bool VisitInChildren(bool includeInactive, const ComponentVisitor& visit) const;
+    void VisitInParents(bool includeInactive, const ComponentVisitor& visit) const;
+
+private:
+    friend class Scene;
+    friend class Transform;
+
+    // Recomputes the hierarchy's active state after a change of it.
+    void RefreshActive();
+    void PropagateActive(bool parentActive);
+
+    template <class T>
+    static bool Take(Component& c, Ref<T>& found) {
+        if (T* typed = dynamic_cast<T*>(&c)) {
+            found = Ref<T>(typed);
+            return true;
+        }
+        return false;
+    }
+    template <class T>
+    static bool Collect(Component& c, std::vector<Ref<T>>& found) {
+        if (T* typed = dynamic_cast<T*>(&c)) {
+            found.emplace_back(typed);
+        }
+        return false;
+    }
+
+    Scene& _scene;
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    LifeFlag _life;
+    Transform _transform{*this};
+    std::vector<std::shared_ptr<Component>> _components;
+};
+
+template <class T>
+Ref<T> Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T>
+std::vector<Ref<T>> Component::GetComponents() const {
+    return _gameObject->GetComponents<T>();
+}
+template <class T>
+Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<Ref<T>> Component::GetComponentsInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+Ref<T> Component::GetComponentInParent(bool includeInactive) const {
+    return _gameObject->GetComponentInParent<T>(includeInactive);
+}
+
+}  // namespace hl

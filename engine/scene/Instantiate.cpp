@@ -1,0 +1,123 @@
+#include "engine/scene/Instantiate.h"
+
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/content/FieldCopy.h"
+#include "engine/content/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+
+namespace hl {
+
+namespace {
+
+using ComponentPairs = std::vector<std::pair<Component*, Component*>>;
+using RemapTable = std::unordered_map<const Object*, Object*>;
+
+GameObject& CopyObject(Scene& scene, const GameObject& original, Transform* parent, RemapTable& remap,
+                       ComponentPairs& components) {
+    GameObject& copy = *scene.CreateObject(original.GetName(), parent).Get();
+    copy.SetTag(original.GetTag());
+    copy.SetLayer(original.GetLayer());
+    const Transform& from = original.GetTransform();
+    Transform& to = copy.GetTransform();
+    to.SetLocalPosition(from.GetLocalPosition());
+    to.SetLocalRotation(from.GetLocalRotation());
+    to.SetLocalScale(from.GetLocalScale());
+    remap[&original] = &copy;
+
+    for (const auto& component : original.GetAllComponents()) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        std::shared_ptr<Component> blank = component->MakeBlankCopy();
+        Component* added = blank.get();
+        copy.AttachComponent(std::move(blank));
+        remap[component.get()] = added;
+        components.emplace_back(component.get(), added);
+    }
+    for (int i = 0; i < from.GetChildCount(); ++i) {
+        const GameObject& child = from.GetChild(i).GetGameObject();
+        if (!child.IsDestroyed()) {
+            CopyObject(scene, child, &to, remap, components);
+        }
+    }
+    copy.SetActive(original.IsActiveSelf());
+    return copy;
+}
+
+Scene& TargetScene(const InstantiateOptions& options) {
+    return options.parent != nullptr ? options.parent->GetGameObject().GetScene() : Engine::Current().GetScene();
+}
+
+}  // namespace
+
+Ref<GameObject> CopyHierarchy(Scene& scene, const GameObject& original, const InstantiateOptions& options) {
+    if (original.IsDestroyed()) {
+        throw std::logic_error("Instantiate: \"" + original.GetName() + "\" is destroyed");
+    }
+    GameObject* root = nullptr;
+    {
+        Scene::BuildScope build(scene);
+        RemapTable remap;
+        ComponentPairs components;
+        root = &CopyObject(scene, original, nullptr, remap, components);
+
+        FieldRecorder recorder;
+        for (const auto& [from, to] : components) {
+            recorder.fields.clear();
+            from->Fields(recorder);
+            FieldApplier applier(recorder.fields, remap);
+            to->Fields(applier);
+        }
+
+        const Transform& source = original.GetTransform();
+        Transform& transform = root->GetTransform();
+        if (options.keepWorldPose) {
+            // The root has no parent yet: its local pose is a world pose.
+            transform.SetLocalPosition(source.GetPosition());
+            transform.SetLocalRotation(source.GetRotation());
+            transform.SetLocalScale(source.GetLossyScale());
+            transform.SetParent(options.parent, true);
+        } else {
+            transform.SetParent(options.parent, false);
+        }
+        if (options.position) {
+            transform.SetPosition(*options.position);
+        }
+        if (options.rotation) {
+            transform.SetRotation(*options.rotation);
+        }
+    }
+    scene.Wake({root});
+    return Ref<GameObject>(root);
+}
+
+Ref<GameObject> Instantiate(const GameObject& original, const InstantiateOptions& options) {
+    return CopyHierarchy(TargetScene(options), original, options);
+}
+
+Ref<GameObject> Instantiate(const Template& original, const InstantiateOptions& options) {
+    return CopyHierarchy(TargetScene(options), original.GetRoot(), options);
+}
+
+Ref<GameObject> Instantiate(const Template& original, Transform* parent, bool keepWorldPose) {
+    InstantiateOptions options;
+    options.parent = parent;
+    options.keepWorldPose = keepWorldPose;
+    return Instantiate(original, options);
+}
+
+Ref<GameObject> Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent) {
+    InstantiateOptions options;
+    options.parent = parent;
+    options.position = position;
+    options.rotation = rotation;
+    return Instantiate(original, options);
+}
+
+}  // namespace hl

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+
+#include "engine/scene/Object.h"
+
+namespace hl {
+
+// Thrown when a reference that holds nothing (or whose scene is gone) is used.
+class NullReferenceError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+[[noreturn]] void ThrowNullReference(bool hadTarget);
+
+// A reference to a game object or a component.
+// - Tests false (and == nullptr) once its target is destroyed.
+// - Still gives access to the target's fields after the destroy, until the
+//   target's scene is unloaded; after that, access throws NullReferenceError.
+// - == between two references compares identity.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : _ptr(target) {
+        if (target != nullptr) {
+            _state = target->GetState();
+        }
+    }
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : _ptr(other._ptr), _state(other._state) {}
+
+    explicit operator bool() const { return _state && !_state->destroyed && _state->stored; }
+    bool IsAlive() const { return static_cast<bool>(*this); }
+
+    // Access; allowed on a destroyed target while its storage lives.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
+
+    // The target while its storage lives (destroyed or not), else nullptr.
+    T* Get() const { return (_state && _state->stored) ? _ptr : nullptr; }
+
+    // A live target of another type, or none.
+    template <class U>
+    Ref<U> As() const {
+        if (!*this) {
+            return Ref<U>();
+        }
+        return Ref<U>(dynamic_cast<U*>(_ptr));
+    }
+
+    void Reset() {
+        _ptr = nullptr;
+        _state.reset();
+    }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a._ptr == b._ptr; }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
+
+private:
+    template <class U>
+    friend class Ref;
+
+    T* Checked() const {
+        if (!_state || !_state->stored) {
+            ThrowNullReference(_state != nullptr);
+        }
+        return _ptr;
+    }
+
+    T* _ptr = nullptr;
+    std::shared_ptr<const ObjectState> _state;
+};
+
+}  // namespace hl

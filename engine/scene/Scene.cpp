@@ -1,0 +1,313 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+
+namespace hl {
+
+namespace {
+
+// Slack for comparing accumulated frame times with a deadline.
+constexpr double kTimeEpsilon = 1e-5;
+// Rounds of OnDestroy hooks destroying more, before we call it a loop.
+constexpr int kMaxDestroyRounds = 1000;
+
+void CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.GetChildCount(); ++i) {
+        CollectHierarchy(transform.GetChild(i).GetGameObject(), out);
+    }
+}
+
+}  // namespace
+
+Scene::Scene(std::string name, Engine* engine)
+    : _name(std::move(name)), _engine(engine), _routines(engine != nullptr ? &engine->GetClock() : nullptr) {}
+
+Scene::~Scene() { Unload(); }
+
+Ref<GameObject> Scene::CreateObject(std::string name, Transform* parent) {
+    auto object = std::make_shared<GameObject>(*this, std::move(name));
+    GameObject* created = object.get();
+    _objects.push_back(std::move(object));
+    if (parent != nullptr) {
+        created->GetTransform().SetParent(parent, false);
+    }
+    return Ref<GameObject>(created);
+}
+
+std::vector<Ref<GameObject>> Scene::GetRootObjects() const {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& object : _objects) {
+        if (!object->IsDestroyed() && object->GetTransform().GetParent() == nullptr) {
+            roots.emplace_back(object.get());
+        }
+    }
+    return roots;
+}
+
+int Scene::GetObjectCount() const {
+    return static_cast<int>(std::count_if(_objects.begin(), _objects.end(),
+                                          [](const auto& o) { return !o->IsDestroyed(); }));
+}
+
+void Scene::Register(Component& component) {
+    _components.push_back(&component);
+    if (component.GetGameObject().IsDestroyed()) {
+        MarkDestroyed(component);
+    }
+}
+
+// ---- lifecycle ----
+
+void Scene::Wake(const std::vector<GameObject*>& roots) {
+    if (!IsLive() || _buildDepth > 0 || _unloading) {
+        return;
+    }
+    std::vector<GameObject*> objects;
+    for (GameObject* root : roots) {
+        CollectHierarchy(*root, objects);
+    }
+    std::vector<Component*> components;
+    for (GameObject* object : objects) {
+        for (const auto& component : object->_components) {
+            components.push_back(component.get());
+        }
+    }
+    // Every creation step first, then the enable steps.
+    for (Component* component : components) {
+        const GameObject& object = component->GetGameObject();
+        if (!component->_awoken && !component->IsDestroyed() && object.IsActiveInHierarchy()) {
+            component->_awoken = true;
+            component->Awake();
+        }
+    }
+    for (Component* component : components) {
+        SyncComponent(*component);
+    }
+}
+
+void Scene::Sync(GameObject& root) { Wake({&root}); }
+
+void Scene::SyncComponent(Component& component) {
+    if (!IsLive() || _buildDepth > 0 || _unloading || component.IsDestroyed()) {
+        return;
+    }
+    const GameObject& object = component.GetGameObject();
+    if (!component._awoken && object.IsActiveInHierarchy()) {
+        component._awoken = true;
+        component.Awake();
+    }
+    const bool enabled = component._awoken && component._enabled && !component.IsDestroyed() &&
+                         object.IsActiveInHierarchy();
+    if (enabled == component._enableNotified) {
+        return;
+    }
+    component._enableNotified = enabled;
+    if (enabled) {
+        if (!component._started && !component._startQueued) {
+            component._startQueued = true;
+            _startQueue.push_back(&component);
+        }
+        component.OnEnable();
+    } else {
+        component.OnDisable();
+    }
+}
+
+void Scene::RunStarts() {
+    std::vector<Component*> queue;
+    queue.swap(_startQueue);
+    for (Component* component : queue) {
+        component->_startQueued = false;
+        if (component->_started || component->IsDestroyed() || !component->_enableNotified) {
+            continue;
+        }
+        component->_started = true;
+        component->Start();
+    }
+}
+
+void Scene::RunUpdates() {
+    // Index loop: updates may create components (they update from next frame).
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component->_started && component->_enableNotified && !component->IsDestroyed()) {
+            component->Update();
+        }
+    }
+}
+
+// ---- destruction ----
+
+void Scene::Destroy(Object& target, float delay) {
+    if (!IsLive()) {
+        throw std::logic_error("Destroy: objects of a template cannot be destroyed");
+    }
+    if (target.IsDestroyed()) {
+        return;
+    }
+    if (delay > 0.0f) {
+        _delayed.push_back({Ref<Object>(&target), _engine->GetClock().time + delay});
+        return;
+    }
+    if (auto* object = dynamic_cast<GameObject*>(&target)) {
+        MarkDestroyed(*object);
+        _pendingObjects.push_back(object);
+    } else if (auto* component = dynamic_cast<Component*>(&target)) {
+        MarkDestroyed(*component);
+        _pendingComponents.push_back(component);
+    }
+}
+
+void Scene::MarkDestroyed(GameObject& object) {
+    if (!object.IsDestroyed()) {
+        object.Object::MarkDestroyed();
+        object._life.Kill();
+    }
+    for (const auto& component : object._components) {
+        MarkDestroyed(*component);
+    }
+    for (Transform* child : object._transform._children) {
+        MarkDestroyed(child->GetGameObject());
+    }
+}
+
+void Scene::MarkDestroyed(Component& component) {
+    if (!component.IsDestroyed()) {
+        component.Object::MarkDestroyed();
+        component._life.Kill();
+    }
+}
+
+void Scene::FireDelayedDestroys() {
+    if (_delayed.empty()) {
+        return;
+    }
+    const double now = _engine->GetClock().time;
+    std::vector<DelayedDestroy> due;
+    std::vector<DelayedDestroy> waiting;
+    for (DelayedDestroy& entry : _delayed) {
+        if (!entry.target) {
+            continue;
+        }
+        (now + kTimeEpsilon >= entry.at ? due : waiting).push_back(std::move(entry));
+    }
+    _delayed = std::move(waiting);
+    for (DelayedDestroy& entry : due) {
+        if (entry.target) {
+            Destroy(*entry.target.Get());
+        }
+    }
+}
+
+void Scene::FinishDestroyed(std::vector<Component*>& components) {
+    for (Component* component : components) {
+        if (component->_gone) {
+            continue;
+        }
+        component->_gone = true;
+        if (component->_enableNotified) {
+            component->_enableNotified = false;
+            component->OnDisable();
+        }
+        if (component->_awoken) {
+            component->OnDestroy();
+        }
+    }
+}
+
+void Scene::RunDestruction() {
+    FireDelayedDestroys();
+    int rounds = 0;
+    while (!_pendingObjects.empty() || !_pendingComponents.empty()) {
+        if (++rounds > kMaxDestroyRounds) {
+            throw std::logic_error("end-of-frame destruction does not settle: OnDestroy keeps destroying");
+        }
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components;
+        objects.swap(_pendingObjects);
+        components.swap(_pendingComponents);
+
+        std::vector<GameObject*> hierarchy;
+        for (GameObject* root : objects) {
+            MarkDestroyed(*root);  // children added since the call go too
+            CollectHierarchy(*root, hierarchy);
+        }
+        std::vector<Component*> finishing = components;
+        for (GameObject* object : hierarchy) {
+            for (const auto& component : object->_components) {
+                finishing.push_back(component.get());
+            }
+        }
+        FinishDestroyed(finishing);
+
+        // A destroyed root leaves its parent, keeping its world pose.
+        for (GameObject* root : objects) {
+            Transform& transform = root->GetTransform();
+            Transform* parent = transform.GetParent();
+            if (parent != nullptr && !parent->GetGameObject().IsDestroyed()) {
+                const glm::vec3 position = transform.GetPosition();
+                const glm::quat rotation = transform.GetRotation();
+                const glm::vec3 scale = transform.GetLossyScale();
+                transform.Detach();
+                transform._localPosition = position;
+                transform._localRotation = rotation;
+                transform._localScale = scale;
+            }
+        }
+        // A component destroyed on its own leaves its live object.
+        for (Component* component : components) {
+            GameObject& object = component->GetGameObject();
+            if (object.IsDestroyed()) {
+                continue;
+            }
+            auto& list = object._components;
+            const auto found = std::find_if(list.begin(), list.end(),
+                                            [component](const auto& c) { return c.get() == component; });
+            if (found != list.end()) {
+                _graveyard.push_back(std::move(*found));
+                list.erase(found);
+            }
+        }
+    }
+    Sweep();
+}
+
+void Scene::Sweep() {
+    std::erase_if(_components, [](const Component* c) { return c->IsDestroyed(); });
+    std::erase_if(_startQueue, [](const Component* c) { return c->IsDestroyed(); });
+    auto dead = std::stable_partition(_objects.begin(), _objects.end(),
+                                      [](const auto& o) { return !o->IsDestroyed(); });
+    for (auto it = dead; it != _objects.end(); ++it) {
+        _graveyard.push_back(std::move(*it));
+    }
+    _objects.erase(dead, _objects.end());
+}
+
+void Scene::Unload() {
+    if (_unloading) {
+        return;
+    }
+    _unloading = true;
+    for (const auto& object : _objects) {
+        MarkDestroyed(*object);
+    }
+    // A copy: an OnDestroy may still create objects; they go with the scene.
+    std::vector<Component*> components = _components;
+    FinishDestroyed(components);
+    _routines.Clear();
+    _delayed.clear();
+    _startQueue.clear();
+    _pendingObjects.clear();
+    _pendingComponents.clear();
+    _components.clear();
+    _objects.clear();
+    _graveyard.clear();
+}
+
+}  // namespace hl

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RoutineRunner.h"
+
+namespace hl {
+
+class Engine;
+
+// Owns the objects and components of one scene, runs their lifecycle and
+// their end-of-frame destruction. Destroyed objects keep their storage
+// (so fields stay safe to touch) until the scene is unloaded.
+// A scene without an engine is the storage of a template: nothing in it
+// wakes or runs.
+class Scene {
+public:
+    Scene(std::string name, Engine* engine);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& GetName() const { return _name; }
+    Engine* GetEngine() const { return _engine; }
+    bool IsLive() const { return _engine != nullptr; }
+
+    Ref<GameObject> CreateObject(std::string name, Transform* parent = nullptr);
+
+    // Scene-wide lookups in creation order; destroyed components are skipped,
+    // and so are inactive objects unless includeInactive.
+    template <class T>
+    Ref<T> FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : _components) {
+            if (Visible(*c, includeInactive)) {
+                if (T* typed = dynamic_cast<T*>(c)) {
+                    return Ref<T>(typed);
+                }
+            }
+        }
+        return Ref<T>();
+    }
+    template <class T>
+    std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<Ref<T>> found;
+        for (Component* c : _components) {
+            if (Visible(*c, includeInactive)) {
+                if (T* typed = dynamic_cast<T*>(c)) {
+                    found.emplace_back(typed);
+                }
+            }
+        }
+        return found;
+    }
+
+    // Root objects (no parent), in creation order; destroyed ones skipped.
+    std::vector<Ref<GameObject>> GetRootObjects() const;
+    int GetObjectCount() const;
+
+    // Destroys at the end of the frame (with all children for an object);
+    // with a delay, when that much game time has passed. A second call on
+    // something already destroyed does nothing.
+    void Destroy(Object& target, float delay = 0.0f);
+
+    RoutineRunner& GetRoutines() { return _routines; }
+
+    // While a build scope lives, new components do not wake; Wake() then
+    // runs Awake for every new component of the given roots' hierarchies,
+    // then OnEnable, and queues their Start.
+    class BuildScope {
+    public:
+        explicit BuildScope(Scene& scene) : _scene(scene) { ++_scene._buildDepth; }
+        ~BuildScope() { --_scene._buildDepth; }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Scene& _scene;
+    };
+    void Wake(const std::vector<GameObject*>& roots);
+
+    // Frame steps, called by the engine in its frame order.
+    void RunStarts();
+    void RunUpdates();
+    void RunDestruction();
+    // Destroys everything (OnDisable/OnDestroy run) and frees the storage.
+    void Unload();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    static bool Visible(const Component& c, bool includeInactive) {
+        return !c.IsDestroyed() && (includeInactive || c.GetGameObject().IsActiveInHierarchy());
+    }
+
+    void Register(Component& component);
+    // Brings the components of a hierarchy in line with its active state.
+    void Sync(GameObject& root);
+    void SyncComponent(Component& component);
+    void MarkDestroyed(GameObject& object);
+    void MarkDestroyed(Component& component);
+    void FireDelayedDestroys();
+    void FinishDestroyed(std::vector<Component*>& components);
+    void Sweep();
+
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double at = 0.0;
+    };
+
+    std::string _name;
+    Engine* _engine;
+    std::vector<std::shared_ptr<GameObject>> _objects;  // creation order
+    std::vector<Component*> _components;                // creation order
+    std::vector<std::shared_ptr<Object>> _graveyard;
+    std::vector<GameObject*> _pendingObjects;
+    std::vector<Component*> _pendingComponents;
+    std::vector<DelayedDestroy> _delayed;
+    std::vector<Component*> _startQueue;
+    int _buildDepth = 0;
+    bool _unloading = false;
+    RoutineRunner _routines;
+};
+
+}  // namespace hl

@@ -1,0 +1,162 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/MathUtil.h"
+#include "engine/scene/GameObject.h"
+
+namespace hl {
+
+namespace {
+
+glm::vec3 SafeDivide(const glm::vec3& a, const glm::vec3& b) {
+    glm::vec3 result = a;
+    for (int i = 0; i < 3; ++i) {
+        if (b[i] != 0.0f) {
+            result[i] = a[i] / b[i];
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+glm::vec3 Transform::GetLocalEulerAngles() const { return QuatToEuler(_localRotation); }
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = EulerToQuat(degrees); }
+
+glm::vec3 Transform::GetPosition() const {
+    return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+    _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
+}
+
+glm::quat Transform::GetRotation() const {
+    return _parent != nullptr ? _parent->GetRotation() * _localRotation : _localRotation;
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+    _localRotation = _parent != nullptr ? glm::inverse(_parent->GetRotation()) * rotation : rotation;
+}
+
+glm::vec3 Transform::GetEulerAngles() const { return QuatToEuler(GetRotation()); }
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+
+glm::vec3 Transform::GetLossyScale() const {
+    return _parent != nullptr ? _parent->GetLossyScale() * _localScale : _localScale;
+}
+
+glm::mat4 Transform::GetLocalMatrix() const {
+    const glm::mat4 translation = glm::translate(glm::mat4(1.0f), _localPosition);
+    return translation * glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
+}
+
+glm::mat4 Transform::GetLocalToWorldMatrix() const {
+    return _parent != nullptr ? _parent->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
+}
+
+glm::mat4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(GetLocalToWorldMatrix()); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
+    return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
+    return glm::vec3(GetWorldToLocalMatrix() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const { return GetRotation() * direction; }
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
+    return glm::inverse(GetRotation()) * direction;
+}
+
+glm::vec3 Transform::Forward() const { return GetRotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+glm::vec3 Transform::Right() const { return GetRotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
+glm::vec3 Transform::Up() const { return GetRotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+
+void Transform::SetParent(Transform* parent, bool keepWorldPose) {
+    if (parent == _parent) {
+        return;
+    }
+    if (parent != nullptr) {
+        if (parent->IsChildOf(*this)) {
+            throw std::logic_error("SetParent: \"" + _owner.GetName() + "\" cannot go below itself");
+        }
+        if (&parent->GetGameObject().GetScene() != &_owner.GetScene()) {
+            throw std::logic_error("SetParent: \"" + _owner.GetName() + "\" and its new parent are in different scenes");
+        }
+    }
+    const glm::vec3 position = GetPosition();
+    const glm::quat rotation = GetRotation();
+    const glm::vec3 scale = GetLossyScale();
+
+    Detach();
+    _parent = parent;
+    if (parent != nullptr) {
+        parent->_children.push_back(this);
+    }
+    if (keepWorldPose) {
+        SetPosition(position);
+        SetRotation(rotation);
+        _localScale = parent != nullptr ? SafeDivide(scale, parent->GetLossyScale()) : scale;
+    }
+    _owner.RefreshActive();
+}
+
+Transform& Transform::GetChild(int index) const {
+    if (index < 0 || index >= GetChildCount()) {
+        throw std::out_of_range("GetChild: index " + std::to_string(index) + " out of range on \"" +
+                                _owner.GetName() + "\"");
+    }
+    return *_children[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (_parent == nullptr) {
+        return 0;
+    }
+    const auto& siblings = _parent->_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (_parent == nullptr) {
+        return;
+    }
+    auto& siblings = _parent->_children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (_parent != nullptr) {
+        SetSiblingIndex(static_cast<int>(_parent->_children.size()));
+    }
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->_parent) {
+        if (t == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Transform::Detach() {
+    if (_parent != nullptr) {
+        auto& siblings = _parent->_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        _parent = nullptr;
+    }
+}
+
+}  // namespace hl

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace hl {
+
+class GameObject;
+
+// Position, rotation and scale of a game object relative to its parent.
+// Coordinates are right-handed with y up; an object's forward is its local
+// +z, right +x, up +y. Euler angles are in degrees, applied z, then x, then y
+// (about the parent's axes), so (0, 90, 0) turns about the vertical axis.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& GetGameObject() const { return _owner; }
+
+    glm::vec3 GetLocalPosition() const { return _localPosition; }
+    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    glm::quat GetLocalRotation() const { return _localRotation; }
+    void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+    glm::vec3 GetLocalScale() const { return _localScale; }
+    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    glm::vec3 GetLocalEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    // World pose.
+    glm::vec3 GetPosition() const;
+    void SetPosition(const glm::vec3& position);
+    glm::quat GetRotation() const;
+    void SetRotation(const glm::quat& rotation);
+    glm::vec3 GetEulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    glm::vec3 GetLossyScale() const;
+
+    glm::mat4 GetLocalMatrix() const;
+    glm::mat4 GetLocalToWorldMatrix() const;
+    glm::mat4 GetWorldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& point) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
+    glm::vec3 TransformDirection(const glm::vec3& direction) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& direction) const;
+    glm::vec3 Forward() const;
+    glm::vec3 Right() const;
+    glm::vec3 Up() const;
+
+    // Hierarchy. SetParent(nullptr) makes the object a root. With
+    // keepWorldPose the world pose stays; otherwise the local pose does.
+    // Parenting to itself or to one of its descendants throws.
+    Transform* GetParent() const { return _parent; }
+    void SetParent(Transform* parent, bool keepWorldPose = true);
+    int GetChildCount() const { return static_cast<int>(_children.size()); }
+    Transform& GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& ancestor) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    void Detach();
+
+    GameObject& _owner;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
+};
+
+}  // namespace hl
