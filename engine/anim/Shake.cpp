@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/Euler.h"
+#include "engine/core/MathUtil.h"
 
 namespace hl {
 
@@ -115,7 +115,7 @@ void ShakeRotationValue::Apply(int /*cycles*/, float t) {
         _setter(_start);
         return;
     }
-    _setter(glm::normalize(_start * EulerDegreesToQuat(_path.Offset(t))));
+    _setter(glm::normalize(_start * EulerToQuat(_path.Offset(t))));
 }
 
 }  // namespace hl

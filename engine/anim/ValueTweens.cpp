@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/Euler.h"
+#include "engine/core/MathUtil.h"
 
 namespace hl {
 
@@ -14,7 +14,7 @@ ShortestRotationValue::ShortestRotationValue(std::function<glm::quat()> getter,
 
 void ShortestRotationValue::Begin(bool relative) {
     _start = glm::normalize(_getter());
-    const glm::quat turn = EulerDegreesToQuat(_endDegrees);
+    const glm::quat turn = EulerToQuat(_endDegrees);
     _end = relative ? glm::normalize(_start * turn) : turn;
 
     glm::quat delta = glm::conjugate(_start) * _end;
@@ -50,7 +50,7 @@ EulerRotationValue::EulerRotationValue(std::function<glm::quat()> getter,
     : _getter(std::move(getter)), _setter(std::move(setter)), _endDegrees(endDegrees) {}
 
 void EulerRotationValue::Begin(bool relative) {
-    _start = QuatToEulerDegrees(_getter());
+    _start = QuatToEuler(_getter());
     _end = relative ? _start + _endDegrees : _endDegrees;
 }
 
@@ -62,7 +62,7 @@ void EulerRotationValue::Apply(int cycles, float t) {
         from += shift;
         to += shift;
     }
-    _setter(EulerDegreesToQuat(from * (1.0f - t) + to * t));
+    _setter(EulerToQuat(from * (1.0f - t) + to * t));
 }
 
 }  // namespace hl

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Clock.h"
+#include "engine/core/FrameClock.h"
 #include "engine/scene/Scene.h"
 
 namespace hl {
@@ -67,7 +67,7 @@ public:
     void RunFrames(int count);
 
     Scene& GetScene() { return *_scene; }
-    const Clock& GetClock() const { return _clock; }
+    const FrameClock& GetClock() const { return _clock; }
 
     // Replaces the active scene with "Scenes/{name}.json" at the end of the frame.
     void LoadScene(const std::string& name);
@@ -88,7 +88,7 @@ private:
     void ActivateScene(const std::string& name, const Template& content);
 
     std::unique_ptr<Scene> _scene;
-    Clock _clock;
+    FrameClock _clock;
     float _fixedStep = 0.0f;
     std::chrono::steady_clock::time_point _lastFrame;
     bool _hasLastFrame = false;

@@ -8,7 +8,7 @@ namespace {
 
 float g_timeScale = 1.0f;
 
-const Clock* CurrentClock() {
+const FrameClock* CurrentClock() {
     const Engine* engine = Engine::TryCurrent();
     return engine != nullptr ? &engine->GetClock() : nullptr;
 }
@@ -16,27 +16,27 @@ const Clock* CurrentClock() {
 }  // namespace
 
 float Time::DeltaTime() {
-    const Clock* clock = CurrentClock();
+    const FrameClock* clock = CurrentClock();
     return clock != nullptr ? clock->deltaTime : 0.0f;
 }
 
 float Time::UnscaledDeltaTime() {
-    const Clock* clock = CurrentClock();
+    const FrameClock* clock = CurrentClock();
     return clock != nullptr ? clock->unscaledDeltaTime : 0.0f;
 }
 
 double Time::GameTime() {
-    const Clock* clock = CurrentClock();
+    const FrameClock* clock = CurrentClock();
     return clock != nullptr ? clock->time : 0.0;
 }
 
 double Time::UnscaledTime() {
-    const Clock* clock = CurrentClock();
+    const FrameClock* clock = CurrentClock();
     return clock != nullptr ? clock->unscaledTime : 0.0;
 }
 
 long Time::FrameCount() {
-    const Clock* clock = CurrentClock();
+    const FrameClock* clock = CurrentClock();
     return clock != nullptr ? clock->frame : 0;
 }
 

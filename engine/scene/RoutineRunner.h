@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Clock.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Routine.h"
 
@@ -13,7 +13,7 @@ class Component;
 // Runs the routines of one scene on game time.
 class RoutineRunner {
 public:
-    explicit RoutineRunner(const Clock* clock) : _clock(clock) {}
+    explicit RoutineRunner(const FrameClock* clock) : _clock(clock) {}
     ~RoutineRunner();
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;
@@ -45,7 +45,7 @@ private:
     bool Resume(Entry& entry);
     void Sweep();
 
-    const Clock* _clock;
+    const FrameClock* _clock;
     std::vector<Entry> _entries;
     std::vector<Entry> _added;
     RoutineId _nextId = 1;

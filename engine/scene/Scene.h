@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Clock.h"
+#include "engine/core/FrameClock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RoutineRunner.h"

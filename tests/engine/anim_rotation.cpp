@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/anim/Euler.h"
+#include "engine/core/MathUtil.h"
 #include "engine/anim/Tweens.h"
 
 namespace {
@@ -20,16 +20,16 @@ TEST(AnimEuler, AnglesSurviveTheRoundTrip) {
         {90.0f, 30.0f, 0.0f},   {-90.0f, 0.0f, 0.0f},
     };
     for (const glm::vec3& euler : cases) {
-        const glm::quat q = hl::EulerDegreesToQuat(euler);
-        const glm::vec3 back = hl::QuatToEulerDegrees(q);
-        EXPECT_LT(AngleBetween(hl::EulerDegreesToQuat(back), q), 0.05f)
+        const glm::quat q = hl::EulerToQuat(euler);
+        const glm::vec3 back = hl::QuatToEuler(q);
+        EXPECT_LT(AngleBetween(hl::EulerToQuat(back), q), 0.05f)
             << euler.x << " " << euler.y << " " << euler.z;
         for (int axis = 0; axis < 3; ++axis) {
             EXPECT_GE(back[axis], 0.0f);
             EXPECT_LT(back[axis], 360.0f);
         }
     }
-    const glm::vec3 back = hl::QuatToEulerDegrees(hl::EulerDegreesToQuat({-70.0f, 10.0f, 20.0f}));
+    const glm::vec3 back = hl::QuatToEuler(hl::EulerToQuat({-70.0f, 10.0f, 20.0f}));
     EXPECT_NEAR(back.x, 290.0f, 1e-3f);
     EXPECT_NEAR(back.y, 10.0f, 1e-3f);
     EXPECT_NEAR(back.z, 20.0f, 1e-3f);
@@ -37,13 +37,13 @@ TEST(AnimEuler, AnglesSurviveTheRoundTrip) {
 
 TEST(AnimEuler, TurnsAboutZThenXThenY) {
     const glm::vec3 forward(0.0f, 0.0f, 1.0f);
-    const glm::quat q = hl::EulerDegreesToQuat({90.0f, 90.0f, 0.0f});
+    const glm::quat q = hl::EulerToQuat({90.0f, 90.0f, 0.0f});
     // x turns +z down to -y; y then leaves -y alone.
     const glm::vec3 turned = q * forward;
     EXPECT_NEAR(turned.x, 0.0f, 1e-5f);
     EXPECT_NEAR(turned.y, -1.0f, 1e-5f);
     EXPECT_NEAR(turned.z, 0.0f, 1e-5f);
-    const glm::vec3 up = hl::EulerDegreesToQuat({0.0f, 90.0f, 90.0f}) * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 up = hl::EulerToQuat({0.0f, 90.0f, 90.0f}) * glm::vec3(1.0f, 0.0f, 0.0f);
     // z turns +x to +y first; y then leaves +y alone.
     EXPECT_NEAR(up.y, 1.0f, 1e-5f);
 }
@@ -65,13 +65,13 @@ TEST_F(AnimRotate, ShortestWayTurnsLessThanHalfATurn) {
     RotateTo({0.0f, 270.0f, 0.0f}, 1.0f, hl::RotateMode::Shortest).SetEase(hl::Ease::Linear);
     hl::TweenManager::Instance().Update(0.5f);
     // 270 is reached by turning -90: half way is 315, not 135.
-    EXPECT_NEAR(hl::QuatToEulerDegrees(rotation).y, 315.0f, 1e-2f);
+    EXPECT_NEAR(hl::QuatToEuler(rotation).y, 315.0f, 1e-2f);
     hl::TweenManager::Instance().Update(0.5f);
-    EXPECT_EQ(rotation, hl::EulerDegreesToQuat({0.0f, 270.0f, 0.0f}));
+    EXPECT_EQ(rotation, hl::EulerToQuat({0.0f, 270.0f, 0.0f}));
 }
 
 TEST_F(AnimRotate, ElasticShortestRotationOvershootsItsEnd) {
-    rotation = hl::EulerDegreesToQuat({-85.0f, 0.0f, 0.0f});
+    rotation = hl::EulerToQuat({-85.0f, 0.0f, 0.0f});
     RotateTo({-70.0f, 0.0f, 0.0f}, 0.125f, hl::RotateMode::Shortest).SetEase(hl::Ease::OutElastic);
     const glm::quat start = rotation;
     float farthest = 0.0f;
@@ -80,7 +80,7 @@ TEST_F(AnimRotate, ElasticShortestRotationOvershootsItsEnd) {
         farthest = std::max(farthest, AngleBetween(rotation, start));
     }
     EXPECT_GT(farthest, 15.5f);
-    EXPECT_LT(AngleBetween(rotation, hl::EulerDegreesToQuat({-70.0f, 0.0f, 0.0f})), 1e-3f);
+    EXPECT_LT(AngleBetween(rotation, hl::EulerToQuat({-70.0f, 0.0f, 0.0f})), 1e-3f);
 }
 
 TEST_F(AnimRotate, Beyond360TurnsThroughTheAnglesAndKeepsTurning) {
@@ -92,17 +92,17 @@ TEST_F(AnimRotate, Beyond360TurnsThroughTheAnglesAndKeepsTurning) {
     const float expectedZ[] = {270.0f, 180.0f, 90.0f, 0.0f, 270.0f, 180.0f};
     for (const float z : expectedZ) {
         hl::TweenManager::Instance().Update(2.0f);
-        EXPECT_LT(AngleBetween(rotation, hl::EulerDegreesToQuat({0.0f, 0.0f, z})), 0.05f) << z;
+        EXPECT_LT(AngleBetween(rotation, hl::EulerToQuat({0.0f, 0.0f, z})), 0.05f) << z;
     }
 }
 
 TEST_F(AnimRotate, RelativeShortestTurnsOnTopOfTheStart) {
-    rotation = hl::EulerDegreesToQuat({0.0f, 90.0f, 0.0f});
+    rotation = hl::EulerToQuat({0.0f, 90.0f, 0.0f});
     RotateTo({0.0f, 180.0f, 0.0f}, 0.15f, hl::RotateMode::Shortest).SetRelative();
     for (int frame = 0; frame < 9; ++frame) {
         hl::TweenManager::Instance().Update(1.0f / 60.0f);
     }
-    EXPECT_LT(AngleBetween(rotation, hl::EulerDegreesToQuat({0.0f, 270.0f, 0.0f})), 1e-3f);
+    EXPECT_LT(AngleBetween(rotation, hl::EulerToQuat({0.0f, 270.0f, 0.0f})), 1e-3f);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/anim/Euler.h"
+#include "engine/core/MathUtil.h"
 #include "engine/anim/Tweens.h"
 
 namespace {
@@ -111,7 +111,7 @@ TEST_F(AnimShake, SameSeedSameShake) {
 }
 
 TEST_F(AnimShake, RotationShakesAroundItsStartAndReturnsToIt) {
-    glm::quat rotation = hl::EulerDegreesToQuat({0.0f, 90.0f, 0.0f});
+    glm::quat rotation = hl::EulerToQuat({0.0f, 90.0f, 0.0f});
     const glm::quat start = rotation;
     int completions = 0;
     hl::Tweens::ShakeRotation([&] { return rotation; }, [&](glm::quat q) { rotation = q; }, 0.5f, 5.0f, 5, 0.0f,

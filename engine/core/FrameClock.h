@@ -3,7 +3,7 @@
 namespace hl {
 
 // The time of one engine, advanced once per frame.
-struct Clock {
+struct FrameClock {
     long frame = 0;                  // frames run so far; 0 before the first
     double time = 0.0;               // game time, seconds (scaled)
     double unscaledTime = 0.0;       // real time of the frames, seconds
