@@ -71,26 +71,78 @@ MeshData BuildBox() {
     return mesh;
 }
 
+// A chamfered cube: each face inset by the bevel, a strip along every edge
+// and a triangle at every corner, all sharing the faces' vertices. The
+// strips blend the two faces' normals, so the edges read as rounded.
 MeshData BuildBevelledBox() {
-    const float radius = 0.1f;
-    const int segments = 3;
-    std::vector<float> steps;
-    for (int i = 0; i <= segments; ++i) {
-        const float angle = glm::half_pi<float>() * static_cast<float>(i) / segments;
-        steps.push_back(-0.5f + radius * (1.0f - std::sin(angle)));
-    }
-    for (int i = segments; i >= 0; --i) {
-        const float angle = glm::half_pi<float>() * static_cast<float>(i) / segments;
-        steps.push_back(0.5f - radius * (1.0f - std::sin(angle)));
-    }
+    const float bevel = 0.08f;
     MeshData mesh;
-    for (const glm::vec3& normal : kCubeNormals) {
-        AddCubeFace(mesh, normal, steps, [&](const glm::vec3& p, glm::vec3& position, glm::vec3& n) {
-            const glm::vec3 inner = glm::clamp(p, glm::vec3(-0.5f + radius), glm::vec3(0.5f - radius));
-            const glm::vec3 offset = p - inner;
-            n = glm::length(offset) > 1e-6f ? glm::normalize(offset) : normal;
-            position = inner + n * radius;
-        });
+    // Vertex of face f at the cube corner with signs d, in face order.
+    std::map<std::pair<int, std::tuple<int, int, int>>, std::uint32_t> vertexAt;
+    for (int face = 0; face < 6; ++face) {
+        const glm::vec3 normal = kCubeNormals[face];
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::ivec3 signs((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            if (glm::dot(glm::vec3(signs), normal) < 0.5f) {
+                continue;  // not a corner of this face
+            }
+            const glm::vec3 inset = glm::vec3(signs) * (0.5f - bevel);
+            const glm::vec3 position = inset * (glm::vec3(1.0f) - glm::abs(normal)) + normal * 0.5f;
+            vertexAt[{face, {signs.x, signs.y, signs.z}}] = static_cast<std::uint32_t>(mesh.positions.size());
+            AddVertex(mesh, position, normal);
+        }
+    }
+    const auto at = [&](const int face, const glm::ivec3& signs) {
+        return vertexAt.at({face, {signs.x, signs.y, signs.z}});
+    };
+    const auto cornerSigns = [](const int corner) {
+        return glm::ivec3((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+    };
+    const auto onFace = [&](const int face, const glm::ivec3& signs) {
+        return glm::dot(glm::vec3(signs), kCubeNormals[face]) > 0.5f;
+    };
+    // Faces: two triangles each.
+    for (int face = 0; face < 6; ++face) {
+        std::vector<std::uint32_t> corners;
+        std::vector<glm::ivec3> signsOf;
+        for (int corner = 0; corner < 8; ++corner) {
+            if (onFace(face, cornerSigns(corner))) {
+                signsOf.push_back(cornerSigns(corner));
+                corners.push_back(at(face, cornerSigns(corner)));
+            }
+        }
+        // Order the four corners around the face: 0 and 3 are opposite.
+        const glm::vec3 normal = kCubeNormals[face];
+        AddTriangle(mesh, corners[0], corners[1], corners[3], normal);
+        AddTriangle(mesh, corners[0], corners[3], corners[2], normal);
+    }
+    // Edges: a quad between two neighbouring faces.
+    for (int a = 0; a < 6; ++a) {
+        for (int b = a + 1; b < 6; ++b) {
+            if (std::abs(glm::dot(kCubeNormals[a], kCubeNormals[b])) > 0.5f) {
+                continue;  // opposite faces
+            }
+            std::vector<glm::ivec3> shared;
+            for (int corner = 0; corner < 8; ++corner) {
+                if (onFace(a, cornerSigns(corner)) && onFace(b, cornerSigns(corner))) {
+                    shared.push_back(cornerSigns(corner));
+                }
+            }
+            const glm::vec3 outward = kCubeNormals[a] + kCubeNormals[b];
+            AddTriangle(mesh, at(a, shared[0]), at(a, shared[1]), at(b, shared[1]), outward);
+            AddTriangle(mesh, at(a, shared[0]), at(b, shared[1]), at(b, shared[0]), outward);
+        }
+    }
+    // Corners: a triangle between the three faces that meet there.
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::ivec3 signs = cornerSigns(corner);
+        std::vector<std::uint32_t> three;
+        for (int face = 0; face < 6; ++face) {
+            if (onFace(face, signs)) {
+                three.push_back(at(face, signs));
+            }
+        }
+        AddTriangle(mesh, three[0], three[1], three[2], glm::vec3(signs));
     }
     return mesh;
 }
@@ -183,6 +235,12 @@ MeshData BuildMesh(const MeshKind kind) {
     }
     ComputeSmoothNormals(mesh);
     return mesh;
+}
+
+const MeshData& BuiltInMesh(const MeshKind kind) {
+    static const MeshData meshes[4] = {BuildMesh(MeshKind::Box), BuildMesh(MeshKind::Quad),
+                                       BuildMesh(MeshKind::Cylinder), BuildMesh(MeshKind::BevelledBox)};
+    return meshes[static_cast<int>(kind)];
 }
 
 }  // namespace hl

@@ -22,4 +22,7 @@ struct MeshData {
 
 MeshData BuildMesh(MeshKind kind);
 
+// The built-in meshes, built once.
+const MeshData& BuiltInMesh(MeshKind kind);
+
 }  // namespace hl

@@ -31,8 +31,7 @@ namespace hl::gl {
     X(PFNGLDEPTHMASKPROC, DepthMask, glDepthMask)                       \
     X(PFNGLDISABLEPROC, Disable, glDisable)                             \
     X(PFNGLDRAWARRAYSPROC, DrawArrays, glDrawArrays)                    \
-    X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced, glDrawArraysInstanced) \
-    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced, glDrawElementsInstanced) \
+    X(PFNGLDRAWELEMENTSPROC, DrawElements, glDrawElements)              \
     X(PFNGLENABLEPROC, Enable, glEnable)                                \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray, glEnableVertexAttribArray) \
     X(PFNGLFINISHPROC, Finish, glFinish)                                \
@@ -55,13 +54,13 @@ namespace hl::gl {
     X(PFNGLSHADERSOURCEPROC, ShaderSource, glShaderSource)              \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D, glTexImage2D)                    \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri, glTexParameteri)           \
+    X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D, glTexSubImage2D)           \
     X(PFNGLUNIFORM1IPROC, Uniform1i, glUniform1i)                       \
     X(PFNGLUNIFORM2FPROC, Uniform2f, glUniform2f)                       \
     X(PFNGLUNIFORM3FPROC, Uniform3f, glUniform3f)                       \
     X(PFNGLUNIFORM4FPROC, Uniform4f, glUniform4f)                       \
     X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv, glUniformMatrix4fv)  \
     X(PFNGLUSEPROGRAMPROC, UseProgram, glUseProgram)                    \
-    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor, glVertexAttribDivisor) \
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer, glVertexAttribPointer) \
     X(PFNGLVIEWPORTPROC, Viewport, glViewport)
 

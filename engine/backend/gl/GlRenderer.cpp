@@ -18,68 +18,42 @@ namespace hl {
 
 namespace {
 
-// Per mesh instance: model matrix, colour, outline colour, outline width (+3 spare).
-constexpr int kInstanceFloats = 28;
-// Per particle: position, size, colour.
-constexpr int kParticleFloats = 8;
-// World text is rendered at this size and scaled to its world height.
-constexpr int kWorldTextPixels = 64;
+constexpr int kTextAtlasSize = 2048;
 
+// Lit per vertex: the light is directional and has no highlight, so flat
+// faces look the same as when lit per pixel, at a fraction of the fill cost.
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec4 iColor;
+layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
-    vColor = iColor;
-    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
-}
-)";
-
-const char* const kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-    vec3 normal = normalize(vNormal);
-    float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    fragColor = vec4(vColor.rgb * (uAmbient + uLightColor * diffuse), vColor.a);
+    float diffuse = max(dot(aNormal, -uLightDirection), 0.0);
+    vColor = vec4(aColor.rgb * (uAmbient + uLightColor * diffuse), aColor.a);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-// The hull: back faces pushed out along the smooth normals by a width in pixels.
+// The hull: pushed out along the smooth normals by a width in pixels.
 const char* const kOutlineVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec3 aSmoothNormal;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 8) in vec4 iOutlineColor;
-layout(location = 9) in vec4 iOutlineWidth;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aWidth;
 uniform mat4 uViewProjection;
 uniform vec2 uViewport;
 out vec4 vColor;
 void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 clip = uViewProjection * model * vec4(aPosition, 1.0);
-    vec3 worldNormal = transpose(inverse(mat3(model))) * aSmoothNormal;
-    vec2 direction = (uViewProjection * vec4(worldNormal, 0.0)).xy * uViewport;
+    vec4 clip = uViewProjection * vec4(aPosition, 1.0);
+    vec2 direction = (uViewProjection * vec4(aNormal, 0.0)).xy * uViewport;
     if (dot(direction, direction) > 1e-12) {
-        clip.xy += normalize(direction) * iOutlineWidth.x * 2.0 / uViewport * clip.w;
+        clip.xy += normalize(direction) * aWidth * 2.0 / uViewport * clip.w;
     }
-    vColor = iOutlineColor;
+    vColor = aColor;
     gl_Position = clip;
 }
 )";
@@ -89,21 +63,6 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() {
     fragColor = vColor;
-}
-)";
-
-const char* const kParticleVertex = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec4 iPositionSize;
-layout(location = 2) in vec4 iColor;
-uniform mat4 uViewProjection;
-uniform vec3 uRight;
-uniform vec3 uUp;
-out vec4 vColor;
-void main() {
-    vec3 world = iPositionSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * iPositionSize.w;
-    vColor = iColor;
-    gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
@@ -131,11 +90,9 @@ void main() {
 }
 )";
 
-void SetFloatAttribute(const GLuint location, const GLint size, const GLsizei stride, const std::size_t offset,
-                       const GLuint divisor) {
+void SetFloatAttribute(const GLuint location, const GLint size, const GLsizei stride, const std::size_t offset) {
     gl::EnableVertexAttribArray(location);
     gl::VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    gl::VertexAttribDivisor(location, divisor);
 }
 
 GLint Uniform(const GLuint program, const char* name) {
@@ -144,29 +101,6 @@ GLint Uniform(const GLuint program, const char* name) {
 
 void SetMatrix(const GLuint program, const char* name, const glm::mat4& matrix) {
     gl::UniformMatrix4fv(Uniform(program, name), 1, GL_FALSE, glm::value_ptr(matrix));
-}
-
-bool IsMirrored(const glm::mat4& model) {
-    return glm::determinant(glm::mat3(model)) < 0.0f;
-}
-
-void AppendInstance(std::vector<float>& out, const MeshDraw& draw) {
-    const float* model = glm::value_ptr(draw.model);
-    out.insert(out.end(), model, model + 16);
-    out.insert(out.end(), {draw.color.r, draw.color.g, draw.color.b, draw.color.a});
-    out.insert(out.end(), {draw.outlineColor.r, draw.outlineColor.g, draw.outlineColor.b, draw.outlineColor.a});
-    out.insert(out.end(), {draw.outlineWidth, 0.0f, 0.0f, 0.0f});
-}
-
-struct MeshItem {
-    const MeshDraw* draw;
-    float depth;
-    bool mirrored;
-};
-
-bool SameRun(const MeshItem& a, const MeshItem& b, const bool outlineMatters) {
-    return a.draw->mesh == b.draw->mesh && a.mirrored == b.mirrored &&
-           (!outlineMatters || a.draw->outline == b.draw->outline);
 }
 
 }  // namespace
@@ -192,76 +126,38 @@ bool GlRenderer::Initialise(std::string& error) {
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
-    _text = std::make_unique<gl::TextCache>(_settings.fontPath);
-    if (!_text->CheckFont(error)) {
+    _text = std::make_unique<gl::TextAtlas>(_settings.fontPath, kTextAtlasSize);
+    if (!_text->Initialise(error)) {
         return false;
     }
+    _text->beforeReset = [this] { FlushQuads(); };
 
-    _litProgram = gl::BuildProgram("lit", kLitVertex, kLitFragment, error);
+    _litProgram = gl::BuildProgram("lit", kLitVertex, kFlatFragment, error);
     _outlineProgram = _litProgram == 0 ? 0 : gl::BuildProgram("outline", kOutlineVertex, kFlatFragment, error);
-    _particleProgram = _outlineProgram == 0 ? 0 : gl::BuildProgram("particle", kParticleVertex, kFlatFragment, error);
-    _quadProgram = _particleProgram == 0 ? 0 : gl::BuildProgram("quad", kQuadVertex, kQuadFragment, error);
+    _quadProgram = _outlineProgram == 0 ? 0 : gl::BuildProgram("quad", kQuadVertex, kQuadFragment, error);
     if (_quadProgram == 0) {
         return false;
     }
 
-    gl::GenBuffers(1, &_instanceBuffer);
-    const MeshKind kinds[4] = {MeshKind::Box, MeshKind::Quad, MeshKind::Cylinder, MeshKind::BevelledBox};
-    for (const MeshKind kind : kinds) {
-        const MeshData data = BuildMesh(kind);
-        std::vector<float> vertices;
-        for (std::size_t i = 0; i < data.positions.size(); ++i) {
-            for (const glm::vec3& v : {data.positions[i], data.normals[i], data.smoothNormals[i]}) {
-                vertices.insert(vertices.end(), {v.x, v.y, v.z});
-            }
-        }
-        MeshBuffers& mesh = _meshes[static_cast<int>(kind)];
-        gl::GenVertexArrays(1, &mesh.vertexArray);
-        gl::BindVertexArray(mesh.vertexArray);
-        gl::GenBuffers(1, &mesh.vertexBuffer);
-        gl::BindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-                       GL_STATIC_DRAW);
-        const GLsizei stride = 9 * sizeof(float);
-        SetFloatAttribute(0, 3, stride, 0, 0);
-        SetFloatAttribute(1, 3, stride, 3 * sizeof(float), 0);
-        SetFloatAttribute(2, 3, stride, 6 * sizeof(float), 0);
-        gl::GenBuffers(1, &mesh.indexBuffer);
-        gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                       data.indices.data(), GL_STATIC_DRAW);
-        mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-    }
-
-    gl::GenVertexArrays(1, &_particleArray);
-    gl::BindVertexArray(_particleArray);
-    const float corners[12] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
-    gl::GenBuffers(1, &_particleCorners);
-    gl::BindBuffer(GL_ARRAY_BUFFER, _particleCorners);
-    gl::BufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    SetFloatAttribute(0, 2, 2 * sizeof(float), 0, 0);
-    gl::GenBuffers(1, &_particleBuffer);
-    gl::BindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    SetFloatAttribute(1, 4, kParticleFloats * sizeof(float), 0, 1);
-    SetFloatAttribute(2, 4, kParticleFloats * sizeof(float), 4 * sizeof(float), 1);
+    gl::GenVertexArrays(1, &_meshArray);
+    gl::BindVertexArray(_meshArray);
+    gl::GenBuffers(1, &_meshVertices);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _meshVertices);
+    SetFloatAttribute(0, 3, sizeof(WorldVertex), offsetof(WorldVertex, position));
+    SetFloatAttribute(1, 3, sizeof(WorldVertex), offsetof(WorldVertex, normal));
+    SetFloatAttribute(2, 4, sizeof(WorldVertex), offsetof(WorldVertex, color));
+    SetFloatAttribute(3, 1, sizeof(WorldVertex), offsetof(WorldVertex, width));
+    gl::GenBuffers(1, &_meshIndices);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _meshIndices);
 
     gl::GenVertexArrays(1, &_quadArray);
     gl::BindVertexArray(_quadArray);
     gl::GenBuffers(1, &_quadBuffer);
     gl::BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
-    SetFloatAttribute(0, 3, sizeof(QuadVertex), offsetof(QuadVertex, x), 0);
-    SetFloatAttribute(1, 2, sizeof(QuadVertex), offsetof(QuadVertex, u), 0);
-    SetFloatAttribute(2, 4, sizeof(QuadVertex), offsetof(QuadVertex, r), 0);
+    SetFloatAttribute(0, 3, sizeof(QuadVertex), offsetof(QuadVertex, x));
+    SetFloatAttribute(1, 2, sizeof(QuadVertex), offsetof(QuadVertex, u));
+    SetFloatAttribute(2, 4, sizeof(QuadVertex), offsetof(QuadVertex, r));
     gl::BindVertexArray(0);
-
-    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    if (white == nullptr) {
-        error = SDL_GetError();
-        return false;
-    }
-    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-    _white = gl::UploadSurface(white, false);
-    SDL_FreeSurface(white);
 
     gl::UseProgram(_quadProgram);
     gl::Uniform1i(Uniform(_quadProgram, "uTexture"), 0);
@@ -276,17 +172,11 @@ GlRenderer::~GlRenderer() {
     for (gl::Texture& image : _images) {
         gl::DeleteTexture(image);
     }
-    gl::DeleteTexture(_white);
-    for (MeshBuffers& mesh : _meshes) {
-        gl::DeleteBuffers(1, &mesh.vertexBuffer);
-        gl::DeleteBuffers(1, &mesh.indexBuffer);
-        gl::DeleteVertexArrays(1, &mesh.vertexArray);
-    }
-    const GLuint buffers[4] = {_instanceBuffer, _particleCorners, _particleBuffer, _quadBuffer};
-    gl::DeleteBuffers(4, buffers);
-    gl::DeleteVertexArrays(1, &_particleArray);
+    const GLuint buffers[4] = {_meshVertices, _meshIndices, _quadBuffer};
+    gl::DeleteBuffers(3, buffers);
+    gl::DeleteVertexArrays(1, &_meshArray);
     gl::DeleteVertexArrays(1, &_quadArray);
-    for (const GLuint program : {_litProgram, _outlineProgram, _particleProgram, _quadProgram}) {
+    for (const GLuint program : {_litProgram, _outlineProgram, _quadProgram}) {
         gl::DeleteProgram(program);
     }
     IMG_Quit();
@@ -339,74 +229,25 @@ void GlRenderer::Render(const RenderList& frame) {
         DrawUi(frame);
     }
     gl::BindVertexArray(0);
-    _text->EndFrame();
     ++_frames;
-}
-
-void GlRenderer::DrawMeshRun(const MeshKind mesh, const bool mirrored, const std::size_t first,
-                             const std::size_t count, const bool outline) {
-    const MeshBuffers& buffers = _meshes[static_cast<int>(mesh)];
-    gl::BindVertexArray(buffers.vertexArray);
-    gl::BindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const GLsizei stride = kInstanceFloats * sizeof(float);
-    const std::size_t base = first * stride;
-    for (GLuint column = 0; column < 4; ++column) {
-        SetFloatAttribute(3 + column, 4, stride, base + column * 4 * sizeof(float), 1);
-    }
-    SetFloatAttribute(7, 4, stride, base + 16 * sizeof(float), 1);
-    SetFloatAttribute(8, 4, stride, base + 20 * sizeof(float), 1);
-    SetFloatAttribute(9, 4, stride, base + 24 * sizeof(float), 1);
-    // The view flips handedness, so outward faces wind clockwise on screen;
-    // a mirrored model flips them back. The hull shows its back faces.
-    gl::FrontFace(mirrored ? GL_CCW : GL_CW);
-    gl::CullFace(outline ? GL_FRONT : GL_BACK);
-    gl::DrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr,
-                              static_cast<GLsizei>(count));
 }
 
 void GlRenderer::DrawMeshes(const RenderList& frame) {
     const CameraView& camera = frame.camera;
+    BuildMeshBatch(frame.meshes, camera, _meshBatch);
+    if (_meshBatch.ranges.empty()) {
+        return;
+    }
+    gl::BindVertexArray(_meshArray);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _meshVertices);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_meshBatch.vertices.size() * sizeof(WorldVertex)),
+                   _meshBatch.vertices.data(), GL_STREAM_DRAW);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _meshIndices);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(_meshBatch.indices.size() * sizeof(std::uint32_t)),
+                   _meshBatch.indices.data(), GL_STREAM_DRAW);
+
     const glm::mat4 viewProjection = ProjectionMatrix(camera) * ViewMatrix(camera);
-    const glm::vec3 forward = CameraForward(camera);
-
-    std::vector<MeshItem> opaque;
-    std::vector<MeshItem> transparent;
-    for (const MeshDraw& draw : frame.meshes) {
-        const glm::vec3 position(draw.model[3]);
-        const MeshItem item{&draw, glm::dot(position - camera.position, forward), IsMirrored(draw.model)};
-        (draw.transparent ? transparent : opaque).push_back(item);
-    }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) {
-        if (a.draw->renderQueue != b.draw->renderQueue) return a.draw->renderQueue < b.draw->renderQueue;
-        if (a.draw->mesh != b.draw->mesh) return a.draw->mesh < b.draw->mesh;
-        return a.mirrored < b.mirrored;
-    });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const MeshItem& a, const MeshItem& b) {
-        if (a.draw->renderQueue != b.draw->renderQueue) return a.draw->renderQueue < b.draw->renderQueue;
-        return a.depth > b.depth;
-    });
-    std::vector<MeshItem> outlined;
-    for (const MeshItem& item : opaque) {
-        if (item.draw->outline) {
-            outlined.push_back(item);
-        }
-    }
-    std::stable_sort(outlined.begin(), outlined.end(), [](const MeshItem& a, const MeshItem& b) {
-        if (a.draw->mesh != b.draw->mesh) return a.draw->mesh < b.draw->mesh;
-        return a.mirrored < b.mirrored;
-    });
-
-    // One upload: opaque, then opaque outlines, then transparent.
-    _instances.clear();
-    for (const std::vector<MeshItem>* list : {&opaque, &outlined, &transparent}) {
-        for (const MeshItem& item : *list) {
-            AppendInstance(_instances, *item.draw);
-        }
-    }
-    gl::BindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(float)), _instances.data(),
-                   GL_STREAM_DRAW);
-
     const glm::vec3 lightDirection = glm::length(frame.light.direction) > 0.0f
                                          ? glm::normalize(frame.light.direction)
                                          : glm::vec3(0.0f, -1.0f, 0.0f);
@@ -425,42 +266,23 @@ void GlRenderer::DrawMeshes(const RenderList& frame) {
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
     gl::Enable(GL_CULL_FACE);
-    gl::Disable(GL_BLEND);
-    gl::DepthMask(GL_TRUE);
-
-    // Runs of one mesh drawn as one instanced call.
-    const auto drawRuns = [&](const std::vector<MeshItem>& items, const std::size_t base, const bool outline) {
+    // The view flips handedness, so outward faces wind clockwise on screen.
+    gl::FrontFace(GL_CW);
+    for (const MeshRange& range : _meshBatch.ranges) {
+        const bool outline = range.pass == MeshPass::Outline;
+        const bool transparent = range.pass == MeshPass::Transparent;
         gl::UseProgram(outline ? _outlineProgram : _litProgram);
-        for (std::size_t start = 0; start < items.size();) {
-            std::size_t end = start + 1;
-            while (end < items.size() && SameRun(items[start], items[end], false)) {
-                ++end;
-            }
-            DrawMeshRun(items[start].draw->mesh, items[start].mirrored, base + start, end - start, outline);
-            start = end;
+        // The hull shows its back faces only, around the mesh.
+        gl::CullFace(outline ? GL_FRONT : GL_BACK);
+        gl::DepthMask(transparent ? GL_FALSE : GL_TRUE);
+        if (transparent) {
+            gl::Enable(GL_BLEND);
+            gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            gl::Disable(GL_BLEND);
         }
-    };
-    drawRuns(opaque, 0, false);
-    drawRuns(outlined, opaque.size(), true);
-
-    gl::Enable(GL_BLEND);
-    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const std::size_t transparentBase = opaque.size() + outlined.size();
-    for (std::size_t start = 0; start < transparent.size();) {
-        std::size_t end = start + 1;
-        while (end < transparent.size() && SameRun(transparent[start], transparent[end], true)) {
-            ++end;
-        }
-        const MeshItem& first = transparent[start];
-        if (first.draw->outline) {
-            gl::DepthMask(GL_TRUE);
-            gl::UseProgram(_outlineProgram);
-            DrawMeshRun(first.draw->mesh, first.mirrored, transparentBase + start, end - start, true);
-        }
-        gl::DepthMask(GL_FALSE);
-        gl::UseProgram(_litProgram);
-        DrawMeshRun(first.draw->mesh, first.mirrored, transparentBase + start, end - start, false);
-        start = end;
+        gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                         reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
     }
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_CULL_FACE);
@@ -477,35 +299,34 @@ void GlRenderer::DrawParticles(const RenderList& frame) {
     std::stable_sort(sorted.begin(), sorted.end(), [&](const ParticleQuad* a, const ParticleQuad* b) {
         return glm::dot(a->position - camera.position, forward) > glm::dot(b->position - camera.position, forward);
     });
-    _instances.clear();
-    for (const ParticleQuad* particle : sorted) {
-        _instances.insert(_instances.end(), {particle->position.x, particle->position.y, particle->position.z,
-                                             particle->size, particle->color.r, particle->color.g,
-                                             particle->color.b, particle->color.a});
-    }
-    gl::BindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(float)), _instances.data(),
-                   GL_STREAM_DRAW);
-
+    const glm::mat4 viewProjection = ProjectionMatrix(camera) * ViewMatrix(camera);
     const glm::vec3 right = CameraRight(camera);
     const glm::vec3 up = CameraUp(camera);
-    gl::UseProgram(_particleProgram);
-    SetMatrix(_particleProgram, "uViewProjection", ProjectionMatrix(camera) * ViewMatrix(camera));
-    gl::Uniform3f(Uniform(_particleProgram, "uRight"), right.x, right.y, right.z);
-    gl::Uniform3f(Uniform(_particleProgram, "uUp"), up.x, up.y, up.z);
+    const glm::vec2 white = _text->WhiteUv();
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthMask(GL_FALSE);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gl::BindVertexArray(_particleArray);
-    gl::DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(sorted.size()));
+    for (const ParticleQuad* particle : sorted) {
+        const glm::vec3 halfRight = right * (particle->size * 0.5f);
+        const glm::vec3 halfUp = up * (particle->size * 0.5f);
+        const glm::vec3 corners[4] = {particle->position - halfRight - halfUp, particle->position + halfRight - halfUp,
+                                      particle->position + halfRight + halfUp, particle->position - halfRight + halfUp};
+        QueueQuad(viewProjection, _text->Texture(), corners, particle->color, glm::vec4(white, white));
+    }
+    FlushQuads();
     gl::DepthMask(GL_TRUE);
 }
 
-void GlRenderer::AddQuad(const glm::vec3 corners[4], const glm::vec4& color) {
-    // Corners bottom left, bottom right, top right, top left; images keep
-    // their top row at v = 0.
-    const float uvs[4][2] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
+void GlRenderer::QueueQuad(const glm::mat4& matrix, const GLuint texture, const glm::vec3 corners[4],
+                           const glm::vec4& color, const glm::vec4& uv, const bool blend) {
+    if (texture != _quadTexture || matrix != _quadMatrix || blend != _quadBlend) {
+        FlushQuads();
+        _quadTexture = texture;
+        _quadMatrix = matrix;
+        _quadBlend = blend;
+    }
+    const float uvs[4][2] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (const int i : order) {
         _quadVertices.push_back({corners[i].x, corners[i].y, corners[i].z, uvs[i][0], uvs[i][1], color.r, color.g,
@@ -513,14 +334,20 @@ void GlRenderer::AddQuad(const glm::vec3 corners[4], const glm::vec4& color) {
     }
 }
 
-void GlRenderer::FlushQuads(const glm::mat4& matrix, const GLuint texture) {
+void GlRenderer::FlushQuads() {
     if (_quadVertices.empty()) {
         return;
     }
+    if (_quadBlend) {
+        gl::Enable(GL_BLEND);
+        gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        gl::Disable(GL_BLEND);
+    }
     gl::UseProgram(_quadProgram);
-    SetMatrix(_quadProgram, "uMatrix", matrix);
+    SetMatrix(_quadProgram, "uMatrix", _quadMatrix);
     gl::ActiveTexture(GL_TEXTURE0);
-    gl::BindTexture(GL_TEXTURE_2D, texture);
+    gl::BindTexture(GL_TEXTURE_2D, _quadTexture);
     gl::BindVertexArray(_quadArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_quadVertices.size() * sizeof(QuadVertex)),
@@ -540,25 +367,36 @@ void GlRenderer::DrawWorldTexts(const RenderList& frame) {
         return glm::dot(a->position - camera.position, forward) > glm::dot(b->position - camera.position, forward);
     });
     const glm::mat4 viewProjection = ProjectionMatrix(camera) * ViewMatrix(camera);
+    // Pixels per world unit at a depth of 1.
+    const float pixelsPerUnit =
+        std::max(camera.viewport.y, 1.0f) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthMask(GL_FALSE);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const WorldText* text : sorted) {
-        const gl::Texture& texture = _text->Get(text->text, kWorldTextPixels, text->bold);
-        if (texture.id == 0) {
+        const float depth = glm::dot(text->position - camera.position, forward);
+        const float lineHeight = text->fontSize / 10.0f;
+        if (depth <= camera.nearPlane || lineHeight <= 0.0f) {
             continue;
         }
-        const float scale = text->fontSize / 10.0f / static_cast<float>(_text->LineHeight(kWorldTextPixels, text->bold));
+        // Rendered near the size it shows at, in steps of 4 pixels, so it stays sharp.
+        const float shownPixels = lineHeight * pixelsPerUnit / depth;
+        const int pixelSize = std::clamp(static_cast<int>(std::ceil(shownPixels / 4.0f)) * 4, 8, 160);
+        const gl::TextImage image = _text->Get(text->text, pixelSize, text->bold);
+        if (!image.valid) {
+            continue;
+        }
+        const float scale = lineHeight / static_cast<float>(_text->LineHeight(pixelSize, text->bold));
         const glm::vec3 right = text->faceCamera ? CameraRight(camera) : text->rotation * glm::vec3(1, 0, 0);
         const glm::vec3 up = text->faceCamera ? CameraUp(camera) : text->rotation * glm::vec3(0, 1, 0);
-        const glm::vec3 halfWidth = right * (static_cast<float>(texture.width) * scale * 0.5f);
-        const glm::vec3 halfHeight = up * (static_cast<float>(texture.height) * scale * 0.5f);
+        const glm::vec3 halfWidth = right * (static_cast<float>(image.width) * scale * 0.5f);
+        const glm::vec3 halfHeight = up * (static_cast<float>(image.height) * scale * 0.5f);
         const glm::vec3 corners[4] = {text->position - halfWidth - halfHeight, text->position + halfWidth - halfHeight,
                                       text->position + halfWidth + halfHeight, text->position - halfWidth + halfHeight};
-        AddQuad(corners, text->color);
-        FlushQuads(viewProjection, texture.id);
+        QueueQuad(viewProjection, _text->Texture(), corners, text->color, image.uv);
     }
+    FlushQuads();
     gl::DepthMask(GL_TRUE);
 }
 
@@ -581,9 +419,10 @@ void GlRenderer::DrawUi(const RenderList& frame) {
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    GLuint batchTexture = _white.id;
     for (const UiDraw& draw : frame.ui) {
-        GLuint texture = _white.id;
+        GLuint texture = _text->Texture();
+        const glm::vec2 white = _text->WhiteUv();
+        glm::vec4 uv(white, white);
         PixelRect quad = draw.rect;
         if (draw.kind == UiDrawKind::Sprite) {
             const gl::Texture* image = TextureOf(draw);
@@ -591,12 +430,13 @@ void GlRenderer::DrawUi(const RenderList& frame) {
                 continue;
             }
             texture = image->id;
+            uv = {0.0f, 0.0f, 1.0f, 1.0f};
         } else if (draw.kind == UiDrawKind::Text) {
-            const gl::Texture& text = _text->Get(draw.text, static_cast<int>(std::lround(draw.fontSize)), draw.bold);
-            if (text.id == 0) {
+            const gl::TextImage text = _text->Get(draw.text, static_cast<int>(std::lround(draw.fontSize)), draw.bold);
+            if (!text.valid) {
                 continue;
             }
-            texture = text.id;
+            uv = text.uv;
             quad.width = static_cast<float>(text.width);
             quad.height = static_cast<float>(text.height);
             switch (draw.alignH) {
@@ -613,10 +453,6 @@ void GlRenderer::DrawUi(const RenderList& frame) {
             quad.x = std::round(quad.x);
             quad.y = std::round(quad.y);
         }
-        if (texture != batchTexture) {
-            FlushQuads(ortho, batchTexture);
-            batchTexture = texture;
-        }
         const glm::vec2 pivot(draw.rect.x + draw.rect.width * draw.pivot.x,
                               draw.rect.y + draw.rect.height * draw.pivot.y);
         const float angle = glm::radians(draw.rotation);
@@ -631,9 +467,11 @@ void GlRenderer::DrawUi(const RenderList& frame) {
             const glm::vec2 d = flat[i] - pivot;
             corners[i] = glm::vec3(pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c, 0.0f);
         }
-        AddQuad(corners, draw.color);
+        // Solid rectangles need no blending, which costs fill.
+        const bool blend = draw.kind != UiDrawKind::Rect || draw.color.a < 1.0f;
+        QueueQuad(ortho, texture, corners, draw.color, uv, blend);
     }
-    FlushQuads(ortho, batchTexture);
+    FlushQuads();
 }
 
 PixelImage GlRenderer::CaptureFrame(const int width, const int height) const {

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/backend/gl/GlFunctions.h"
-#include "engine/backend/gl/GlTextCache.h"
+#include "engine/backend/gl/GlTextAtlas.h"
 #include "engine/backend/gl/GlTexture.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/render/Renderer.h"
 
 namespace hl {
@@ -42,12 +43,6 @@ private:
     explicit GlRenderer(const RenderSettings& settings);
     bool Initialise(std::string& error);
 
-    struct MeshBuffers {
-        GLuint vertexArray = 0;
-        GLuint vertexBuffer = 0;
-        GLuint indexBuffer = 0;
-        GLsizei indexCount = 0;
-    };
     struct QuadVertex {
         float x, y, z;
         float u, v;
@@ -55,12 +50,15 @@ private:
     };
 
     void DrawMeshes(const RenderList& frame);
-    void DrawMeshRun(MeshKind mesh, bool mirrored, std::size_t first, std::size_t count, bool outline);
     void DrawParticles(const RenderList& frame);
     void DrawWorldTexts(const RenderList& frame);
     void DrawUi(const RenderList& frame);
-    void AddQuad(const glm::vec3 corners[4], const glm::vec4& color);
-    void FlushQuads(const glm::mat4& matrix, GLuint texture);
+    // Textured quads, drawn in order; a change of texture, matrix or
+    // blending draws what is queued. Corners: bottom left, bottom right, top
+    // right, top left; uv: left, top, right, bottom.
+    void QueueQuad(const glm::mat4& matrix, GLuint texture, const glm::vec3 corners[4], const glm::vec4& color,
+                   const glm::vec4& uv, bool blend = true);
+    void FlushQuads();
     const gl::Texture* TextureOf(const UiDraw& draw);
 
     RenderSettings _settings;
@@ -68,20 +66,19 @@ private:
 
     GLuint _litProgram = 0;
     GLuint _outlineProgram = 0;
-    GLuint _particleProgram = 0;
     GLuint _quadProgram = 0;
-    MeshBuffers _meshes[4];
-    GLuint _instanceBuffer = 0;
-    GLuint _particleArray = 0;
-    GLuint _particleCorners = 0;
-    GLuint _particleBuffer = 0;
+    GLuint _meshArray = 0;
+    GLuint _meshVertices = 0;
+    GLuint _meshIndices = 0;
     GLuint _quadArray = 0;
     GLuint _quadBuffer = 0;
-    gl::Texture _white;
 
-    std::vector<float> _instances;  // one frame's mesh instances
+    MeshBatch _meshBatch;  // one frame's meshes
     std::vector<QuadVertex> _quadVertices;
-    std::unique_ptr<gl::TextCache> _text;
+    glm::mat4 _quadMatrix{1.0f};
+    GLuint _quadTexture = 0;
+    bool _quadBlend = true;
+    std::unique_ptr<gl::TextAtlas> _text;
     std::vector<gl::Texture> _images;  // by handle id - 1
     std::map<std::string, TextureHandle> _imagesByPath;
     std::set<std::string> _failedImages;
