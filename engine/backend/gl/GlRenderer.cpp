@@ -1,0 +1,498 @@
+#include "engine/backend/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backend/gl/GlShader.h"
+#include "engine/render/Meshes.h"
+#include "engine/render/PixelImage.h"
+
+namespace hl {
+
+namespace {
+
+constexpr int kTextAtlasSize = 2048;
+
+// Lit per vertex: the light is directional and has no highlight, so flat
+// faces look the same as when lit per pixel, at a fraction of the fill cost.
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 vColor;
+void main() {
+    float diffuse = max(dot(aNormal, -uLightDirection), 0.0);
+    vColor = vec4(aColor.rgb * (uAmbient + uLightColor * diffuse), aColor.a);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+// The hull: pushed out along the smooth normals by a width in pixels.
+const char* const kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aWidth;
+uniform mat4 uViewProjection;
+uniform vec2 uViewport;
+out vec4 vColor;
+void main() {
+    vec4 clip = uViewProjection * vec4(aPosition, 1.0);
+    vec2 direction = (uViewProjection * vec4(aNormal, 0.0)).xy * uViewport;
+    if (dot(direction, direction) > 1e-12) {
+        clip.xy += normalize(direction) * aWidth * 2.0 / uViewport * clip.w;
+    }
+    vColor = aColor;
+    gl_Position = clip;
+}
+)";
+
+const char* const kFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+const char* const kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+void SetFloatAttribute(const GLuint location, const GLint size, const GLsizei stride, const std::size_t offset) {
+    gl::EnableVertexAttribArray(location);
+    gl::VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+}
+
+GLint Uniform(const GLuint program, const char* name) {
+    return gl::GetUniformLocation(program, name);
+}
+
+void SetMatrix(const GLuint program, const char* name, const glm::mat4& matrix) {
+    gl::UniformMatrix4fv(Uniform(program, name), 1, GL_FALSE, glm::value_ptr(matrix));
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(const RenderSettings& settings) : _settings(settings) {}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const RenderSettings& settings, std::string& error) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer(settings));
+    if (!renderer->Initialise(error)) {
+        return nullptr;
+    }
+    return renderer;
+}
+
+bool GlRenderer::Initialise(std::string& error) {
+    std::string missing;
+    if (!gl::LoadFunctions(missing)) {
+        error = "OpenGL function " + missing + " is missing";
+        return false;
+    }
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    _text = std::make_unique<gl::TextAtlas>(_settings.fontPath, kTextAtlasSize);
+    if (!_text->Initialise(error)) {
+        return false;
+    }
+    _text->beforeReset = [this] { FlushQuads(); };
+
+    _litProgram = gl::BuildProgram("lit", kLitVertex, kFlatFragment, error);
+    _outlineProgram = _litProgram == 0 ? 0 : gl::BuildProgram("outline", kOutlineVertex, kFlatFragment, error);
+    _quadProgram = _outlineProgram == 0 ? 0 : gl::BuildProgram("quad", kQuadVertex, kQuadFragment, error);
+    if (_quadProgram == 0) {
+        return false;
+    }
+
+    gl::GenVertexArrays(1, &_meshArray);
+    gl::BindVertexArray(_meshArray);
+    gl::GenBuffers(1, &_meshVertices);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _meshVertices);
+    SetFloatAttribute(0, 3, sizeof(WorldVertex), offsetof(WorldVertex, position));
+    SetFloatAttribute(1, 3, sizeof(WorldVertex), offsetof(WorldVertex, normal));
+    SetFloatAttribute(2, 4, sizeof(WorldVertex), offsetof(WorldVertex, color));
+    SetFloatAttribute(3, 1, sizeof(WorldVertex), offsetof(WorldVertex, width));
+    gl::GenBuffers(1, &_meshIndices);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _meshIndices);
+
+    gl::GenVertexArrays(1, &_quadArray);
+    gl::BindVertexArray(_quadArray);
+    gl::GenBuffers(1, &_quadBuffer);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+    SetFloatAttribute(0, 3, sizeof(QuadVertex), offsetof(QuadVertex, x));
+    SetFloatAttribute(1, 2, sizeof(QuadVertex), offsetof(QuadVertex, u));
+    SetFloatAttribute(2, 4, sizeof(QuadVertex), offsetof(QuadVertex, r));
+    gl::BindVertexArray(0);
+
+    gl::UseProgram(_quadProgram);
+    gl::Uniform1i(Uniform(_quadProgram, "uTexture"), 0);
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    if (gl::DeleteProgram == nullptr) {
+        return;
+    }
+    _text.reset();
+    for (gl::Texture& image : _images) {
+        gl::DeleteTexture(image);
+    }
+    const GLuint buffers[4] = {_meshVertices, _meshIndices, _quadBuffer};
+    gl::DeleteBuffers(3, buffers);
+    gl::DeleteVertexArrays(1, &_meshArray);
+    gl::DeleteVertexArrays(1, &_quadArray);
+    for (const GLuint program : {_litProgram, _outlineProgram, _quadProgram}) {
+        gl::DeleteProgram(program);
+    }
+    IMG_Quit();
+    TTF_Quit();
+}
+
+TextureHandle GlRenderer::LoadTexture(const std::string& path) {
+    const auto found = _imagesByPath.find(path);
+    if (found != _imagesByPath.end()) {
+        return found->second;
+    }
+    if (_failedImages.count(path) != 0) {
+        return {};
+    }
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    gl::Texture texture;
+    if (surface != nullptr) {
+        texture = gl::UploadSurface(surface, false);
+        SDL_FreeSurface(surface);
+    }
+    if (texture.id == 0) {
+        std::fprintf(stderr, "huelink: cannot load image '%s': %s\n", path.c_str(), IMG_GetError());
+        _failedImages.insert(path);
+        return {};
+    }
+    _images.push_back(texture);
+    const TextureHandle handle{static_cast<std::uint32_t>(_images.size())};
+    _imagesByPath[path] = handle;
+    return handle;
+}
+
+void GlRenderer::Render(const RenderList& frame) {
+    const auto width = static_cast<GLsizei>(frame.camera.viewport.x);
+    const auto height = static_cast<GLsizei>(frame.camera.viewport.y);
+    gl::Viewport(0, 0, width, height);
+    gl::DepthMask(GL_TRUE);
+    gl::ClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (!frame.meshes.empty()) {
+        DrawMeshes(frame);
+    }
+    if (!frame.particles.empty()) {
+        DrawParticles(frame);
+    }
+    if (!frame.texts.empty()) {
+        DrawWorldTexts(frame);
+    }
+    if (!frame.ui.empty()) {
+        DrawUi(frame);
+    }
+    gl::BindVertexArray(0);
+    ++_frames;
+}
+
+void GlRenderer::DrawMeshes(const RenderList& frame) {
+    const CameraView& camera = frame.camera;
+    BuildMeshBatch(frame.meshes, camera, _meshBatch);
+    if (_meshBatch.ranges.empty()) {
+        return;
+    }
+    gl::BindVertexArray(_meshArray);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _meshVertices);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_meshBatch.vertices.size() * sizeof(WorldVertex)),
+                   _meshBatch.vertices.data(), GL_STREAM_DRAW);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _meshIndices);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(_meshBatch.indices.size() * sizeof(std::uint32_t)),
+                   _meshBatch.indices.data(), GL_STREAM_DRAW);
+
+    const glm::mat4 viewProjection = ProjectionMatrix(camera) * ViewMatrix(camera);
+    const glm::vec3 lightDirection = glm::length(frame.light.direction) > 0.0f
+                                         ? glm::normalize(frame.light.direction)
+                                         : glm::vec3(0.0f, -1.0f, 0.0f);
+    const glm::vec3 lightColor = frame.light.color * frame.light.intensity;
+    gl::UseProgram(_litProgram);
+    SetMatrix(_litProgram, "uViewProjection", viewProjection);
+    gl::Uniform3f(Uniform(_litProgram, "uLightDirection"), lightDirection.x, lightDirection.y, lightDirection.z);
+    gl::Uniform3f(Uniform(_litProgram, "uLightColor"), lightColor.r, lightColor.g, lightColor.b);
+    gl::Uniform3f(Uniform(_litProgram, "uAmbient"), frame.light.ambient.r, frame.light.ambient.g,
+                  frame.light.ambient.b);
+    gl::UseProgram(_outlineProgram);
+    SetMatrix(_outlineProgram, "uViewProjection", viewProjection);
+    gl::Uniform2f(Uniform(_outlineProgram, "uViewport"), std::max(camera.viewport.x, 1.0f),
+                  std::max(camera.viewport.y, 1.0f));
+
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::Enable(GL_CULL_FACE);
+    // The view flips handedness, so outward faces wind clockwise on screen.
+    gl::FrontFace(GL_CW);
+    for (const MeshRange& range : _meshBatch.ranges) {
+        const bool outline = range.pass == MeshPass::Outline;
+        const bool transparent = range.pass == MeshPass::Transparent;
+        gl::UseProgram(outline ? _outlineProgram : _litProgram);
+        // The hull shows its back faces only, around the mesh.
+        gl::CullFace(outline ? GL_FRONT : GL_BACK);
+        gl::DepthMask(transparent ? GL_FALSE : GL_TRUE);
+        if (transparent) {
+            gl::Enable(GL_BLEND);
+            gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            gl::Disable(GL_BLEND);
+        }
+        gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                         reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
+    }
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawParticles(const RenderList& frame) {
+    const CameraView& camera = frame.camera;
+    const glm::vec3 forward = CameraForward(camera);
+    std::vector<const ParticleQuad*> sorted;
+    sorted.reserve(frame.particles.size());
+    for (const ParticleQuad& particle : frame.particles) {
+        sorted.push_back(&particle);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const ParticleQuad* a, const ParticleQuad* b) {
+        return glm::dot(a->position - camera.position, forward) > glm::dot(b->position - camera.position, forward);
+    });
+    const glm::mat4 viewProjection = ProjectionMatrix(camera) * ViewMatrix(camera);
+    const glm::vec3 right = CameraRight(camera);
+    const glm::vec3 up = CameraUp(camera);
+    const glm::vec2 white = _text->WhiteUv();
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_FALSE);
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const ParticleQuad* particle : sorted) {
+        const glm::vec3 halfRight = right * (particle->size * 0.5f);
+        const glm::vec3 halfUp = up * (particle->size * 0.5f);
+        const glm::vec3 corners[4] = {particle->position - halfRight - halfUp, particle->position + halfRight - halfUp,
+                                      particle->position + halfRight + halfUp, particle->position - halfRight + halfUp};
+        QueueQuad(viewProjection, _text->Texture(), corners, particle->color, glm::vec4(white, white));
+    }
+    FlushQuads();
+    gl::DepthMask(GL_TRUE);
+}
+
+void GlRenderer::QueueQuad(const glm::mat4& matrix, const GLuint texture, const glm::vec3 corners[4],
+                           const glm::vec4& color, const glm::vec4& uv, const bool blend) {
+    if (texture != _quadTexture || matrix != _quadMatrix || blend != _quadBlend) {
+        FlushQuads();
+        _quadTexture = texture;
+        _quadMatrix = matrix;
+        _quadBlend = blend;
+    }
+    const float uvs[4][2] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (const int i : order) {
+        _quadVertices.push_back({corners[i].x, corners[i].y, corners[i].z, uvs[i][0], uvs[i][1], color.r, color.g,
+                                 color.b, color.a});
+    }
+}
+
+void GlRenderer::FlushQuads() {
+    if (_quadVertices.empty()) {
+        return;
+    }
+    if (_quadBlend) {
+        gl::Enable(GL_BLEND);
+        gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        gl::Disable(GL_BLEND);
+    }
+    gl::UseProgram(_quadProgram);
+    SetMatrix(_quadProgram, "uMatrix", _quadMatrix);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, _quadTexture);
+    gl::BindVertexArray(_quadArray);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_quadVertices.size() * sizeof(QuadVertex)),
+                   _quadVertices.data(), GL_STREAM_DRAW);
+    gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_quadVertices.size()));
+    _quadVertices.clear();
+}
+
+void GlRenderer::DrawWorldTexts(const RenderList& frame) {
+    const CameraView& camera = frame.camera;
+    const glm::vec3 forward = CameraForward(camera);
+    std::vector<const WorldText*> sorted;
+    for (const WorldText& text : frame.texts) {
+        sorted.push_back(&text);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const WorldText* a, const WorldText* b) {
+        return glm::dot(a->position - camera.position, forward) > glm::dot(b->position - camera.position, forward);
+    });
+    const glm::mat4 viewProjection = ProjectionMatrix(camera) * ViewMatrix(camera);
+    // Pixels per world unit at a depth of 1.
+    const float pixelsPerUnit =
+        std::max(camera.viewport.y, 1.0f) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_FALSE);
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const WorldText* text : sorted) {
+        const float depth = glm::dot(text->position - camera.position, forward);
+        const float lineHeight = text->fontSize / 10.0f;
+        if (depth <= camera.nearPlane || lineHeight <= 0.0f) {
+            continue;
+        }
+        // Rendered near the size it shows at, in steps of 4 pixels, so it stays sharp.
+        const float shownPixels = lineHeight * pixelsPerUnit / depth;
+        const int pixelSize = std::clamp(static_cast<int>(std::ceil(shownPixels / 4.0f)) * 4, 8, 160);
+        const gl::TextImage image = _text->Get(text->text, pixelSize, text->bold);
+        if (!image.valid) {
+            continue;
+        }
+        const float scale = lineHeight / static_cast<float>(_text->LineHeight(pixelSize, text->bold));
+        const glm::vec3 right = text->faceCamera ? CameraRight(camera) : text->rotation * glm::vec3(1, 0, 0);
+        const glm::vec3 up = text->faceCamera ? CameraUp(camera) : text->rotation * glm::vec3(0, 1, 0);
+        const glm::vec3 halfWidth = right * (static_cast<float>(image.width) * scale * 0.5f);
+        const glm::vec3 halfHeight = up * (static_cast<float>(image.height) * scale * 0.5f);
+        const glm::vec3 corners[4] = {text->position - halfWidth - halfHeight, text->position + halfWidth - halfHeight,
+                                      text->position + halfWidth + halfHeight, text->position - halfWidth + halfHeight};
+        QueueQuad(viewProjection, _text->Texture(), corners, text->color, image.uv);
+    }
+    FlushQuads();
+    gl::DepthMask(GL_TRUE);
+}
+
+const gl::Texture* GlRenderer::TextureOf(const UiDraw& draw) {
+    TextureHandle handle = draw.texture;
+    if (!handle.IsValid() && !draw.imagePath.empty()) {
+        handle = LoadTexture(draw.imagePath);
+    }
+    if (!handle.IsValid() || handle.id > _images.size()) {
+        return nullptr;
+    }
+    return &_images[handle.id - 1];
+}
+
+void GlRenderer::DrawUi(const RenderList& frame) {
+    const glm::vec2 viewport = glm::max(frame.camera.viewport, glm::vec2(1.0f));
+    const glm::mat4 ortho = glm::ortho(0.0f, viewport.x, 0.0f, viewport.y, -1.0f, 1.0f);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_CULL_FACE);
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    for (const UiDraw& draw : frame.ui) {
+        GLuint texture = _text->Texture();
+        const glm::vec2 white = _text->WhiteUv();
+        glm::vec4 uv(white, white);
+        PixelRect quad = draw.rect;
+        if (draw.kind == UiDrawKind::Sprite) {
+            const gl::Texture* image = TextureOf(draw);
+            if (image == nullptr) {
+                continue;
+            }
+            texture = image->id;
+            uv = {0.0f, 0.0f, 1.0f, 1.0f};
+        } else if (draw.kind == UiDrawKind::Text) {
+            const gl::TextImage text = _text->Get(draw.text, static_cast<int>(std::lround(draw.fontSize)), draw.bold);
+            if (!text.valid) {
+                continue;
+            }
+            uv = text.uv;
+            quad.width = static_cast<float>(text.width);
+            quad.height = static_cast<float>(text.height);
+            switch (draw.alignH) {
+                case TextAlignH::Left: quad.x = draw.rect.x; break;
+                case TextAlignH::Center: quad.x = draw.rect.x + (draw.rect.width - quad.width) * 0.5f; break;
+                case TextAlignH::Right: quad.x = draw.rect.x + draw.rect.width - quad.width; break;
+            }
+            switch (draw.alignV) {
+                case TextAlignV::Top: quad.y = draw.rect.y + draw.rect.height - quad.height; break;
+                case TextAlignV::Middle: quad.y = draw.rect.y + (draw.rect.height - quad.height) * 0.5f; break;
+                case TextAlignV::Bottom: quad.y = draw.rect.y; break;
+            }
+            // Whole pixels keep glyphs sharp.
+            quad.x = std::round(quad.x);
+            quad.y = std::round(quad.y);
+        }
+        const glm::vec2 pivot(draw.rect.x + draw.rect.width * draw.pivot.x,
+                              draw.rect.y + draw.rect.height * draw.pivot.y);
+        const float angle = glm::radians(draw.rotation);
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        const glm::vec2 flat[4] = {{quad.x, quad.y},
+                                   {quad.x + quad.width, quad.y},
+                                   {quad.x + quad.width, quad.y + quad.height},
+                                   {quad.x, quad.y + quad.height}};
+        glm::vec3 corners[4];
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec2 d = flat[i] - pivot;
+            corners[i] = glm::vec3(pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c, 0.0f);
+        }
+        // Solid rectangles need no blending, which costs fill.
+        const bool blend = draw.kind != UiDrawKind::Rect || draw.color.a < 1.0f;
+        QueueQuad(ortho, texture, corners, draw.color, uv, blend);
+    }
+    FlushQuads();
+}
+
+PixelImage GlRenderer::CaptureFrame(const int width, const int height) const {
+    PixelImage image;
+    image.width = std::max(width, 0);
+    image.height = std::max(height, 0);
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(image.height));
+    gl::ReadBuffer(GL_BACK);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.rgba.resize(bottomUp.size());
+    for (int row = 0; row < image.height; ++row) {
+        const std::size_t from = static_cast<std::size_t>(image.height - 1 - row) * rowBytes;
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(from), rowBytes,
+                    image.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * rowBytes));
+    }
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
+    }
+    return image;
+}
+
+}  // namespace hl

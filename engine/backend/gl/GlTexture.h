@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/backend/gl/GlFunctions.h"
+
+struct SDL_Surface;
+
+namespace hl::gl {
+
+struct Texture {
+    GLuint id = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Uploads a surface of any format as RGBA, top row first. `mipmaps` for
+// textures seen at many sizes (world text).
+Texture UploadSurface(SDL_Surface* surface, bool mipmaps);
+void DeleteTexture(Texture& texture);
+
+}  // namespace hl::gl

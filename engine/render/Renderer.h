@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/RenderList.h"
+
+namespace hl {
+
+// Turns one frame's RenderList into pixels.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual void Render(const RenderList& frame) = 0;
+
+    // Loads an image file (PNG) once; later calls with the same path return
+    // the same handle. An invalid handle when the file cannot be read (said
+    // once on stderr, naming the file).
+    virtual TextureHandle LoadTexture(const std::string& path) = 0;
+
+    // Frames rendered so far.
+    virtual long FrameCount() const = 0;
+};
+
+// Draws nothing; for tests and headless runs.
+class HeadlessRenderer final : public Renderer {
+public:
+    void Render(const RenderList& frame) override;
+    TextureHandle LoadTexture(const std::string& path) override;
+    long FrameCount() const override { return _frames; }
+
+    // What the last frame held, for tests.
+    const RenderList& LastFrame() const { return _lastFrame; }
+
+private:
+    long _frames = 0;
+    RenderList _lastFrame;
+    std::vector<std::string> _texturePaths;
+};
+
+}  // namespace hl
