@@ -46,6 +46,11 @@ public:
     // The fingers seen this frame: at most one with multi-touch off.
     const std::vector<Touch>& Touches() const { return _touches; }
 
+    // Set by the UI layer each frame before collider events run: while the
+    // pointer is over the UI, colliders take no press.
+    void SetPointerOverUI(bool overUI) { _pointerOverUI = overUI; }
+    bool PointerOverUI() const { return _pointerOverUI; }
+
     glm::ivec2 WindowSize() const { return _windowSize; }
     bool WindowSizeChanged() const { return _resized; }
     bool QuitRequested() const { return _quitRequested; }
@@ -65,6 +70,7 @@ private:
     glm::ivec2 _windowSize{0};
     bool _resized = false;
     bool _quitRequested = false;
+    bool _pointerOverUI = false;
 };
 
 }  // namespace hl

@@ -11,7 +11,8 @@ namespace hl {
 class GameObject;
 
 // Position, rotation and scale of a game object relative to its parent.
-// Coordinates are right-handed with y up; an object's forward is its local
+// Coordinates are left-handed with y up (x right, z into the screen for a
+// camera without rotation); an object's forward is its local
 // +z, right +x, up +y. Euler angles are in degrees, applied z, then x, then y
 // (about the parent's axes), so (0, 90, 0) turns about the vertical axis.
 class Transform {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace hl {
+
+// Registers the audio component types with content.
+void RegisterAudioTypes();
+
+// The process-wide audio device; silent until SetAudio gives another.
+AudioDevice& Audio();
+void SetAudio(std::unique_ptr<AudioDevice> device);
+
+}  // namespace hl

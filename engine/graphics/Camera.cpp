@@ -1,0 +1,52 @@
+#include "engine/graphics/Camera.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/graphics/Screen.h"
+#include "engine/scene/World.h"
+
+namespace hl {
+
+Ref<Camera> Camera::Main() {
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) {
+        return Ref<Camera>();
+    }
+    const std::vector<Ref<Camera>> cameras = engine->GetScene().FindObjectsOfType<Camera>();
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->IsEnabled() && camera->GetGameObject().CompareTag("MainCamera")) {
+            return camera;
+        }
+    }
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->IsEnabled()) {
+            return camera;
+        }
+    }
+    return Ref<Camera>();
+}
+
+CameraView Camera::View() const {
+    CameraView view;
+    view.position = GetTransform().GetPosition();
+    view.rotation = GetTransform().GetRotation();
+    view.fieldOfView = fieldOfView;
+    view.nearPlane = nearClipPlane;
+    view.farPlane = farClipPlane;
+    view.viewport = glm::vec2(Screen::Size());
+    return view;
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const { return WorldToScreen(View(), world); }
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const { return ScreenToWorld(View(), screen); }
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const { return hl::ScreenPointToRay(View(), screen); }
+
+void Camera::Fields(FieldVisitor& visitor) {
+    visitor.Field("fieldOfView", fieldOfView);
+    visitor.Field("nearClipPlane", nearClipPlane);
+    visitor.Field("farClipPlane", farClipPlane);
+    visitor.Color("backgroundColor", backgroundColor);
+}
+
+}  // namespace hl

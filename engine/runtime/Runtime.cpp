@@ -1,0 +1,118 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/Audio.h"
+#include "engine/backend/Screenshot.h"
+#include "engine/backend/Window.h"
+#include "engine/backend/gl/GlRenderer.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/FontSettings.h"
+#include "engine/ui/UI.h"
+
+namespace hl {
+
+void RegisterEngineTypes() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    RegisterGraphicsTypes();
+    RegisterPhysicsTypes();
+    RegisterUITypes();
+    RegisterAudioTypes();
+}
+
+Runtime::Runtime(const RuntimeSettings& settings) : _settings(settings) {
+    RegisterEngineTypes();
+    if (settings.windowed) {
+        WindowSettings windowSettings;
+        windowSettings.title = settings.title;
+        windowSettings.width = settings.size.x;
+        windowSettings.height = settings.size.y;
+        windowSettings.vsync = settings.vsync;
+        std::string error;
+        _window = Window::Open(windowSettings, error);
+        if (!_window) {
+            throw RuntimeError(error);
+        }
+        RenderSettings renderSettings;
+        renderSettings.fontPath = ChooseFontPath(HUELINK_CONTENT_DIR);
+        std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(renderSettings, error);
+        if (!renderer) {
+            throw RuntimeError(error);
+        }
+        _glRenderer = renderer.get();
+        _renderer = std::move(renderer);
+        SetAudio(OpenAudioDevice());
+        Screen::SetSize(_window->DrawableSize());
+    } else {
+        _renderer = std::make_unique<HeadlessRenderer>();
+        SetAudio(nullptr);
+        Screen::SetSize(settings.size);
+    }
+    Input::Bind(&_input);
+    _engine.MakeCurrent();
+    _engine.SetFixedStep(settings.fixedStep);
+
+    // The frame order itself is written once, in Engine::Frame().
+    _engine.AddSystem(FramePhase::Input, [this](float) { ReadInput(); });
+    InstallUI(_engine, _input);
+    InstallPhysics(_engine, _input);
+    InstallAnimations(_engine);
+    _engine.AddSystem(FramePhase::Render, [this](float) { Render(); });
+}
+
+Runtime::~Runtime() {
+    if (Input::State() == &_input) {
+        Input::Bind(nullptr);
+    }
+    SetAudio(nullptr);
+}
+
+void Runtime::ReadInput() {
+    _input.BeginFrame();
+    if (_window) {
+        _window->PumpEvents(_input);
+        Screen::SetSize(_window->DrawableSize());
+    }
+    _pointer.Step(_input);
+    _quit = _quit || _input.QuitRequested();
+}
+
+void Runtime::Render() {
+    Audio().Update(_engine.GetClock().unscaledDeltaTime);
+    BuildWorldDraws(_engine.GetScene(), _frame);
+    BuildUIDraws(_engine.GetScene(), _frame);
+    _renderer->Render(_frame);
+}
+
+bool Runtime::Frame() {
+    _engine.Frame();
+    if (_window) {
+        _window->SwapBuffers();
+    }
+    return !_quit;
+}
+
+void Runtime::RunFrames(const int count) {
+    for (int i = 0; i < count; ++i) {
+        Frame();
+    }
+}
+
+bool Runtime::SaveScreenshot(const std::string& path, std::string& error) {
+    if (!_glRenderer || !_window) {
+        error = "screenshots need a window";
+        return false;
+    }
+    // The back buffer is undefined after a swap: draw the last frame again.
+    _renderer->Render(_frame);
+    const glm::ivec2 size = _window->DrawableSize();
+    return WritePng(path, _glRenderer->CaptureFrame(size.x, size.y), error);
+}
+
+}  // namespace hl

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputState.h"
+#include "engine/input/ScriptedPointer.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/Renderer.h"
+
+namespace hl {
+
+class Window;
+class GlRenderer;
+
+struct RuntimeSettings {
+    bool windowed = false;             // false: no window, silent audio, nothing drawn
+    glm::ivec2 size{720, 1280};        // the window's size, or the headless screen
+    float fixedStep = 1.0f / 60.0f;    // seconds a frame; 0 measures real time
+    std::string title = "Huelink";
+    bool vsync = true;
+};
+
+// The window could not be opened (no display) or the renderer not made.
+class RuntimeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One engine with every system installed on its backends: the SDL window,
+// GL renderer and mixer when windowed; otherwise a headless screen, the
+// headless renderer and silent audio. Input comes from the window and from
+// the scripted pointer alike.
+class Runtime {
+public:
+    explicit Runtime(const RuntimeSettings& settings);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Engine& GetEngine() { return _engine; }
+    InputState& GetInput() { return _input; }
+    ScriptedPointer& GetPointer() { return _pointer; }
+    Renderer& GetRenderer() { return *_renderer; }
+    const RenderList& LastFrame() const { return _frame; }
+    bool IsWindowed() const { return _window != nullptr; }
+
+    // Runs one frame; false once the window was asked to close.
+    bool Frame();
+    void RunFrames(int count);
+
+    // Draws the last frame again and writes it as a PNG; only windowed.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+
+private:
+    void ReadInput();
+    void Render();
+
+    RuntimeSettings _settings;
+    InputState _input;
+    ScriptedPointer _pointer;
+    std::unique_ptr<Window> _window;
+    GlRenderer* _glRenderer = nullptr;
+    std::unique_ptr<Renderer> _renderer;
+    RenderList _frame;
+    Engine _engine;
+    bool _quit = false;
+};
+
+// Registers every component type of the engine with content; once per process.
+void RegisterEngineTypes();
+
+}  // namespace hl
