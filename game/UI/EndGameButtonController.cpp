@@ -1,5 +1,41 @@
 #include "UI/EndGameButtonController.h"
 
-void EndGameButtonController::Show() {}
+#include "Global/GameManager.h"
+#include "UI/UITweens.h"
+#include "engine/ui/UIAnimations.h"
+#include "Utils/Shine.h"
+#include "engine/anim/Tweens.h"
+#include "engine/scene/Scene.h"
 
-void EndGameButtonController::Hide() {}
+void EndGameButtonController::Awake() {
+    _rectTransform = GetComponent<hl::RectTransform>();
+    _button = GetComponent<hl::Button>();
+}
+
+void EndGameButtonController::Start() {
+    GetGameObject().AddComponent<Shine>();
+    _button->AddListener([this] { OnClick(); });
+}
+
+void EndGameButtonController::Show() {
+    hl::Tweens::NewSequence()
+        .Insert(0.0f, hl::AnimateAnchorMin(*_rectTransform, {0.0f, 0.0f}, 0.5f))
+        .Insert(0.0f, hl::AnimateAnchorMax(*_rectTransform, {0.0f, 0.0f}, 0.5f))
+        .SetTarget(GetGameObject().Watch())
+        .OnComplete([this] { _isShow = true; });
+}
+
+void EndGameButtonController::Hide() {
+    _isShow = false;
+    hl::Tweens::NewSequence()
+        .Insert(0.0f, hl::AnimateAnchorMin(*_rectTransform, {-1.0f, 0.0f}, 0.5f))
+        .Insert(0.0f, hl::AnimateAnchorMax(*_rectTransform, {-1.0f, 0.0f}, 0.5f))
+        .SetTarget(GetGameObject().Watch());
+}
+
+void EndGameButtonController::OnClick() {
+    if (!_isShow) {
+        return;
+    }
+    GetScene().FindObjectOfType<GameManager>()->Lose(LoseType::OUT_OF_MOVES);
+}

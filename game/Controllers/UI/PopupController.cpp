@@ -1,0 +1,49 @@
+#include "Controllers/UI/PopupController.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/content/FieldVisitor.h"
+#include "engine/ui/UIAnimations.h"
+
+namespace {
+
+constexpr float kSlide = 0.15f;
+
+}  // namespace
+
+void PopupController::Start() {
+    if (closeButton) {
+        closeButton->RemoveAllListeners();
+        closeButton->AddListener([this] { Close(); });
+    }
+}
+
+void PopupController::OnDestroy() {
+    if (closeButton) {
+        closeButton->RemoveAllListeners();
+    }
+}
+
+void PopupController::Open() {
+    content->GetGameObject().SetActive(true);
+    hl::Tweens::NewSequence()
+        .Insert(0.0f, hl::AnimateAnchorMin(*content, {0.0f, 0.0f}, kSlide))
+        .Insert(0.0f, hl::AnimateAnchorMax(*content, {1.0f, 1.0f}, kSlide))
+        .SetTarget(GetGameObject().Watch())
+        .OnComplete([this] { OnOpened(); });
+}
+
+void PopupController::Close() {
+    hl::Tweens::NewSequence()
+        .Insert(0.0f, hl::AnimateAnchorMin(*content, {0.0f, 1.0f}, kSlide))
+        .Insert(0.0f, hl::AnimateAnchorMax(*content, {1.0f, 2.0f}, kSlide))
+        .SetTarget(GetGameObject().Watch())
+        .OnComplete([this] {
+            content->GetGameObject().SetActive(false);
+            OnClosed();
+        });
+}
+
+void PopupController::Fields(hl::FieldVisitor& visitor) {
+    visitor.Field("content", content);
+    visitor.Field("closeButton", closeButton);
+}
