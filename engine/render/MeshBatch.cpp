@@ -32,10 +32,11 @@ void AppendRange(MeshBatch& batch, const MeshPass pass, const std::uint32_t firs
 void AppendMesh(MeshBatch& batch, const MeshDraw& draw, const bool hull) {
     const MeshData& mesh = BuiltInMesh(draw.mesh);
     const glm::mat3 basis(draw.model);
-    // The inverse transpose of rotation times scale, column by column.
-    const glm::vec3 scaleSquared(glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1]),
-                                 glm::dot(basis[2], basis[2]));
-    const glm::vec3 inverseScaleSquared = glm::vec3(1.0f) / glm::max(scaleSquared, glm::vec3(1e-12f));
+    // Normals go through the inverse transpose (models may shear under a
+    // rotated child of an unevenly scaled parent). A flat model has none.
+    const float determinant = glm::determinant(basis);
+    const glm::mat3 normalMatrix =
+        std::abs(determinant) > 1e-12f ? glm::transpose(glm::inverse(basis)) : glm::mat3(0.0f);
     const auto base = static_cast<std::uint32_t>(batch.vertices.size());
     const std::vector<glm::vec3>& normals = hull ? mesh.smoothNormals : mesh.normals;
     const glm::vec4 color = hull ? draw.outlineColor : draw.color;
@@ -44,14 +45,14 @@ void AppendMesh(MeshBatch& batch, const MeshDraw& draw, const bool hull) {
     batch.vertices.resize(base + mesh.positions.size());
     WorldVertex* out = batch.vertices.data() + base;
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-        const glm::vec3 normal = basis * (normals[i] * inverseScaleSquared);
+        const glm::vec3 normal = normalMatrix * normals[i];
         const float lengthSquared = glm::dot(normal, normal);
         out[i].position = basis * mesh.positions[i] + origin;
         out[i].normal = lengthSquared > 1e-24f ? normal / std::sqrt(lengthSquared) : glm::vec3(0.0f);
         out[i].color = color;
         out[i].width = width;
     }
-    const bool mirrored = glm::determinant(basis) < 0.0f;
+    const bool mirrored = determinant < 0.0f;
     const std::size_t firstIndex = batch.indices.size();
     batch.indices.resize(firstIndex + mesh.indices.size());
     std::uint32_t* indices = batch.indices.data() + firstIndex;

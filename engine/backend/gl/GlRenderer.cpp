@@ -194,7 +194,7 @@ TextureHandle GlRenderer::LoadTexture(const std::string& path) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     gl::Texture texture;
     if (surface != nullptr) {
-        texture = gl::UploadSurface(surface, false);
+        texture = gl::UploadSurface(surface);
         SDL_FreeSurface(surface);
     }
     if (texture.id == 0) {
