@@ -172,7 +172,7 @@ GlRenderer::~GlRenderer() {
     for (gl::Texture& image : _images) {
         gl::DeleteTexture(image);
     }
-    const GLuint buffers[4] = {_meshVertices, _meshIndices, _quadBuffer};
+    const GLuint buffers[3] = {_meshVertices, _meshIndices, _quadBuffer};
     gl::DeleteBuffers(3, buffers);
     gl::DeleteVertexArrays(1, &_meshArray);
     gl::DeleteVertexArrays(1, &_quadArray);
