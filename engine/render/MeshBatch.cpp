@@ -27,9 +27,11 @@ void AppendRange(MeshBatch& batch, const MeshPass pass, const std::uint32_t firs
     batch.ranges.push_back({pass, firstIndex, count});
 }
 
-// Appends one mesh in world space: lit (its own normals and colour) or as
-// an outline hull (smooth normals, outline colour and width).
-void AppendMesh(MeshBatch& batch, const MeshDraw& draw, const bool hull) {
+// Appends one mesh in world space: lit (its own normals and colour, only
+// the triangles that face the camera) or as an outline hull (smooth
+// normals, outline colour and width, every triangle: the push outwards
+// may turn some of them).
+void AppendMesh(MeshBatch& batch, const MeshDraw& draw, const bool hull, const glm::vec3& eye) {
     const MeshData& mesh = BuiltInMesh(draw.mesh);
     const glm::mat3 basis(draw.model);
     // Normals go through the inverse transpose (models may shear under a
@@ -53,20 +55,25 @@ void AppendMesh(MeshBatch& batch, const MeshDraw& draw, const bool hull) {
         out[i].width = width;
     }
     const bool mirrored = determinant < 0.0f;
-    const std::size_t firstIndex = batch.indices.size();
-    batch.indices.resize(firstIndex + mesh.indices.size());
-    std::uint32_t* indices = batch.indices.data() + firstIndex;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         // A mirrored model turns its triangles inside out: swap two corners.
-        indices[i] = base + mesh.indices[i];
-        indices[i + 1] = base + mesh.indices[mirrored ? i + 2 : i + 1];
-        indices[i + 2] = base + mesh.indices[mirrored ? i + 1 : i + 2];
+        const std::uint32_t a = base + mesh.indices[i];
+        const std::uint32_t b = base + mesh.indices[mirrored ? i + 2 : i + 1];
+        const std::uint32_t c = base + mesh.indices[mirrored ? i + 1 : i + 2];
+        if (!hull) {
+            const glm::vec3& pa = batch.vertices[a].position;
+            const glm::vec3 face = glm::cross(batch.vertices[b].position - pa, batch.vertices[c].position - pa);
+            if (glm::dot(face, eye - pa) <= 0.0f) {
+                continue;  // faces away: the rasteriser would drop it anyway
+            }
+        }
+        batch.indices.insert(batch.indices.end(), {a, b, c});
     }
 }
 
-void AppendItem(MeshBatch& batch, const MeshDraw& draw, const MeshPass pass) {
+void AppendItem(MeshBatch& batch, const MeshDraw& draw, const MeshPass pass, const glm::vec3& eye) {
     const auto first = static_cast<std::uint32_t>(batch.indices.size());
-    AppendMesh(batch, draw, pass == MeshPass::Outline);
+    AppendMesh(batch, draw, pass == MeshPass::Outline, eye);
     AppendRange(batch, pass, first);
 }
 
@@ -98,18 +105,18 @@ void BuildMeshBatch(const std::vector<MeshDraw>& draws, const CameraView& camera
     });
 
     for (const Item& item : opaque) {
-        AppendItem(batch, *item.draw, MeshPass::Opaque);
+        AppendItem(batch, *item.draw, MeshPass::Opaque, camera.position);
     }
     for (const Item& item : opaque) {
         if (item.draw->outline) {
-            AppendItem(batch, *item.draw, MeshPass::Outline);
+            AppendItem(batch, *item.draw, MeshPass::Outline, camera.position);
         }
     }
     for (const Item& item : transparent) {
         if (item.draw->outline) {
-            AppendItem(batch, *item.draw, MeshPass::Outline);
+            AppendItem(batch, *item.draw, MeshPass::Outline, camera.position);
         }
-        AppendItem(batch, *item.draw, MeshPass::Transparent);
+        AppendItem(batch, *item.draw, MeshPass::Transparent, camera.position);
     }
 }
 

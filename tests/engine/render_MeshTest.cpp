@@ -151,6 +151,20 @@ TEST(MeshBatch, EachTransparentOutlinedMeshComesRightAfterItsHull) {
                                                     MeshPass::Transparent}));
 }
 
+TEST(MeshBatch, LitMeshesKeepOnlyTheFacesTowardTheCameraAndHullsKeepAll) {
+    const CameraView camera;  // at z = -10 on the box's axis: only its front face shows
+    MeshDraw box;
+    box.outline = true;
+    MeshBatch batch;
+    BuildMeshBatch({box}, camera, batch);
+    ASSERT_EQ(Passes(batch), (std::vector<MeshPass>{MeshPass::Opaque, MeshPass::Outline}));
+    EXPECT_EQ(batch.ranges[0].indexCount, 6u);
+    EXPECT_EQ(batch.ranges[1].indexCount, BuiltInMesh(MeshKind::Box).indices.size());
+    for (std::uint32_t i = 0; i < batch.ranges[0].indexCount; ++i) {
+        EXPECT_EQ(batch.vertices[batch.indices[i]].normal, glm::vec3(0, 0, -1));
+    }
+}
+
 TEST(MeshBatch, MirroredModelsKeepTheirFacesOutward) {
     const CameraView camera;
     const glm::mat4 models[] = {glm::scale(glm::mat4(1.0f), {-1, 1, 1}),
