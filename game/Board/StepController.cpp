@@ -1,0 +1,3 @@
+#include "Board/StepController.h"
+#include "engine/content/FieldVisitor.h"
+

@@ -1,0 +1,8 @@
+#include "Board/StepIndicatorElement.h"
+#include "engine/content/FieldVisitor.h"
+
+
+void StepIndicatorElement::Fields(hl::FieldVisitor& v) {
+    v.Field("index", index);
+    v.Field("content", content);
+}
