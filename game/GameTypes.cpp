@@ -1,10 +1,12 @@
 #include "GameTypes.h"
 
 #include "Board/BoardTypes.h"
+#include "Global/FlowTypes.h"
 #include "Sound/SoundManager.h"
 #include "engine/content/ComponentRegistry.h"
 
 void RegisterGameTypes() {
     hl::ComponentRegistry::Register<SoundManager>("SoundManager");
     RegisterBoardTypes();
+    RegisterFlowTypes();
 }

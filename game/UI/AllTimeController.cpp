@@ -6,7 +6,6 @@
 #include "Global/LoadingManager.h"
 #include "Global/MoneyDatabase.h"
 #include "UI/UITweens.h"
-#include "engine/ui/UIAnimations.h"
 #include "engine/anim/Tweens.h"
 #include "engine/content/FieldVisitor.h"
 
@@ -46,8 +45,8 @@ void AllTimeController::RefreshCurrentMoneyVar() { _currentMoney = MoneyDatabase
 
 void AllTimeController::ShowFooter(std::function<void()> onEnd) {
     hl::Tweens::NewSequence()
-        .Insert(0.15f, hl::AnimateAnchorMin(*footer, {0.0f, 0.0f}, 0.5f))
-        .Insert(0.15f, hl::AnimateAnchorMax(*footer, {1.0f, 0.1f}, 0.5f))
+        .Insert(0.15f, AnchorMinTo(*footer, {0.0f, 0.0f}, 0.5f))
+        .Insert(0.15f, AnchorMaxTo(*footer, {1.0f, 0.1f}, 0.5f))
         .SetTarget(GetGameObject().Watch())
         .OnComplete([onEnd] {
             if (onEnd) {
@@ -66,8 +65,8 @@ void AllTimeController::PlayReloadAnimation() {
 
 void AllTimeController::ShowMoneyContainer() {
     hl::Tweens::NewSequence()
-        .Insert(0.15f, hl::AnimateAnchorMin(*moneyContainer, {1.0f, 0.0f}, 0.5f))
-        .Insert(0.15f, hl::AnimateAnchorMax(*moneyContainer, {1.0f, 0.0f}, 0.5f))
+        .Insert(0.15f, AnchorMinTo(*moneyContainer, {1.0f, 0.0f}, 0.5f))
+        .Insert(0.15f, AnchorMaxTo(*moneyContainer, {1.0f, 0.0f}, 0.5f))
         .SetTarget(GetGameObject().Watch());
 }
 

@@ -2,7 +2,6 @@
 
 #include "Global/GameManager.h"
 #include "UI/UITweens.h"
-#include "engine/ui/UIAnimations.h"
 #include "Utils/Shine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Scene.h"
@@ -19,8 +18,8 @@ void EndGameButtonController::Start() {
 
 void EndGameButtonController::Show() {
     hl::Tweens::NewSequence()
-        .Insert(0.0f, hl::AnimateAnchorMin(*_rectTransform, {0.0f, 0.0f}, 0.5f))
-        .Insert(0.0f, hl::AnimateAnchorMax(*_rectTransform, {0.0f, 0.0f}, 0.5f))
+        .Insert(0.0f, AnchorMinTo(*_rectTransform, {0.0f, 0.0f}, 0.5f))
+        .Insert(0.0f, AnchorMaxTo(*_rectTransform, {0.0f, 0.0f}, 0.5f))
         .SetTarget(GetGameObject().Watch())
         .OnComplete([this] { _isShow = true; });
 }
@@ -28,8 +27,8 @@ void EndGameButtonController::Show() {
 void EndGameButtonController::Hide() {
     _isShow = false;
     hl::Tweens::NewSequence()
-        .Insert(0.0f, hl::AnimateAnchorMin(*_rectTransform, {-1.0f, 0.0f}, 0.5f))
-        .Insert(0.0f, hl::AnimateAnchorMax(*_rectTransform, {-1.0f, 0.0f}, 0.5f))
+        .Insert(0.0f, AnchorMinTo(*_rectTransform, {-1.0f, 0.0f}, 0.5f))
+        .Insert(0.0f, AnchorMaxTo(*_rectTransform, {-1.0f, 0.0f}, 0.5f))
         .SetTarget(GetGameObject().Watch());
 }
 

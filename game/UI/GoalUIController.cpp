@@ -5,7 +5,6 @@
 #include "Global/DataState.h"
 #include "UI/AllTimeController.h"
 #include "UI/UITweens.h"
-#include "engine/ui/UIAnimations.h"
 #include "Utils/LevelHandlers.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/scene/Scene.h"
@@ -18,8 +17,8 @@ void GoalUIController::Start() {
 void GoalUIController::RefreshUI() { movesText->text = std::to_string(_movesCount); }
 
 void GoalUIController::OnStart(std::function<void()> onEnd) {
-    hl::AnimateAnchorMin(*container, {0.0f, 0.9f}, 0.25f);
-    hl::AnimateAnchorMax(*container, {1.0f, 1.0f}, 0.25f).OnComplete([this, onEnd] {
+    AnchorMinTo(*container, {0.0f, 0.9f}, 0.25f);
+    AnchorMaxTo(*container, {1.0f, 1.0f}, 0.25f).OnComplete([this, onEnd] {
         container->SetOffsetMin({0.0f, 0.0f});
         container->SetOffsetMax({0.0f, 0.0f});
         _isAnimationDone = true;

@@ -10,7 +10,6 @@
 #include "UI/AllTimeController.h"
 #include "UI/GoalUIController.h"
 #include "UI/UITweens.h"
-#include "engine/ui/UIAnimations.h"
 #include "engine/anim/Tweens.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/platform/Analytics.h"
@@ -55,23 +54,23 @@ void InGameController::Show(const bool isAnimate) {
     }
     _isSlideDone = true;
     hl::Tweens::NewSequence()
-        .Insert(0.15f, hl::AnimateAnchorMin(*pauseButton, {0.0f, 1.0f}, 0.5f))
-        .Insert(0.15f, hl::AnimateAnchorMax(*pauseButton, {0.0f, 1.0f}, 0.5f))
-        .Insert(0.15f, hl::AnimateAnchorMin(*levelContainer, {0.5f, 1.0f}, 0.5f))
-        .Insert(0.15f, hl::AnimateAnchorMax(*levelContainer, {0.5f, 1.0f}, 0.5f))
-        .Insert(0.15f, hl::AnimateAnchorMin(*moneyContainer, {1.0f, 1.0f}, 0.5f))
-        .Insert(0.15f, hl::AnimateAnchorMax(*moneyContainer, {1.0f, 1.0f}, 0.5f))
+        .Insert(0.15f, AnchorMinTo(*pauseButton, {0.0f, 1.0f}, 0.5f))
+        .Insert(0.15f, AnchorMaxTo(*pauseButton, {0.0f, 1.0f}, 0.5f))
+        .Insert(0.15f, AnchorMinTo(*levelContainer, {0.5f, 1.0f}, 0.5f))
+        .Insert(0.15f, AnchorMaxTo(*levelContainer, {0.5f, 1.0f}, 0.5f))
+        .Insert(0.15f, AnchorMinTo(*moneyContainer, {1.0f, 1.0f}, 0.5f))
+        .Insert(0.15f, AnchorMaxTo(*moneyContainer, {1.0f, 1.0f}, 0.5f))
         .SetTarget(GetGameObject().Watch());
 }
 
 void InGameController::Hide(std::function<void()> onHide) {
     hl::Tweens::NewSequence()
-        .Insert(0.0f, hl::AnimateAnchorMin(*pauseButton, {0.0f, 2.0f}, 0.5f))
-        .Insert(0.5f, hl::AnimateAnchorMax(*pauseButton, {0.0f, 2.0f}, 0.5f))
-        .Insert(0.5f, hl::AnimateAnchorMin(*levelContainer, {-0.5f, 1.0f}, 0.5f))
-        .Insert(0.5f, hl::AnimateAnchorMax(*levelContainer, {-0.5f, 1.0f}, 0.5f))
-        .Insert(0.5f, hl::AnimateAnchorMin(*moneyContainer, {1.0f, 2.0f}, 0.5f))
-        .Insert(0.5f, hl::AnimateAnchorMax(*moneyContainer, {1.0f, 2.0f}, 0.5f))
+        .Insert(0.0f, AnchorMinTo(*pauseButton, {0.0f, 2.0f}, 0.5f))
+        .Insert(0.5f, AnchorMaxTo(*pauseButton, {0.0f, 2.0f}, 0.5f))
+        .Insert(0.5f, AnchorMinTo(*levelContainer, {-0.5f, 1.0f}, 0.5f))
+        .Insert(0.5f, AnchorMaxTo(*levelContainer, {-0.5f, 1.0f}, 0.5f))
+        .Insert(0.5f, AnchorMinTo(*moneyContainer, {1.0f, 2.0f}, 0.5f))
+        .Insert(0.5f, AnchorMaxTo(*moneyContainer, {1.0f, 2.0f}, 0.5f))
         .SetTarget(GetGameObject().Watch())
         .OnComplete([this, onHide] { MenuController::Hide(onHide); });
 }

@@ -6,7 +6,6 @@
 #include "Global/LevelDatabase.h"
 #include "Global/LoadingManager.h"
 #include "UI/UITweens.h"
-#include "engine/ui/UIAnimations.h"
 #include "Utils/Shine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/content/FieldVisitor.h"
@@ -39,7 +38,7 @@ void LoseController::Show(const bool isAnimate) {
     _isShow = true;
     content->SetActive(true);
     hl::Tweens::NewSequence()
-        .Insert(0.0f, hl::Fade(*background, 0.5f, 0.5f))
+        .Insert(0.0f, FadeTo(*background, 0.5f, 0.5f))
         .Insert(0.5f, ScaleTo(middleContent->GetGameObject(), 1.0f, 0.2f))
         .Insert(1.5f, ScaleTo(retryButton->GetGameObject(), 1.0f, 0.2f))
         .SetTarget(GetGameObject().Watch())

@@ -10,7 +10,6 @@
 #include "Settings/SettingsMenu.h"
 #include "Sound/SoundManager.h"
 #include "UI/UITweens.h"
-#include "engine/ui/UIAnimations.h"
 #include "Utils/Shine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/content/FieldVisitor.h"
@@ -65,16 +64,16 @@ void MainMenuController::Show(const bool isAnimate) {
     }
     content->SetActive(true);
     hl::Tweens::NewSequence()
-        .Insert(0.0f, hl::AnimateAnchorMin(*header, {0.0f, 1.0f}, 0.5f))
-        .Insert(0.0f, hl::AnimateAnchorMax(*header, {1.0f, 1.0f}, 0.5f))
-        .Insert(0.5f, hl::AnimateAnchorMin(*playButton, {0.5f, 0.0f}, 0.5f))
-        .Insert(0.5f, hl::AnimateAnchorMax(*playButton, {0.5f, 0.0f}, 0.5f))
+        .Insert(0.0f, AnchorMinTo(*header, {0.0f, 1.0f}, 0.5f))
+        .Insert(0.0f, AnchorMaxTo(*header, {1.0f, 1.0f}, 0.5f))
+        .Insert(0.5f, AnchorMinTo(*playButton, {0.5f, 0.0f}, 0.5f))
+        .Insert(0.5f, AnchorMaxTo(*playButton, {0.5f, 0.0f}, 0.5f))
         .SetTarget(GetGameObject().Watch());
 }
 
 void MainMenuController::Hide(std::function<void()> onHide) {
     hl::Tweens::NewSequence()
-        .Append(hl::Fade(*backgruondTransition, 1.0f, 0.5f))
+        .Append(FadeTo(*backgruondTransition, 1.0f, 0.5f))
         .SetTarget(GetGameObject().Watch())
         .OnComplete([this, onHide] { MenuController::Hide(onHide); });
 }

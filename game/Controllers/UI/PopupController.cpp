@@ -1,8 +1,8 @@
 #include "Controllers/UI/PopupController.h"
 
+#include "UI/UITweens.h"
 #include "engine/anim/Tweens.h"
 #include "engine/content/FieldVisitor.h"
-#include "engine/ui/UIAnimations.h"
 
 namespace {
 
@@ -26,16 +26,16 @@ void PopupController::OnDestroy() {
 void PopupController::Open() {
     content->GetGameObject().SetActive(true);
     hl::Tweens::NewSequence()
-        .Insert(0.0f, hl::AnimateAnchorMin(*content, {0.0f, 0.0f}, kSlide))
-        .Insert(0.0f, hl::AnimateAnchorMax(*content, {1.0f, 1.0f}, kSlide))
+        .Insert(0.0f, AnchorMinTo(*content, {0.0f, 0.0f}, kSlide))
+        .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 1.0f}, kSlide))
         .SetTarget(GetGameObject().Watch())
         .OnComplete([this] { OnOpened(); });
 }
 
 void PopupController::Close() {
     hl::Tweens::NewSequence()
-        .Insert(0.0f, hl::AnimateAnchorMin(*content, {0.0f, 1.0f}, kSlide))
-        .Insert(0.0f, hl::AnimateAnchorMax(*content, {1.0f, 2.0f}, kSlide))
+        .Insert(0.0f, AnchorMinTo(*content, {0.0f, 1.0f}, kSlide))
+        .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 2.0f}, kSlide))
         .SetTarget(GetGameObject().Watch())
         .OnComplete([this] {
             content->GetGameObject().SetActive(false);

@@ -10,7 +10,6 @@
 #include "Sound/SoundManager.h"
 #include "UI/AllTimeController.h"
 #include "UI/UITweens.h"
-#include "engine/ui/UIAnimations.h"
 #include "Utils/Shine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/content/FieldVisitor.h"
@@ -93,7 +92,7 @@ void WinController::Show(const bool isAnimate) {
     _isShow = true;
     content->SetActive(true);
     hl::Tweens::NewSequence()
-        .Insert(0.0f, hl::Fade(*background, 0.78f, 0.5f))
+        .Insert(0.0f, FadeTo(*background, 0.78f, 0.5f))
         .Insert(0.5f, ScaleTo(middleContent->GetGameObject(), 1.0f, 0.2f))
         .SetTarget(GetGameObject().Watch());
 }
