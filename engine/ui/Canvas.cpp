@@ -42,6 +42,12 @@ void Canvas::ApplyToTransform() {
     transform.SetLocalScale(glm::vec3(scale));
 }
 
+void Canvas::Awake() {
+    if (IsRootCanvas()) {
+        ApplyToTransform();
+    }
+}
+
 void Canvas::Fields(FieldVisitor& visitor) {
     visitor.Field("sortingOrder", sortingOrder);
     visitor.Field("referenceResolution", referenceResolution);

@@ -30,7 +30,10 @@ public:
     bool IsRootCanvas() const;
 
     // Puts the canvas object on the screen: position, no rotation, scale.
+    // At Awake and with the UI layout of every frame.
     void ApplyToTransform();
+
+    void Awake() override;
 
     void Fields(FieldVisitor& visitor) override;
 };

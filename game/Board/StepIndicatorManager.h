@@ -25,6 +25,8 @@ public:
     void Fields(hl::FieldVisitor& visitor) override;
 
 private:
+    void SetContainerWidth(float width);
+
     hl::Ref<GameManager> _gameManager;
     hl::Ref<hl::GameObject> _lineIndicatorPrefab;
     std::shared_ptr<hl::Template> _stepIndicatorElementPrefab;
