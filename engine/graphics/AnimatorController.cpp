@@ -1,0 +1,97 @@
+#include "engine/graphics/AnimatorController.h"
+
+#include "engine/content/Resources.h"
+#include "engine/graphics/JsonFile.h"
+
+namespace hl {
+
+glm::vec3 AnimationClip::Evaluate(const float time) const {
+    if (time <= keys.front().time) {
+        return keys.front().value;
+    }
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const AnimationKey& to = keys[i];
+        if (time < to.time) {
+            const AnimationKey& from = keys[i - 1];
+            const float t = (time - from.time) / (to.time - from.time);
+            return from.value * (1.0f - t) + to.value * t;
+        }
+    }
+    return keys.back().value;
+}
+
+namespace {
+
+AnimatedProperty ReadProperty(const JsonFile& file, const nlohmann::json& value, const std::string& field) {
+    const std::string text = file.ReadString(value, field);
+    if (text == "position") {
+        return AnimatedProperty::Position;
+    }
+    if (text == "rotation") {
+        return AnimatedProperty::Rotation;
+    }
+    if (text == "scale") {
+        return AnimatedProperty::Scale;
+    }
+    file.Fail(field, "unknown property \"" + text + "\" (position, rotation or scale)");
+}
+
+AnimationClip ReadClip(const JsonFile& file, const nlohmann::json& data, const std::string& field) {
+    file.CheckKeys(data, field, {"trigger", "target", "property", "keys"});
+    AnimationClip clip;
+    if (!data.contains("trigger")) {
+        file.Fail(field + ".trigger", "missing");
+    }
+    clip.trigger = file.ReadString(data["trigger"], field + ".trigger");
+    if (data.contains("target")) {
+        clip.target = file.ReadString(data["target"], field + ".target");
+    }
+    if (!data.contains("property")) {
+        file.Fail(field + ".property", "missing");
+    }
+    clip.property = ReadProperty(file, data["property"], field + ".property");
+    const std::string keysField = field + ".keys";
+    if (!data.contains("keys") || !data["keys"].is_array() || data["keys"].empty()) {
+        file.Fail(keysField, "expected a list of at least one key { \"time\": s, \"value\": [x, y, z] }");
+    }
+    const nlohmann::json& keys = data["keys"];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string keyField = keysField + "[" + std::to_string(i) + "]";
+        file.CheckKeys(keys[i], keyField, {"time", "value"});
+        if (!keys[i].contains("time") || !keys[i].contains("value")) {
+            file.Fail(keyField, "a key needs \"time\" and \"value\"");
+        }
+        AnimationKey key;
+        key.time = file.ReadFloat(keys[i]["time"], keyField + ".time");
+        key.value = file.ReadVec3(keys[i]["value"], keyField + ".value");
+        if (key.time < 0.0f || (!clip.keys.empty() && key.time <= clip.keys.back().time)) {
+            file.Fail(keyField + ".time", "key times start at 0 or later and grow from key to key");
+        }
+        clip.keys.push_back(key);
+    }
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
+    const JsonFile file(path, ".json");
+    const nlohmann::json& root = file.Root();
+    file.CheckKeys(root, "", {"clips"});
+    if (!root.contains("clips") || !root["clips"].is_array()) {
+        file.Fail("clips", "expected a list of clips");
+    }
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = path;
+    const nlohmann::json& clips = root["clips"];
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        controller->clips.push_back(ReadClip(file, clips[i], "clips[" + std::to_string(i) + "]"));
+    }
+    return controller;
+}
+
+void RegisterAnimatorControllerLoader() {
+    Resources::RegisterLoader<AnimatorController>("AnimatorController", &AnimatorController::Load);
+}
+
+}  // namespace hl

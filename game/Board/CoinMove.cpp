@@ -1,0 +1,5 @@
+#include "Board/CoinMove.h"
+#include "engine/content/FieldVisitor.h"
+
+void CoinMove::Awake() {}
+void CoinMove::Start() {}

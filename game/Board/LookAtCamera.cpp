@@ -1,0 +1,4 @@
+#include "Board/LookAtCamera.h"
+#include "engine/content/FieldVisitor.h"
+
+void LookAtCamera::Update() {}

@@ -1,0 +1,4 @@
+#include "Board/Ragdoll.h"
+#include "engine/content/FieldVisitor.h"
+
+void Ragdoll::Start() {}

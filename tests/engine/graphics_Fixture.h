@@ -1,0 +1,61 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/TweenManager.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
+
+namespace test {
+
+// A headless runtime on fixed 1/60 s frames, reading tests/engine/data/graphics.
+class GraphicsTest : public ::testing::Test {
+protected:
+    GraphicsTest() : runtime(hl::RuntimeSettings{}) {}
+
+    void SetUp() override {
+        hl::Time::SetTimeScale(1.0f);
+        hl::TweenManager::Instance().Reset();
+        hl::Resources::SetContentRoot(std::string(HUELINK_SOURCE_DIR) + "/tests/engine/data/graphics");
+    }
+    void TearDown() override {
+        hl::TweenManager::Instance().Reset();
+        hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
+    }
+
+    hl::Engine& engine() { return runtime.GetEngine(); }
+    hl::Scene& scene() { return runtime.GetEngine().GetScene(); }
+    void Load(const std::string& name) { engine().LoadSceneNow(name); }
+
+    // The first live object of the scene with this name.
+    hl::GameObject& Find(const std::string& name) {
+        for (const hl::Ref<hl::GameObject>& root : scene().GetRootObjects()) {
+            if (hl::GameObject* found = FindBelow(*root, name)) {
+                return *found;
+            }
+        }
+        throw std::runtime_error("no object " + name);
+    }
+
+    hl::Runtime runtime;
+
+private:
+    static hl::GameObject* FindBelow(hl::GameObject& object, const std::string& name) {
+        if (object.GetName() == name) {
+            return &object;
+        }
+        for (int i = 0; i < object.GetTransform().GetChildCount(); ++i) {
+            if (hl::GameObject* found = FindBelow(object.GetTransform().GetChild(i).GetGameObject(), name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace test
