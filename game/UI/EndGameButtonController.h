@@ -12,6 +12,8 @@ public:
     // Disarmed at once, then slides out.
     void Hide();
     void OnClick();
+    // In and armed: a click loses the level.
+    bool IsShow() const { return _isShow; }
 
     void Awake() override;
     void Start() override;
