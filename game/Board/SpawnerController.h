@@ -53,7 +53,6 @@ public:
     hl::Ref<hl::GameObject> GetParentColumn(int index) const;
     void EnableCollider();
     void DisableCollider();
-    bool CheckLose() const;
 
     // Bonus box.
     void SpawnCardBoardBonus();

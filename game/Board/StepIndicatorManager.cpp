@@ -7,6 +7,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 constexpr char kElementPath[] = "Prefabs/UI/StepIndicator/stepIndicatorElement";
@@ -56,7 +57,10 @@ void StepIndicatorManager::Validate(const int stepIndex) {
 }
 
 void StepIndicatorManager::SetContainerWidth(const float width) {
-    (void)width;
+    const hl::Ref<hl::RectTransform> rect = stepIndicatorContainer->GetComponent<hl::RectTransform>();
+    if (rect) {
+        rect->SetSizeWithCurrentAnchors(0, width);
+    }
 }
 
 void StepIndicatorManager::Fields(hl::FieldVisitor& v) { v.Field("stepIndicatorContainer", stepIndicatorContainer); }
