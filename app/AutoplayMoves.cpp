@@ -1,9 +1,12 @@
 #include "AutoplayMoves.h"
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "AutoplayPlanner.h"
 #include "Board/BlockGroupController.h"
 #include "Board/CardboardController.h"
 #include "Board/DragObject.h"
@@ -61,6 +64,17 @@ void AutoplayMoves::ClickRect(hl::RectTransform& rect) { Click(rect.GetScreenPoi
 AutoplayMoves::Outcome AutoplayMoves::Step() {
     if (!_runtime.GetPointer().IsDone()) {
         return Outcome::None;
+    }
+    if (_phase == Phase::Settling && !Waiting()) {
+        // A drop that ends the level still counts as a move.
+        _phase = Phase::Idle;
+        if (_dragged) {
+            // Still in its column: the drop was refused.
+            _refused.insert({_dragged.Get(), _target.Get()});
+            return Outcome::None;
+        }
+        _refused.clear();
+        return Outcome::Moved;
     }
     hl::Scene& scene = CurrentScene();
     switch (DataState::GameState) {
@@ -124,17 +138,7 @@ AutoplayMoves::Outcome AutoplayMoves::StepInGame() {
         Drag();
         return Outcome::None;
     case Phase::Settling:
-        if (Waiting()) {
-            return Outcome::None;
-        }
-        _phase = Phase::Idle;
-        if (_dragged) {
-            // Still in its column: the drop was refused.
-            _refused.insert({_dragged.Get(), _target.Get()});
-            return Outcome::None;
-        }
-        _refused.clear();
-        return Outcome::Moved;
+        return Outcome::None;
     case Phase::Idle:
         break;
     }
@@ -157,27 +161,35 @@ bool AutoplayMoves::StartDrag() {
     if (!spawner || spawner->IsSpawning()) {
         return false;
     }
-    std::vector<std::pair<hl::Ref<BlockGroupController>, hl::Ref<TileGroupController>>> candidates;
+    const AutoplayPlanner planner(*spawner);
     const std::vector<hl::Ref<TileGroupController>> tileGroups = scene.FindObjectsOfType<TileGroupController>();
+    const std::map<const TileController*, ColorType> asItStands;
+    std::vector<std::pair<hl::Ref<BlockGroupController>, hl::Ref<TileGroupController>>> best;
+    int bestScore = -1;
     for (int column = 0; column < 3; ++column) {
         const hl::Ref<BlockGroupController> group = spawner->GetLastBlockGroupController(column);
         if (!group || group->IsHidden()) {
             continue;
         }
         for (const hl::Ref<TileGroupController>& tiles : tileGroups) {
-            if (tiles->IsDone() || tiles->IsHidden() || tiles->GetOrientationType() != group->orientationType ||
-                tiles->GetTileControllers().size() != group->GetBlockControllers().size() ||
-                !tiles->CanAssign(*group) || _refused.count({group.Get(), tiles.Get()}) != 0) {
+            if (tiles->IsHidden() || !AutoplayPlanner::Fits(AutoplayPlanner::ShapeOf(*group), *tiles, asItStands) ||
+                _refused.count({group.Get(), tiles.Get()}) != 0) {
                 continue;
             }
-            candidates.emplace_back(group, tiles);
+            const int score = planner.Score(*group, *tiles, tileGroups);
+            if (score > bestScore) {
+                bestScore = score;
+                best.clear();
+            }
+            if (score == bestScore) {
+                best.emplace_back(group, tiles);
+            }
         }
     }
-    if (candidates.empty()) {
+    if (best.empty()) {
         return false;
     }
-    const auto& [group, tiles] = candidates[static_cast<std::size_t>(
-        _random.NextInt(0, static_cast<int>(candidates.size())))];
+    const auto& [group, tiles] = best[static_cast<std::size_t>(_random.NextInt(0, static_cast<int>(best.size())))];
     _dragged = group;
     _target = tiles;
     _pointer = ToScreen(group->GetTransform().GetPosition());
@@ -246,3 +258,4 @@ bool AutoplayMoves::PressGiveUp() {
     WaitFor(kAfterTap);
     return true;
 }
+

@@ -219,7 +219,7 @@ def bonus_button(name, sprite, x):
 
 
 def goal_bar():
-    steps = obj("StepIndicator", [rect((0.5, 0), (0.5, 0), (0, 40), (600, 60), (0.5, 0)),
+    steps = obj("StepIndicator", [rect((0.5, 0), (0.5, 0), (0, -175), (600, 60), (0.5, 0)),
                                   {"type": "HorizontalLayoutGroup", "fields": {"spacing": 24,
                                                                                "childAlignment": "MiddleCenter"}}],
                 oid="stepContainer")
@@ -236,14 +236,14 @@ def header():
         obj("Coin", [rect((0, 0.5), (0, 0.5), (55, 0), (90, 90)), image(WHITE, "icon-coin", False)]),
         label("Amount", "0", rect((0, 0), (1, 1), (45, 0), (-100, 0)), 56, cid="headerMoneyText")], oid="headerMoney")
     content = obj("HeaderContent", [stretch()], [
-        label("Level", "Level 1", rect((0.5, 1), (0.5, 1), (0, -95), (500, 100)), 64, cid="headerLevelText"),
+        label("Level", "Level 1", rect((0.5, 1), (0.5, 1), (0, -250), (500, 100)), 72, cid="headerLevelText"),
         money,
         icon_button("Reload", "icon-reload", rect((1, 1), (1, 1), (-40, -40), (130, 130), (1, 1)), bid="reloadButton"),
     ], oid="headerContent", active=False)
-    footer = obj("Footer", [rect((0, -0.1), (1, 0)), image("#00000055", None, False),
+    footer = obj("Footer", [rect((0, -0.1), (1, 0)),
                             {"type": "FooterController"}],
-                 [bonus_button("Rotate", "GlobalBonus/icon-bonus-1", 0.35),
-                  bonus_button("Clear", "GlobalBonus/icon-bonus-2", 0.65)], oid="footer")
+                 [bonus_button("Rotate", "GlobalBonus/icon-bonus-1", 0.1),
+                  bonus_button("Clear", "GlobalBonus/icon-bonus-2", 0.9)], oid="footer")
     return obj("Header", [stretch(), {"type": "AllTimeController", "fields": {
         "content": "headerContent", "footer": "footer", "moneyContainer": "headerMoney",
         "reloadButton": "reloadButton", "moneyText": "headerMoneyText", "levelText": "headerLevelText",
