@@ -29,29 +29,39 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    _menuControllers.push_back(_mainMenuController);
-    _menuControllers.push_back(_inGameController);
-    _menuControllers.push_back(_loseController);
-    _menuControllers.push_back(_winController);
+    // A scene without some screen (a test scene of the board) shows the others.
+    for (const hl::Ref<MenuController>& menu : {hl::Ref<MenuController>(_mainMenuController),
+                                                hl::Ref<MenuController>(_inGameController),
+                                                hl::Ref<MenuController>(_loseController),
+                                                hl::Ref<MenuController>(_winController)}) {
+        if (menu) {
+            _menuControllers.push_back(menu);
+        }
+    }
 }
 
 void GameManager::Update() {
+    hl::Ref<MenuController> active;
     switch (DataState::GameState) {
     case GameState::MAIN_MENU:
-        DisplayMenu(*_mainMenuController);
+        active = _mainMenuController;
         break;
     case GameState::LOSE:
-        DisplayMenu(*_loseController);
+        active = _loseController;
         break;
     case GameState::IN_GAME:
-        DisplayMenu(*_inGameController);
+        active = _inGameController;
         break;
     case GameState::WIN:
-        DisplayMenu(*_winController);
+        active = _winController;
         break;
     default:
-        HideAllMenu();
         break;
+    }
+    if (active) {
+        DisplayMenu(*active);
+    } else {
+        HideAllMenu();
     }
 }
 

@@ -11,7 +11,9 @@
 
 void AllTimeController::Start() {
     RefreshMoney();
-    reloadButton->AddListener([this] { OnReload(); });
+    if (reloadButton) {
+        reloadButton->AddListener([this] { OnReload(); });
+    }
 }
 
 void AllTimeController::OnStart() {

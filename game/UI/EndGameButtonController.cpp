@@ -12,11 +12,19 @@ void EndGameButtonController::Awake() {
 }
 
 void EndGameButtonController::Start() {
+    // Test scenes of the deck hold the component on a bare object.
+    if (!_button || !_rectTransform) {
+        return;
+    }
     GetGameObject().AddComponent<Shine>();
     _button->AddListener([this] { OnClick(); });
 }
 
 void EndGameButtonController::Show() {
+    if (!_rectTransform) {
+        _isShow = true;
+        return;
+    }
     hl::Tweens::NewSequence()
         .Insert(0.0f, AnchorMinTo(*_rectTransform, {0.0f, 0.0f}, 0.5f))
         .Insert(0.0f, AnchorMaxTo(*_rectTransform, {0.0f, 0.0f}, 0.5f))
@@ -26,6 +34,9 @@ void EndGameButtonController::Show() {
 
 void EndGameButtonController::Hide() {
     _isShow = false;
+    if (!_rectTransform) {
+        return;
+    }
     hl::Tweens::NewSequence()
         .Insert(0.0f, AnchorMinTo(*_rectTransform, {-1.0f, 0.0f}, 0.5f))
         .Insert(0.0f, AnchorMaxTo(*_rectTransform, {-1.0f, 0.0f}, 0.5f))
