@@ -59,7 +59,10 @@ void AutoplayMoves::Click(const glm::vec2& screen) {
     _pointer = screen;
 }
 
-void AutoplayMoves::ClickRect(hl::RectTransform& rect) { Click(rect.GetScreenPoint()); }
+void AutoplayMoves::ClickRect(hl::RectTransform& rect) {
+    const hl::PixelRect area = rect.GetScreenRect();
+    Click({area.x + area.width * 0.5f, area.y + area.height * 0.5f});
+}
 
 AutoplayMoves::Outcome AutoplayMoves::Step() {
     if (!_runtime.GetPointer().IsDone()) {

@@ -124,7 +124,8 @@ protected:
 
     // Presses and releases on the element's centre; runs the two frames.
     void Click(hl::RectTransform& rect) {
-        pointer().Click(rect.GetScreenPoint());
+        const hl::PixelRect area = rect.GetScreenRect();
+        pointer().Click({area.x + area.width * 0.5f, area.y + area.height * 0.5f});
         Frames(2);
     }
     void Click(const hl::Component& component) { Click(*component.GetComponent<hl::RectTransform>()); }
