@@ -129,6 +129,7 @@ protected:
         Frames(2);
     }
     void Click(const hl::Component& component) { Click(*component.GetComponent<hl::RectTransform>()); }
+    void Click(const hl::GameObject& object) { Click(*object.GetComponent<hl::RectTransform>()); }
 
     static glm::vec2 ScreenOf(const glm::vec3& world) {
         const glm::vec3 s = hl::Camera::Main()->WorldToScreenPoint(world);
