@@ -123,7 +123,7 @@ def main_menu():
     settings["children"][1]["active"] = False
     header = obj("MenuHeader", [rect((0, 1.2), (1, 1.2), (0, 0), (0, 260), (0.5, 1))], [
         settings,
-        label("Chapter", "CHAPTER 1", rect((0.5, 1), (0.5, 1), (0, -120), (700, 100)), 72, cid="chapterText"),
+        label("Chapter", "CHAPTER 1", rect((0.5, 1), (0.5, 1), (0, -210), (700, 100)), 72, cid="chapterText"),
         obj("Money", [rect((1, 1), (1, 1), (-40, -40), (300, 110), (1, 1)), image("#00000055", "ui-panel")], [
             obj("Coin", [rect((0, 0.5), (0, 0.5), (55, 0), (90, 90)), image(WHITE, "icon-coin", False)]),
             label("Amount", "0", rect((0, 0), (1, 1), (45, 0), (-100, 0)), 56, cid="menuMoneyText")]),
@@ -236,7 +236,7 @@ def header():
         obj("Coin", [rect((0, 0.5), (0, 0.5), (55, 0), (90, 90)), image(WHITE, "icon-coin", False)]),
         label("Amount", "0", rect((0, 0), (1, 1), (45, 0), (-100, 0)), 56, cid="headerMoneyText")], oid="headerMoney")
     content = obj("HeaderContent", [stretch()], [
-        label("Level", "Level 1", rect((0.5, 1), (0.5, 1), (0, -250), (500, 100)), 72, cid="headerLevelText"),
+        label("Level", "Level 1", rect((0.5, 1), (0.5, 1), (0, -250), (500, 100)), 72, INK, cid="headerLevelText"),
         money,
         icon_button("Reload", "icon-reload", rect((1, 1), (1, 1), (-40, -40), (130, 130), (1, 1)), bid="reloadButton"),
     ], oid="headerContent", active=False)
