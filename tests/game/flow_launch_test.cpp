@@ -38,7 +38,7 @@ TEST_F(FlowLaunch, LaterLaunchShowsTheMenuAndWaitsForPlay) {
     EXPECT_TRUE(menu->content->IsActiveInHierarchy());
     EXPECT_TRUE(Events().empty());
     EXPECT_EQ(TextOf(menu->chapterText), "CHAPTER 1");
-    EXPECT_EQ(TextOf(menu->playButton->GetComponentInChildren<hl::Text>()), "Level 1");
+    EXPECT_EQ(TextOf(menu->playButton->GetComponentInChildren<hl::Text>(true)), "Level 1");
     const hl::Ref<hl::AudioSource> music = Only<SoundManager>()->GetBackgroundAudioSource();
     EXPECT_TRUE(music->GetClip());
     EXPECT_TRUE(music->IsPlaying());
@@ -71,7 +71,7 @@ TEST_P(FlowChapter, MenuShowsTheChapterAndTheLevel) {
     Frames(2);
     const hl::Ref<MainMenuController> menu = Only<MainMenuController>();
     EXPECT_EQ(TextOf(menu->chapterText), GetParam().chapter);
-    EXPECT_EQ(TextOf(menu->playButton->GetComponentInChildren<hl::Text>()),
+    EXPECT_EQ(TextOf(menu->playButton->GetComponentInChildren<hl::Text>(true)),
               "Level " + std::to_string(GetParam().level));
 }
 

@@ -44,7 +44,7 @@ void MainMenuController::Start() {
         playClick->RemoveAllListeners();
         menu->OnPlay();
     });
-    if (const hl::Ref<hl::Text> label = playButton->GetComponentInChildren<hl::Text>()) {
+    if (const hl::Ref<hl::Text> label = playButton->GetComponentInChildren<hl::Text>(true)) {
         label->text = "Level " + std::to_string(LevelDatabase::GetCurrentLevel());
     }
 }
