@@ -6,6 +6,7 @@
 #include "Controllers/UI/WinController.h"
 #include "Global/GameManager.h"
 #include "Global/LoadingManager.h"
+#include "Models/Enums/GlobalBonusType.h"
 #include "Models/Enums/LoseType.h"
 #include "Settings/SettingsMenu.h"
 #include "Settings/SettingsMenuItem.h"
@@ -14,6 +15,7 @@
 #include "UI/ButtonCustom.h"
 #include "UI/EndGameButtonController.h"
 #include "UI/FooterController.h"
+#include "UI/GlobalBonusController.h"
 #include "UI/GoalUIController.h"
 #include "UI/PauseController.h"
 #include "UI/PopupGlobalBonus.h"
@@ -23,6 +25,9 @@
 #include "engine/content/MethodRegistry.h"
 
 void RegisterFlowTypes() {
+    hl::EnumRegistry::Register<GlobalBonusType>("GlobalBonusType", {{"ROTATE", GlobalBonusType::ROTATE},
+                                                                   {"CLEAR", GlobalBonusType::CLEAR},
+                                                                   {"NONE", GlobalBonusType::NONE}});
     hl::EnumRegistry::Register<LoseType>("LoseType", {{"OUT_OF_MOVES", LoseType::OUT_OF_MOVES}});
 
     hl::ComponentRegistry::Register<LoadingManager>("LoadingManager");
@@ -37,6 +42,7 @@ void RegisterFlowTypes() {
     hl::ComponentRegistry::Register<PauseController>("PauseController");
     hl::ComponentRegistry::Register<FooterController>("FooterController");
     hl::ComponentRegistry::Register<PopupGlobalBonus>("PopupGlobalBonus");
+    hl::ComponentRegistry::Register<GlobalBonusController>("GlobalBonusController");
     hl::ComponentRegistry::Register<SettingsMenu>("SettingsMenu");
     hl::ComponentRegistry::Register<SettingsMenuItem>("SettingsMenuItem");
     hl::ComponentRegistry::Register<ButtonCustom>("ButtonCustom");
@@ -51,6 +57,8 @@ void RegisterFlowTypes() {
                                                    &InGameController::ShowUIButtons);
     hl::MethodRegistry::Register<MainMenuController>("MainMenuController.OnSettings",
                                                      &MainMenuController::OnSettings);
+    hl::MethodRegistry::Register<GlobalBonusController>("GlobalBonusController.OnClick",
+                                                        &GlobalBonusController::OnClick);
     hl::MethodRegistry::Register<SettingsMenu>("SettingsMenu.ToggleMenu", &SettingsMenu::ToggleMenu);
     hl::MethodRegistry::Register<SettingsMenu>("SettingsMenu.SoundClicked", &SettingsMenu::SoundClicked);
     hl::MethodRegistry::Register<SettingsMenu>("SettingsMenu.VibrateClicked", &SettingsMenu::VibrateClicked);

@@ -213,9 +213,24 @@ def end_screen(kind):
     return obj(kind, [stretch(), {"type": controller, "fields": fields}], [content])
 
 
-def bonus_button(name, sprite, x):
-    return obj(name, [rect((x, 0.5), (x, 0.5), (0, 0), (150, 150)), image("#00000055", "ui-circle")],
-               [obj("Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (100, 100)), image(WHITE, sprite, False)])])
+def bonus_button(name, kind, x):
+    key = name.lower()
+    badge = obj("Badge", [rect((1, 1), (1, 1), (-10, -10), (64, 64)), image(RED, "ui-circle", False, cid=key + "Badge")],
+                [label("Count", "0", stretch(), 40, cid=key + "Count")])
+    buy = obj("Buy", [rect((0.5, 0), (0.5, 0), (0, -20), (170, 70)), image(WHITE, "ui-button"),
+                      button(key + "Buy")],
+              [obj("Fade", [rect((0, 0), (1, 0.35)), image(WHITE, "ui-panel", False, cid=key + "BuyFade")]),
+               label("Price", "0", stretch(), 40)])
+    locked = label("LevelMax", "Level 10", rect((0.5, 0), (0.5, 0), (0, -20), (240, 60)), 36, cid=key + "LevelMax")
+    return obj(name, [rect((x, 0.5), (x, 0.5), (0, 20), (150, 150)), image("#00000055", "ui-circle"),
+                      button(calls=[{"target": key + "Bonus", "method": "GlobalBonusController.OnClick"}]),
+                      {"type": "GlobalBonusController", "id": key + "Bonus", "fields": {
+                          "globalBonusType": kind, "countText": key + "Count", "levelMaxText": key + "LevelMax",
+                          "buyButton": key + "Buy", "fadingBuyButton": key + "BuyFade", "image": key + "Icon",
+                          "countContainer": key + "Badge"}}],
+               [obj("Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (100, 100)),
+                             image(WHITE, "GlobalBonus/icon-bonus-1", False, cid=key + "Icon")]),
+                badge, buy, locked])
 
 
 def goal_bar():
@@ -241,9 +256,11 @@ def header():
         icon_button("Reload", "icon-reload", rect((1, 1), (1, 1), (-40, -40), (130, 130), (1, 1)), bid="reloadButton"),
     ], oid="headerContent", active=False)
     footer = obj("Footer", [rect((0, -0.1), (1, 0)),
-                            {"type": "FooterController"}],
-                 [bonus_button("Rotate", "GlobalBonus/icon-bonus-1", 0.1),
-                  bonus_button("Clear", "GlobalBonus/icon-bonus-2", 0.9)], oid="footer")
+                            {"type": "FooterController", "fields": {"globalBonus1": "rotateBonus",
+                                                                    "globalBonus2": "clearBonus",
+                                                                    "popupGlobalBonus": "bonusPopup"}}],
+                 [bonus_button("Rotate", "ROTATE", 0.1),
+                  bonus_button("Clear", "CLEAR", 0.9)], oid="footer")
     return obj("Header", [stretch(), {"type": "AllTimeController", "fields": {
         "content": "headerContent", "footer": "footer", "moneyContainer": "headerMoney",
         "reloadButton": "reloadButton", "moneyText": "headerMoneyText", "levelText": "headerLevelText",
@@ -259,7 +276,7 @@ def bonus_popup():
             label("Subtitle", "", rect((0.5, 0.5), (0.5, 0.5), (0, -110), (700, 80)), 44, cid="bonusSubtitle"),
             icon_button("Close", "icon-fail", rect((1, 1), (1, 1), (-20, -20), (100, 100), (1, 1)), bid="bonusClose"),
         ])], oid="bonusPanel", active=False)
-    return obj("BonusPopup", [stretch(), {"type": "PopupGlobalBonus", "fields": {
+    return obj("BonusPopup", [stretch(), {"type": "PopupGlobalBonus", "id": "bonusPopup", "fields": {
         "content": "bonusPanel", "closeButton": "bonusClose", "image": "bonusPicture", "title": "bonusTitle",
         "subtitle": "bonusSubtitle"}}], [panel])
 
