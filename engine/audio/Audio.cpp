@@ -1,6 +1,10 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/Resources.h"
 
 namespace hl {
 
@@ -13,7 +17,10 @@ std::unique_ptr<AudioDevice>& Device() {
 
 }  // namespace
 
-void RegisterAudioTypes() {}
+void RegisterAudioTypes() {
+    ComponentRegistry::Register<AudioSource>("AudioSource");
+    Resources::RegisterLoader<AudioClip>("audio clip", ReadAudioClip);
+}
 
 AudioDevice& Audio() { return *Device(); }
 

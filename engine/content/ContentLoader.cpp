@@ -16,6 +16,7 @@
 #include "engine/content/MethodRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/core/MathUtil.h"
 
 namespace hl {
@@ -25,7 +26,7 @@ namespace {
 using nlohmann::json;
 
 const std::set<std::string> kObjectKeys = {"name", "id", "tag", "layer", "active", "position",
-                                           "rotation", "scale", "components", "children"};
+                                           "rotation", "scale", "components", "children", "template"};
 const std::set<std::string> kComponentKeys = {"type", "id", "enabled", "fields"};
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -433,8 +434,30 @@ GameObject& FileReader::ReadObject(const json& data, const std::string& path, Tr
             Fail(path + "." + item.key(), "unknown key");
         }
     }
-    const std::string name = data.contains("name") ? ReadString(data["name"], path + ".name") : "GameObject";
-    GameObject& object = *_content.GetStorage().CreateObject(name, parent).Get();
+    GameObject* made = nullptr;
+    if (data.contains("template")) {
+        // An instance of another template, whose pose and name this entry may override.
+        if (data.contains("components")) {
+            Fail(path + ".components", "a template instance takes no components of its own");
+        }
+        const std::string templatePath = ReadString(data["template"], path + ".template");
+        std::shared_ptr<Template> source;
+        try {
+            source = Resources::LoadTemplate(templatePath);
+        } catch (const ContentError& error) {
+            Fail(path + ".template", error.what());
+        }
+        InstantiateOptions options;
+        options.parent = parent;
+        made = CopyHierarchy(_content.GetStorage(), source->GetRoot(), options).Get();
+        if (data.contains("name")) {
+            made->SetName(ReadString(data["name"], path + ".name"));
+        }
+    } else {
+        const std::string name = data.contains("name") ? ReadString(data["name"], path + ".name") : "GameObject";
+        made = _content.GetStorage().CreateObject(name, parent).Get();
+    }
+    GameObject& object = *made;
     if (data.contains("id")) {
         AddId(data["id"], path + ".id", object);
     }

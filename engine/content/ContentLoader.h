@@ -19,7 +19,10 @@ class Template;
 //       "components": [ { "type": "BoardController", "id": "boardCtl", "enabled": true,
 //                         "fields": { "speed": 2, "target": "someId" } } ],
 //       "children": [ ...objects... ] } ] }
-// Every key is optional but a component's "type". References name the "id"
+// Every key is optional but a component's "type". An object may instead be
+// { "template": "Prefabs/X", ... }: a copy of that template's root, whose
+// name, id, tag, layer, pose, active flag and extra children the entry may
+// give, but no components. References name the "id"
 // of an object or component of the same file (null for none); a component
 // field naming an object takes its first component of the field's type.
 // Colours are [r, g, b(, a)] from 0 to 1, or "#RRGGBB" / "#RRGGBBAA".

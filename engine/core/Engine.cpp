@@ -173,13 +173,7 @@ void Engine::SwitchScene() {
 
 void Engine::ActivateScene(const std::string& name, const Template& content) {
     auto next = std::make_unique<Scene>(name, this);
-    std::vector<GameObject*> roots;
-    {
-        Scene::BuildScope build(*next);
-        for (GameObject* root : content.GetRoots()) {
-            roots.push_back(CopyHierarchy(*next, *root, {}).Get());
-        }
-    }
+    const std::vector<GameObject*> roots = CopyRoots(*next, content.GetRoots());
     _scene->Unload();
     _scene = std::move(next);
     _scene->Wake(roots);

@@ -21,6 +21,8 @@ void HapticsDevice::PlayFailure() {
     }
 }
 
+void HapticsDevice::Vibrate() { Play(HapticPattern::Vibration); }
+
 void SetHapticsEnabled(const bool enabled) { hapticsEnabled = enabled; }
 
 bool HapticsEnabled() { return hapticsEnabled; }

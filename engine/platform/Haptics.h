@@ -6,15 +6,19 @@ namespace hl {
 
 enum class HapticPattern {
     Failure,
+    Vibration,  // the device's plain vibration, its own length and pattern
 };
 
 // A device that can play haptic patterns. Callers go through the public
-// operations, which stay silent while haptics are switched off.
+// operations. The haptic feedback (PlayFailure) stays silent while haptics
+// are switched off; the plain vibration is not haptic feedback and leaves
+// the switch to its caller.
 class HapticsDevice {
 public:
     virtual ~HapticsDevice() = default;
 
     void PlayFailure();
+    void Vibrate();
 
 protected:
     virtual void Play(HapticPattern pattern) = 0;

@@ -10,6 +10,10 @@ namespace {
 constexpr Uint16 kFailureLow = 0xA000;
 constexpr Uint16 kFailureHigh = 0x6000;
 constexpr Uint32 kFailureMilliseconds = 200;
+// The plain vibration: a longer, even buzz.
+constexpr Uint16 kVibrationLow = 0x8000;
+constexpr Uint16 kVibrationHigh = 0x8000;
+constexpr Uint32 kVibrationMilliseconds = 400;
 
 }  // namespace
 
@@ -54,6 +58,9 @@ void SdlControllerHaptics::Play(const HapticPattern pattern) {
         case HapticPattern::Failure:
             // A controller without rumble refuses; nothing else to do then.
             SDL_GameControllerRumble(controller, kFailureLow, kFailureHigh, kFailureMilliseconds);
+            break;
+        case HapticPattern::Vibration:
+            SDL_GameControllerRumble(controller, kVibrationLow, kVibrationHigh, kVibrationMilliseconds);
             break;
     }
 }

@@ -49,6 +49,17 @@ GameObject& CopyObject(Scene& scene, const GameObject& original, Transform* pare
     return copy;
 }
 
+// Fills the copies' fields from their originals, references remapped.
+void CopyFields(const ComponentPairs& components, const RemapTable& remap) {
+    FieldRecorder recorder;
+    for (const auto& [from, to] : components) {
+        recorder.fields.clear();
+        from->Fields(recorder);
+        FieldApplier applier(recorder.fields, remap);
+        to->Fields(applier);
+    }
+}
+
 Scene& TargetScene(const InstantiateOptions& options) {
     return options.parent != nullptr ? options.parent->GetGameObject().GetScene() : Engine::Current().GetScene();
 }
@@ -65,14 +76,7 @@ Ref<GameObject> CopyHierarchy(Scene& scene, const GameObject& original, const In
         RemapTable remap;
         ComponentPairs components;
         root = &CopyObject(scene, original, nullptr, remap, components);
-
-        FieldRecorder recorder;
-        for (const auto& [from, to] : components) {
-            recorder.fields.clear();
-            from->Fields(recorder);
-            FieldApplier applier(recorder.fields, remap);
-            to->Fields(applier);
-        }
+        CopyFields(components, remap);
 
         const Transform& source = original.GetTransform();
         Transform& transform = root->GetTransform();
@@ -94,6 +98,18 @@ Ref<GameObject> CopyHierarchy(Scene& scene, const GameObject& original, const In
     }
     scene.Wake({root});
     return Ref<GameObject>(root);
+}
+
+std::vector<GameObject*> CopyRoots(Scene& scene, const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> copies;
+    Scene::BuildScope build(scene);
+    RemapTable remap;
+    ComponentPairs components;
+    for (const GameObject* root : roots) {
+        copies.push_back(&CopyObject(scene, *root, nullptr, remap, components));
+    }
+    CopyFields(components, remap);
+    return copies;
 }
 
 Ref<GameObject> Instantiate(const GameObject& original, const InstantiateOptions& options) {

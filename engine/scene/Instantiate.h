@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -28,6 +29,10 @@ struct InstantiateOptions {
 // hierarchy are remapped to the copy. On a running scene, every Awake of the
 // copy runs before this returns, and Start at the next per-frame phase.
 Ref<GameObject> CopyHierarchy(Scene& scene, const GameObject& original, const InstantiateOptions& options);
+
+// Copies several roots at once, so that references between them are remapped
+// too (a scene's content); the copies are not woken.
+std::vector<GameObject*> CopyRoots(Scene& scene, const std::vector<GameObject*>& roots);
 
 // The same into the current engine's scene (or the parent's scene).
 Ref<GameObject> Instantiate(const GameObject& original, const InstantiateOptions& options = {});

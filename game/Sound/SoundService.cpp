@@ -1,6 +1,9 @@
 #include "Sound/SoundService.h"
 
 #include "Storage/PreferenceService.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Haptics.h"
+#include "engine/scene/World.h"
 
 namespace Morvanet::Sound {
 
@@ -22,5 +25,21 @@ bool SoundService::GetStateVibrate() { return PreferenceService::Get<bool>(VIBRA
 void SoundService::SetStateVibrate(const bool state) { PreferenceService::Set<bool>(VIBRATE_KEY, state); }
 
 void SoundService::EnableOrDisableVibrate() { SetStateVibrate(!GetStateVibrate()); }
+
+void SoundService::PlaySound(const std::shared_ptr<hl::AudioClip>& audioClip) {
+    if (!GetStateSound()) {
+        return;
+    }
+    const hl::Ref<hl::GameObject> object = hl::CreateObject("Sound");
+    const hl::Ref<hl::AudioSource> source = object->AddComponent<hl::AudioSource>();
+    source->SetClip(audioClip);
+    source->Play();
+}
+
+void SoundService::Vibrate() {
+    if (GetStateVibrate()) {
+        hl::Haptics().Vibrate();
+    }
+}
 
 }  // namespace Morvanet::Sound

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+namespace hl {
+class AudioClip;
+}
 
 namespace Morvanet::Sound {
 
@@ -16,6 +21,11 @@ public:
     static bool GetStateVibrate();
     static void SetStateVibrate(bool state);
     static void EnableOrDisableVibrate();
+    // While the sound is on: a new object "Sound" in the scene plays `audioClip`
+    // once at full volume; the object stays.
+    static void PlaySound(const std::shared_ptr<hl::AudioClip>& audioClip);
+    // While the vibration is on: the device vibrates once.
+    static void Vibrate();
 
 protected:
     SoundService() = default;

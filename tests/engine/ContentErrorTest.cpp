@@ -70,6 +70,10 @@ TEST_F(ContentErrorTest, BrokenFilesNameTheFileAndTheField) {
          "objects[0].components[1].onClick.method: unknown method \"Clicker.Nope\""},
         {"method without its component", WithLinkerFields(R"({"onClick": {"target": "x", "method": "Clicker.Click"}})"),
          "objects[0].components[1].onClick.target: object \"x\" has no component for Clicker.Click"},
+        {"missing instance template", R"({"objects": [{"template": "Prefabs/Nope"}]})",
+         "objects[0].template: Prefabs/Nope.json: file not found"},
+        {"instance with components", R"({"objects": [{"template": "Prefabs/Tile", "components": []}]})",
+         "objects[0].components: a template instance takes no components of its own"},
         {"nested", R"({"objects": [{"children": [{}, {"components": [{"type": "Linker", "fields": {"speed": null}}]}]}]})",
          "objects[0].children[1].components[0].speed: expected a number"},
     };

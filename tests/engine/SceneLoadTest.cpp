@@ -120,3 +120,35 @@ TEST_F(SceneLoadTest, SeveralEnginesInOneProcess) {
 }
 
 }  // namespace
+
+namespace {
+
+class SceneInstancesTest : public test::EngineTest {};
+
+TEST_F(SceneInstancesTest, TemplateInstancesAreCopiedWithTheirOverrides) {
+    engine.LoadSceneNow("Instances");
+    const auto roots = engine.GetScene().GetRootObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    hl::Transform& board = roots[0]->GetTransform();
+    ASSERT_EQ(board.GetChildCount(), 2);
+
+    hl::GameObject& left = board.GetChild(0).GetGameObject();
+    EXPECT_EQ(left.GetName(), "Left");
+    EXPECT_EQ(left.GetTransform().GetLocalPosition(), glm::vec3(-4, 0, 0));
+    EXPECT_EQ(left.GetTransform().GetLocalScale(), glm::vec3(2, 2, 2));  // kept from the template
+    ASSERT_EQ(left.GetTransform().GetChildCount(), 3);                    // Tile1, Tile2, Extra
+    EXPECT_EQ(left.GetTransform().GetChild(2).GetGameObject().GetName(), "Extra");
+
+    // References inside each copy point into that copy; the scene may name the instance.
+    const auto linker = left.GetComponent<Linker>();
+    ASSERT_TRUE(linker);
+    EXPECT_EQ(linker->target.Get(), &left.GetTransform().GetChild(0).GetGameObject());
+    EXPECT_EQ(roots[1]->GetComponent<Linker>()->target.Get(), &left);
+
+    hl::GameObject& right = board.GetChild(1).GetGameObject();
+    EXPECT_EQ(right.GetName(), "Right");
+    EXPECT_FALSE(right.IsActiveSelf());
+    EXPECT_EQ(right.GetComponent<Linker>()->target.Get(), &right.GetTransform().GetChild(0).GetGameObject());
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/scene/GameObject.h"
+
+namespace hl {
+
+namespace {
+
+std::uint64_t NextCreationIndex() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace
+
+BoxCollider::BoxCollider() : _creationIndex(NextCreationIndex()) {}
+
+bool BoxCollider::IsOn() const {
+    return !IsDestroyed() && IsEnabled() && GetGameObject().IsActiveInHierarchy();
+}
+
+OrientedBox BoxCollider::WorldBox() const {
+    const Transform& transform = GetTransform();
+    return MakeOrientedBox(transform.GetLocalToWorldMatrix(), transform.GetRotation(), center, size);
+}
+
+void BoxCollider::Fields(FieldVisitor& visitor) {
+    visitor.Field("center", center);
+    visitor.Field("size", size);
+    visitor.Field("isTrigger", isTrigger);
+}
+
+}  // namespace hl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/vec3.hpp>
+
+#include "engine/physics/OrientedBox.h"
+#include "engine/scene/Component.h"
+
+namespace hl {
+
+// A box in the object's local space that takes pointer presses and raises
+// trigger contacts (see Physics.h for the rules). Switch it with SetEnabled.
+class BoxCollider : public Component {
+public:
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+    bool isTrigger = false;
+
+    BoxCollider();
+
+    // Enabled, on an active object, and not destroyed.
+    bool IsOn() const;
+
+    // The box in world space, through the object's local-to-world matrix.
+    OrientedBox WorldBox() const;
+
+    // Increases with every collider made: the order of its events.
+    std::uint64_t CreationIndex() const { return _creationIndex; }
+
+    void Fields(FieldVisitor& visitor) override;
+
+private:
+    std::uint64_t _creationIndex;
+};
+
+}  // namespace hl

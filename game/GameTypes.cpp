@@ -1,0 +1,8 @@
+#include "GameTypes.h"
+
+#include "Sound/SoundManager.h"
+#include "engine/content/ComponentRegistry.h"
+
+void RegisterGameTypes() {
+    hl::ComponentRegistry::Register<SoundManager>("SoundManager");
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the game's component types with content (again does nothing), after
+// the engine's (hl::RegisterEngineTypes). Add every new game component here.
+void RegisterGameTypes();

@@ -1,0 +1,5 @@
+#include "Tutorial/TutorialManager.h"
+
+void TutorialManager::OnStart() {}
+
+void TutorialManager::LoadStep() {}

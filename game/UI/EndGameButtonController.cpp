@@ -1,0 +1,5 @@
+#include "UI/EndGameButtonController.h"
+
+void EndGameButtonController::Show() {}
+
+void EndGameButtonController::Hide() {}

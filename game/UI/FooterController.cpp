@@ -1,0 +1,3 @@
+#include "UI/FooterController.h"
+
+void FooterController::RefreshCounts() {}

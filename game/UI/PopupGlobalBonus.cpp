@@ -1,0 +1,3 @@
+#include "UI/PopupGlobalBonus.h"
+
+void PopupGlobalBonus::Close() {}
