@@ -36,10 +36,10 @@ UIFrame GetParentUIFrame(const GameObject& object) {
     return GetUIFrame(parent->GetGameObject());
 }
 
-glm::vec2 RectTransform::GetAnchorMin() { return _anchorMin; }
-glm::vec2 RectTransform::GetAnchorMax() { return _anchorMax; }
-glm::vec2 RectTransform::GetSizeDelta() { return _sizeDelta; }
-glm::vec2 RectTransform::GetPivot() { return _pivot; }
+glm::vec2 RectTransform::GetAnchorMin() const { return _anchorMin; }
+glm::vec2 RectTransform::GetAnchorMax() const { return _anchorMax; }
+glm::vec2 RectTransform::GetSizeDelta() const { return _sizeDelta; }
+glm::vec2 RectTransform::GetPivot() const { return _pivot; }
 
 glm::vec2 RectTransform::GetAnchoredPosition() {
     Adopt();
