@@ -50,6 +50,8 @@ UIFrame GetParentUIFrame(const GameObject& object);
 // brought in line by every getter and setter here and by the UI layout of
 // each frame (UpdateUILayout).
 //
+// Content fields: "anchorMin", "anchorMax" (default [0.5, 0.5]),
+// "anchoredPosition" ([0, 0]), "sizeDelta" ([100, 100]), "pivot" ([0.5, 0.5]).
 // In content the fields place the element; an object's "position" is then
 // overridden but for its z. An object below a canvas that has no
 // RectTransform takes the size of its parent's rectangle, centred on its own
