@@ -199,6 +199,8 @@ void RectTransform::PlaceIn(const UIFrame& parent) {
     _placed = true;
 }
 
+void RectTransform::Awake() { Adopt(); }
+
 void RectTransform::Fields(FieldVisitor& visitor) {
     const bool copying = dynamic_cast<const FieldRecorder*>(&visitor) != nullptr;
     if (copying && _placed) {

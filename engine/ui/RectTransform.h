@@ -100,6 +100,8 @@ public:
     // The own size in a parent rectangle of `parentSize`.
     glm::vec2 SizeIn(const glm::vec2& parentSize) const;
 
+    // Places the element as soon as it wakes, before the first layout.
+    void Awake() override;
     void Fields(FieldVisitor& visitor) override;
 
 private:
