@@ -1,17 +1,125 @@
 #include "engine/ui/UI.h"
 
+#include <memory>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/scene/PointerDispatch.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/UILayout.h"
+
 namespace hl {
 
-void RegisterUITypes() {}
+namespace {
+
+// The nearest button at or above `hit` that takes clicks.
+Ref<Button> FindButton(GameObject& hit) {
+    for (Transform* t = &hit.GetTransform(); t != nullptr; t = t->GetParent()) {
+        for (const Ref<Button>& button : t->GetGameObject().GetComponents<Button>()) {
+            if (button->IsActiveAndEnabled()) {
+                return button;
+            }
+        }
+    }
+    return {};
+}
+
+// What the UI pointer holds between a down and its up.
+struct PointerPress {
+    Ref<GameObject> pressed;
+    Ref<Button> button;
+};
+
+void RunPointer(Scene& scene, InputState& input, PointerPress& press) {
+    const glm::vec2 position = input.PointerPosition();
+    const std::vector<Ref<GameObject>> hits = RaycastUI(scene, position);
+    input.SetPointerOverUI(!hits.empty());
+    const PointerEventData data{position};
+    if (input.PointerDown()) {
+        press = {};
+        if (!hits.empty()) {
+            press.pressed = hits.front();
+            press.button = FindButton(*hits.front());
+            SendPointerEvent(*hits.front(), PointerEventType::UIDown, data);
+        }
+    }
+    if (input.PointerUp()) {
+        const PointerPress released = press;
+        press = {};
+        if (released.pressed) {
+            SendPointerEvent(*released.pressed, PointerEventType::UIUp, data);
+        }
+        // Clicked when the release is over the pressed button.
+        if (released.button && !hits.empty() && hits.front()) {
+            const Ref<Button> over = FindButton(*hits.front());
+            if (over.Get() == released.button.Get()) {
+                released.button->Click();
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void RegisterUITypes() {
+    RegisterSpriteLoader();
+    RegisterTextAnchor();
+    ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<RectTransform>("RectTransform");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+}
 
 void InstallUI(Engine& engine, InputState& input) {
-    (void)engine;
-    (void)input;
+    auto press = std::make_shared<PointerPress>();
+    engine.AddSystem(FramePhase::UIPointer, [&engine, &input, press](float) {
+        RunPointer(engine.GetScene(), input, *press);
+    });
 }
 
 void BuildUIDraws(Scene& scene, RenderList& frame) {
-    (void)scene;
-    (void)frame;
+    frame.ui.clear();
+    for (const UIElement& element : CollectUIElements(scene)) {
+        if (element.graphic->color.a <= 0.0f) {
+            continue;
+        }
+        element.graphic->AddDraws(element.placement, frame.ui);
+    }
+}
+
+std::vector<Ref<GameObject>> RaycastUI(Scene& scene, const glm::vec2& screenPoint) {
+    std::vector<Ref<GameObject>> hits;
+    const std::vector<UIElement> elements = CollectUIElements(scene);
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (it->graphic->raycastTarget && PlacementContains(it->placement, screenPoint)) {
+            if (hits.empty() || hits.back().Get() != it->object) {
+                hits.emplace_back(it->object);
+            }
+        }
+    }
+    return hits;
+}
+
+bool IsPointerOverUI() {
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr || Input::State() == nullptr) {
+        return false;
+    }
+    return !RaycastUI(engine->GetScene(), Input::MousePosition()).empty();
 }
 
 }  // namespace hl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+
+namespace hl {
+
+class Canvas;
+class Scene;
+
+// One graphic of the screen overlay where it stands this frame.
+struct UIElement {
+    GameObject* object = nullptr;
+    Graphic* graphic = nullptr;
+    UIPlacement placement;
+};
+
+// Brings every active canvas's elements in line with their rectangles
+// (RectTransform, layout groups), top down. The UI layer runs it each frame
+// before the pointer events and again before drawing.
+void UpdateUILayout(Scene& scene);
+
+// Lays out, then lists the enabled graphics of active objects below active
+// root canvases in draw order: canvases by sortingOrder (then scene order),
+// within a canvas parents before children and earlier siblings first. The
+// last element is the top-most.
+std::vector<UIElement> CollectUIElements(Scene& scene);
+
+// Whether a screen point lies in a placed rectangle (its rotation included).
+bool PlacementContains(const UIPlacement& placement, const glm::vec2& point);
+
+}  // namespace hl
