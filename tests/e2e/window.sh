@@ -11,10 +11,6 @@ e2e="$build/tools/e2e_window/e2e_window"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# The button's click needs the UI layer: switch this on once it is part of
-# the engine (the scene WindowClicks is Window with a canvas and a button).
-check_button=0
-
 fail() { echo "window e2e: $*"; exit 1; }
 
 # A run that must end with `code`; its stderr stays in $work/err.
@@ -42,16 +38,10 @@ expect_status 2 "$huelink" --headless --screenshot "$work/x.png"
 expect_status 0 timeout 120 "$huelink" --screenshot "$work/start.png" --frames 30 --data-dir "$work/data"
 "$e2e" --check-picture "$work/start.png" || fail "the start scene's screenshot is blank"
 
-if [ "$check_button" -eq 1 ]; then
-  scene=WindowClicks expect=box,button
-else
-  scene=Window expect=box
-fi
-
-# The test scene: a red box in the middle, in WindowClicks a button at the
-# bottom (its centre 80 pixels above the bottom edge of the 360 x 640 window).
-"$e2e" --content "$here/data" --scene "$scene" --screenshot "$work/scene.png" --wait-clicks 30 \
-  --expect "$expect" >"$work/run.out" 2>&1 &
+# The test scene: a red box in the middle, a button at the bottom (its centre
+# 80 pixels above the bottom edge of the 360 x 640 window).
+"$e2e" --content "$here/data" --scene Window --screenshot "$work/scene.png" --wait-clicks 30 \
+  >"$work/run.out" 2>&1 &
 pid=$!
 window="$(timeout 30 xdotool search --sync --name '^huelink e2e$' | head -n 1)"
 for _ in $(seq 1 300); do
@@ -70,9 +60,7 @@ click() {
   sleep 0.2
 }
 click "$box_x" "$box_y"
-if [ "$check_button" -eq 1 ]; then
-  click 180 560
-fi
+click 180 560
 
 set +e
 wait "$pid"
@@ -81,12 +69,6 @@ set -e
 cat "$work/run.out"
 [ "$code" -eq 0 ] || fail "the test program exited with $code"
 grep -q "^clicked box$" "$work/run.out" || fail "the box's press handler did not run"
-if [ "$check_button" -eq 1 ]; then
-  grep -q "^clicked button$" "$work/run.out" || fail "the button's click handler did not run"
-fi
+grep -q "^clicked button$" "$work/run.out" || fail "the button's click handler did not run"
 "$e2e" --check-picture "$work/scene.png" || fail "the test scene's screenshot is blank"
-if [ "$check_button" -eq 1 ]; then
-  echo "window e2e: ok"
-else
-  echo "window e2e: ok (the button's click is not switched on)"
-fi
+echo "window e2e: ok"

@@ -1,14 +1,12 @@
-// e2e_window --content DIR --scene NAME [--frames N] [--screenshot FILE]
-//            [--wait-clicks SECONDS [--expect box|button|box,button]]
+// e2e_window --content DIR --scene NAME [--frames N] [--screenshot FILE] [--wait-clicks SECONDS]
 // e2e_window --check-picture FILE
 //
 // The first form opens the window (360 x 640) on scene NAME of the content
 // folder DIR, renders N frames (default 30) on the fixed step, writes the
 // screenshot, prints "box X Y" (where the object "Box" is, in window
 // coordinates from the top left) and "ready"; with --wait-clicks it runs on
-// until the expected handlers ran (both by default: "clicked box", "clicked
-// button"), or the time is up. The second form checks that a picture is not
-// blank.
+// until both "clicked box" and "clicked button" were printed, or the time is
+// up. The second form checks that a picture is not blank.
 // Exit codes: 0 fine, 1 a failure (said on stderr), 3 the clicks did not come.
 
 #include <chrono>
@@ -59,8 +57,6 @@ struct Options {
     std::string checkPicture;
     int frames = 30;
     double waitClicks = 0.0;
-    bool expectBox = true;
-    bool expectButton = true;
 };
 
 bool ParseOptions(const int argc, char** argv, Options& options) {
@@ -81,9 +77,6 @@ bool ParseOptions(const int argc, char** argv, Options& options) {
             options.frames = std::atoi(value.c_str());
         } else if (flag == "--wait-clicks") {
             options.waitClicks = std::atof(value.c_str());
-        } else if (flag == "--expect") {
-            options.expectBox = value.find("box") != std::string::npos;
-            options.expectButton = value.find("button") != std::string::npos;
         } else if (flag == "--check-picture") {
             options.checkPicture = value;
         } else {
@@ -172,7 +165,7 @@ int Run(const Options& options) {
         return 0;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.waitClicks);
-    while ((options.expectBox && !g_boxClicked) || (options.expectButton && !g_buttonClicked)) {
+    while (!(g_boxClicked && g_buttonClicked)) {
         if (std::chrono::steady_clock::now() > deadline || !runtime.Frame()) {
             std::cerr << "e2e_window: clicks seen: box " << g_boxClicked << ", button " << g_buttonClicked << '\n';
             return 3;
