@@ -11,10 +11,6 @@ e2e="$build/tools/e2e_window/e2e_window"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# The clicks need the box collider and the UI button: switch this on once
-# both are part of the engine.
-check_clicks=0
-
 fail() { echo "window e2e: $*"; exit 1; }
 
 # A run that must end with `code`; its stderr stays in $work/err.
@@ -28,7 +24,7 @@ expect_status() {
 }
 
 # Without a display the game refuses with one line that names --headless.
-expect_status 1 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 \
+expect_status 1 env -u DISPLAY -u WAYLAND_DISPLAY \
   timeout 30 "$huelink" --data-dir "$work/data"
 grep -q -- "--headless" "$work/err" || { cat "$work/err"; fail "the refusal does not name --headless"; }
 
@@ -42,16 +38,9 @@ expect_status 2 "$huelink" --headless --screenshot "$work/x.png"
 expect_status 0 timeout 120 "$huelink" --screenshot "$work/start.png" --frames 30 --data-dir "$work/data"
 "$e2e" --check-picture "$work/start.png" || fail "the start scene's screenshot is blank"
 
-if [ "$check_clicks" -eq 0 ]; then
-  expect_status 0 timeout 60 "$e2e" --content "$here/data" --scene Window --screenshot "$work/scene.png"
-  "$e2e" --check-picture "$work/scene.png" || fail "the test scene's screenshot is blank"
-  echo "window e2e: ok (screenshots only; the clicks are not switched on)"
-  exit 0
-fi
-
 # The test scene: a red box in the middle, a button at the bottom (its centre
 # 80 pixels above the bottom edge of the 360 x 640 window).
-"$e2e" --content "$here/data" --scene WindowClicks --screenshot "$work/scene.png" --wait-clicks 30 \
+"$e2e" --content "$here/data" --scene Window --screenshot "$work/scene.png" --wait-clicks 30 \
   >"$work/run.out" 2>&1 &
 pid=$!
 window="$(timeout 30 xdotool search --sync --name '^huelink e2e$' | head -n 1)"
