@@ -36,6 +36,8 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
 
 namespace boardtest {
