@@ -6,7 +6,7 @@
 
 namespace hl {
 
-// Registers the audio component types with content.
+// Registers AudioSource and the loader of AudioClip ("Sounds/x" is Sounds/x.wav) with content.
 void RegisterAudioTypes();
 
 // The process-wide audio device; silent until SetAudio gives another.

@@ -9,20 +9,20 @@
 namespace hl {
 
 bool ReadWavLength(const std::string& path, float& seconds, std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length) == nullptr) {
         error = SDL_GetError();
         return false;
     }
     SDL_FreeWAV(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) {
+    const int frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
+    if (frameBytes <= 0 || wavFormat.freq <= 0) {
         error = "unsupported sample format";
         return false;
     }
-    seconds = static_cast<float>(length / static_cast<Uint32>(frameBytes)) / static_cast<float>(spec.freq);
+    seconds = static_cast<float>(length / static_cast<Uint32>(frameBytes)) / static_cast<float>(wavFormat.freq);
     return true;
 }
 

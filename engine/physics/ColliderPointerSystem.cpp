@@ -8,6 +8,11 @@
 
 namespace hl {
 
+namespace {
+
+// The object of the nearest collider that is on and that the main camera's
+// ray through `screenPoint` enters within the camera's clip range; none
+// without a main camera. Equal distances go to the collider made first.
 Ref<GameObject> ColliderUnderPoint(Scene& scene, const glm::vec2& screenPoint) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) {
@@ -25,6 +30,8 @@ Ref<GameObject> ColliderUnderPoint(Scene& scene, const glm::vec2& screenPoint) {
     }
     return Ref<GameObject>(hit);
 }
+
+}  // namespace
 
 void ColliderPointerSystem::Step(Scene& scene) {
     const glm::vec2 point = _input.PointerPosition();

@@ -22,9 +22,4 @@ private:
     Ref<GameObject> _pressed;  // the object that got the press, until the release
 };
 
-// The object of the nearest collider that is on and that the main camera's
-// ray through `screenPoint` enters within the camera's clip range; none
-// without a main camera. Equal distances go to the collider made first.
-Ref<GameObject> ColliderUnderPoint(Scene& scene, const glm::vec2& screenPoint);
-
 }  // namespace hl

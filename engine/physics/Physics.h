@@ -17,8 +17,8 @@ class InputState;
 //   too), the collider made first and its object first. Ends come before
 //   begins; within each, pairs go in the order their colliders were made.
 // - A collider that is switched off, or whose object goes inactive, drops
-//   its contacts without an event; back on, it begins them again. (The
-//   board switches tile colliders off under blocks that must stay recorded.)
+//   its contacts without an event; back on, it begins them again. Switching
+//   colliders off to stop presses thus never looks like boxes parting.
 // - A destroyed collider ends its contacts with OnTriggerExit to the
 //   components that are not destroyed: the other side hears that a block has
 //   left; when both sides go (a block destroyed with the tile it sits in)

@@ -27,15 +27,18 @@ void AppendRange(MeshBatch& batch, const MeshPass pass, const std::uint32_t firs
     batch.ranges.push_back({pass, firstIndex, count});
 }
 
-// Appends one mesh in world space: lit (its own normals and colour) or as
-// an outline hull (smooth normals, outline colour and width).
-void AppendMesh(MeshBatch& batch, const MeshDraw& draw, const bool hull) {
+// Appends one mesh in world space: lit (its own normals and colour, only
+// the triangles that face the camera) or as an outline hull (smooth
+// normals, outline colour and width, every triangle: the push outwards
+// may turn some of them).
+void AppendMesh(MeshBatch& batch, const MeshDraw& draw, const bool hull, const glm::vec3& eye) {
     const MeshData& mesh = BuiltInMesh(draw.mesh);
     const glm::mat3 basis(draw.model);
-    // The inverse transpose of rotation times scale, column by column.
-    const glm::vec3 scaleSquared(glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1]),
-                                 glm::dot(basis[2], basis[2]));
-    const glm::vec3 inverseScaleSquared = glm::vec3(1.0f) / glm::max(scaleSquared, glm::vec3(1e-12f));
+    // Normals go through the inverse transpose (models may shear under a
+    // rotated child of an unevenly scaled parent). A flat model has none.
+    const float determinant = glm::determinant(basis);
+    const glm::mat3 normalMatrix =
+        std::abs(determinant) > 1e-12f ? glm::transpose(glm::inverse(basis)) : glm::mat3(0.0f);
     const auto base = static_cast<std::uint32_t>(batch.vertices.size());
     const std::vector<glm::vec3>& normals = hull ? mesh.smoothNormals : mesh.normals;
     const glm::vec4 color = hull ? draw.outlineColor : draw.color;
@@ -44,28 +47,33 @@ void AppendMesh(MeshBatch& batch, const MeshDraw& draw, const bool hull) {
     batch.vertices.resize(base + mesh.positions.size());
     WorldVertex* out = batch.vertices.data() + base;
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-        const glm::vec3 normal = basis * (normals[i] * inverseScaleSquared);
+        const glm::vec3 normal = normalMatrix * normals[i];
         const float lengthSquared = glm::dot(normal, normal);
         out[i].position = basis * mesh.positions[i] + origin;
         out[i].normal = lengthSquared > 1e-24f ? normal / std::sqrt(lengthSquared) : glm::vec3(0.0f);
         out[i].color = color;
         out[i].width = width;
     }
-    const bool mirrored = glm::determinant(basis) < 0.0f;
-    const std::size_t firstIndex = batch.indices.size();
-    batch.indices.resize(firstIndex + mesh.indices.size());
-    std::uint32_t* indices = batch.indices.data() + firstIndex;
+    const bool mirrored = determinant < 0.0f;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         // A mirrored model turns its triangles inside out: swap two corners.
-        indices[i] = base + mesh.indices[i];
-        indices[i + 1] = base + mesh.indices[mirrored ? i + 2 : i + 1];
-        indices[i + 2] = base + mesh.indices[mirrored ? i + 1 : i + 2];
+        const std::uint32_t a = base + mesh.indices[i];
+        const std::uint32_t b = base + mesh.indices[mirrored ? i + 2 : i + 1];
+        const std::uint32_t c = base + mesh.indices[mirrored ? i + 1 : i + 2];
+        if (!hull) {
+            const glm::vec3& pa = batch.vertices[a].position;
+            const glm::vec3 face = glm::cross(batch.vertices[b].position - pa, batch.vertices[c].position - pa);
+            if (glm::dot(face, eye - pa) <= 0.0f) {
+                continue;  // faces away: the rasteriser would drop it anyway
+            }
+        }
+        batch.indices.insert(batch.indices.end(), {a, b, c});
     }
 }
 
-void AppendItem(MeshBatch& batch, const MeshDraw& draw, const MeshPass pass) {
+void AppendItem(MeshBatch& batch, const MeshDraw& draw, const MeshPass pass, const glm::vec3& eye) {
     const auto first = static_cast<std::uint32_t>(batch.indices.size());
-    AppendMesh(batch, draw, pass == MeshPass::Outline);
+    AppendMesh(batch, draw, pass == MeshPass::Outline, eye);
     AppendRange(batch, pass, first);
 }
 
@@ -97,18 +105,18 @@ void BuildMeshBatch(const std::vector<MeshDraw>& draws, const CameraView& camera
     });
 
     for (const Item& item : opaque) {
-        AppendItem(batch, *item.draw, MeshPass::Opaque);
+        AppendItem(batch, *item.draw, MeshPass::Opaque, camera.position);
     }
     for (const Item& item : opaque) {
         if (item.draw->outline) {
-            AppendItem(batch, *item.draw, MeshPass::Outline);
+            AppendItem(batch, *item.draw, MeshPass::Outline, camera.position);
         }
     }
     for (const Item& item : transparent) {
         if (item.draw->outline) {
-            AppendItem(batch, *item.draw, MeshPass::Outline);
+            AppendItem(batch, *item.draw, MeshPass::Outline, camera.position);
         }
-        AppendItem(batch, *item.draw, MeshPass::Transparent);
+        AppendItem(batch, *item.draw, MeshPass::Transparent, camera.position);
     }
 }
 

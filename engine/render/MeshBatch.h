@@ -28,7 +28,8 @@ struct MeshRange {
 
 // One frame's meshes flattened into one vertex and index list, so that a
 // few draw calls cover them all. Triangles of mirrored models are turned
-// so that every front face winds the same way.
+// so that every front face winds the same way; lit triangles that face
+// away from the camera are left out.
 struct MeshBatch {
     std::vector<WorldVertex> vertices;
     std::vector<std::uint32_t> indices;

@@ -37,7 +37,6 @@ namespace hl::gl {
     X(PFNGLFINISHPROC, Finish, glFinish)                                \
     X(PFNGLFRONTFACEPROC, FrontFace, glFrontFace)                       \
     X(PFNGLGENBUFFERSPROC, GenBuffers, glGenBuffers)                    \
-    X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap, glGenerateMipmap)        \
     X(PFNGLGENTEXTURESPROC, GenTextures, glGenTextures)                 \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays, glGenVertexArrays)     \
     X(PFNGLGETERRORPROC, GetError, glGetError)                          \

@@ -172,7 +172,7 @@ GlRenderer::~GlRenderer() {
     for (gl::Texture& image : _images) {
         gl::DeleteTexture(image);
     }
-    const GLuint buffers[4] = {_meshVertices, _meshIndices, _quadBuffer};
+    const GLuint buffers[3] = {_meshVertices, _meshIndices, _quadBuffer};
     gl::DeleteBuffers(3, buffers);
     gl::DeleteVertexArrays(1, &_meshArray);
     gl::DeleteVertexArrays(1, &_quadArray);
@@ -194,7 +194,7 @@ TextureHandle GlRenderer::LoadTexture(const std::string& path) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     gl::Texture texture;
     if (surface != nullptr) {
-        texture = gl::UploadSurface(surface, false);
+        texture = gl::UploadSurface(surface);
         SDL_FreeSurface(surface);
     }
     if (texture.id == 0) {

@@ -14,9 +14,8 @@ struct Texture {
     int height = 0;
 };
 
-// Uploads a surface of any format as RGBA, top row first. `mipmaps` for
-// textures seen at many sizes (world text).
-Texture UploadSurface(SDL_Surface* surface, bool mipmaps);
+// Uploads a surface of any format as RGBA, top row first, filtered linearly.
+Texture UploadSurface(SDL_Surface* surface);
 void DeleteTexture(Texture& texture);
 
 }  // namespace hl::gl
