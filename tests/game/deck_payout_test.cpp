@@ -81,10 +81,12 @@ TEST_F(Payout, SevenGroupsLeftAtPositionNinePaySevenCoins) {
     EXPECT_EQ(Coins(), 7);
     for (const hl::Ref<BlockGroupController>& group : Spawner().GetBlockGroupControllers()) {
         EXPECT_NE(group->GetBlockControllerByIndex(0)->colorType, ColorType::HIDDEN);  // true colours again
-        EXPECT_NEAR(group->GetTransform().GetLocalScale().x, 0.0f, 1e-4f);
     }
     Seconds(1.5f);
     EXPECT_EQ(Coins(), 0);
+    for (const hl::Ref<BlockGroupController>& group : Spawner().GetBlockGroupControllers()) {
+        EXPECT_NEAR(group->GetTransform().GetLocalScale().x, 0.0f, 1e-4f);  // left at scale 0, not destroyed
+    }
     EXPECT_EQ(MoneyDatabase::GetMoney(), 27);
 }
 
