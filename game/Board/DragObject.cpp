@@ -73,6 +73,11 @@ void DragObject::OnPointerDown() {
     if (DataState::GameState != GameState::IN_GAME) {
         return;
     }
+    // The pointer also finds the blocks' own colliders, which report to the
+    // group: only a group whose collider is on may be pressed.
+    if (_blockGroupController && !_blockGroupController->IsColliderEnabled()) {
+        return;
+    }
     hl::Transform& transform = GetTransform();
     if (_popupGlobalBonus && _popupGlobalBonus->IsOpen()) {
         if (_popupGlobalBonus->GetGlobalBonusType() != GlobalBonusType::ROTATE) {

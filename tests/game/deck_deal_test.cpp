@@ -127,6 +127,9 @@ TEST_F(Deck, ADealCoversTheColumnAndADropUncoversIt) {
         EXPECT_EQ(column[i]->GetBlockControllerByIndex(0)->GetSavedColor(), i == 0 ? ColorType::RED : ColorType::YELLOW);
         EXPECT_FALSE(column[i]->GetComponent<hl::BoxCollider>()->IsEnabled());
     }
+    // A press that reaches a covered group (through one of its blocks) lifts nothing.
+    column[0]->GetDragObject()->OnPointerDown();
+    EXPECT_FALSE(column[0]->GetDragObject()->isDragging);
     // Dropping the top reveals the group under it 0.25 s later.
     Drag(column[2], Find("GroupA").GetTransform().GetPosition());
     EXPECT_TRUE(column[1]->IsHidden());
