@@ -75,7 +75,8 @@ void DragObject::OnPointerDown() {
     }
     // The pointer also finds the blocks' own colliders, which report to the
     // group: only a group whose collider is on may be pressed.
-    if (_blockGroupController && !_blockGroupController->IsColliderEnabled()) {
+    _isPressBlocked = _blockGroupController && !_blockGroupController->IsColliderEnabled();
+    if (_isPressBlocked) {
         return;
     }
     hl::Transform& transform = GetTransform();
@@ -109,6 +110,10 @@ void DragObject::OnPointerDown() {
 
 void DragObject::OnPointerUp() {
     isDragging = false;
+    if (_isPressBlocked) {
+        _isPressBlocked = false;
+        return;
+    }
     if (!_blockGroupController) {
         return;
     }

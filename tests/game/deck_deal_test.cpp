@@ -128,8 +128,12 @@ TEST_F(Deck, ADealCoversTheColumnAndADropUncoversIt) {
         EXPECT_FALSE(column[i]->GetComponent<hl::BoxCollider>()->IsEnabled());
     }
     // A press that reaches a covered group (through one of its blocks) lifts nothing.
+    TakeSounds();
     column[0]->GetDragObject()->OnPointerDown();
     EXPECT_FALSE(column[0]->GetDragObject()->isDragging);
+    column[0]->GetDragObject()->OnPointerUp();
+    Frames(1);
+    EXPECT_TRUE(TakeSounds().empty());
     // Dropping the top reveals the group under it 0.25 s later.
     Drag(column[2], Find("GroupA").GetTransform().GetPosition());
     EXPECT_TRUE(column[1]->IsHidden());
