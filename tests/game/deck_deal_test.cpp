@@ -36,6 +36,8 @@ TEST_F(Deck, TheBoxOpensThenDealsOneGroupIntoEachColumnEveryFiftieth) {
     Spawner().OnStart();
     DataState::GameState = GameState::IN_GAME;
     Mark();
+    Frames(1);
+    EXPECT_NEAR(Find("Flap").GetTransform().GetLocalPosition().y, 1.0f / 12.0f, 1e-3f);  // "Open" plays
     EXPECT_NEAR(Until([&] { return Dealt() == 1; }), 0.55f, 2 * kTolerance);
     Seconds(0.5f);
     TakeSounds();
@@ -47,6 +49,7 @@ TEST_F(Deck, TheBoxOpensThenDealsOneGroupIntoEachColumnEveryFiftieth) {
     }
     Seconds(0.05f);
     EXPECT_EQ(CountOf(TakeSounds(), "Sounds/open-box"), 1);
+    EXPECT_NEAR(Find("Flap").GetTransform().GetLocalPosition().y, 3.0f, 1e-3f);  // "Take" played
     EXPECT_EQ(Label(), "3");
     EXPECT_FALSE(Spawner().IsSpawning());
 }
