@@ -29,7 +29,7 @@ TEST_F(HiddenLinkGroup, TakesNoBlockUntilItsUnlockRevealsIt) {
 
     Drag(Top(0), Find("GroupO").GetTransform().GetPosition());
     const float revealStart = Until([&] { return hidden.GetTransform().GetLocalPosition().y > -1.999f; });
-    EXPECT_NEAR(revealStart, 0.15f + 0.51f + kFrame, 2 * kTolerance);
+    EXPECT_NEAR(revealStart, 0.15f + 0.51f + kFrame, kTolerance);
     EXPECT_EQ(TryFind("Opener"), nullptr);
     Seconds(0.2f);
     EXPECT_NEAR(hidden.GetTransform().GetLocalPosition().y, 0.0f, 1e-4f);

@@ -38,7 +38,7 @@ TEST_F(Deck, TheBoxOpensThenDealsOneGroupIntoEachColumnEveryFiftieth) {
     Mark();
     Frames(1);
     EXPECT_NEAR(Find("Flap").GetTransform().GetLocalPosition().y, 1.0f / 12.0f, 1e-3f);  // "Open" plays
-    EXPECT_NEAR(Until([&] { return Dealt() == 1; }), 0.55f, 2 * kTolerance);
+    EXPECT_NEAR(Until([&] { return Dealt() == 1; }), 0.55f, kTolerance);
     Seconds(0.5f);
     TakeSounds();
     Mark();
@@ -87,10 +87,10 @@ TEST_F(Deck, AQueueOfSixteenEndsOnItsSixthDeal) {
     EXPECT_EQ(Label(), "0");
     // 0.5 s after the close starts the bonus box comes; the old box leaves at 1.65 s.
     const float bonus = Until([&] { return !(Spawner().GetCardboardController() == firstBox); });
-    EXPECT_NEAR(bonus - ended, 0.5f, 2 * kTolerance);
+    EXPECT_NEAR(bonus - ended, 0.5f, kTolerance);
     EXPECT_TRUE(Spawner().GetCardboardController()->isBonusBox);
-    EXPECT_NEAR(Until([&] { return !firstBox; }) - ended, 1.65f, 2 * kTolerance);
-    EXPECT_NEAR(Until([&] { return ColliderOn(); }) - ended, 0.5f + 0.75f + 0.4f, 2 * kTolerance);
+    EXPECT_NEAR(Until([&] { return !firstBox; }) - ended, 1.65f, kTolerance);
+    EXPECT_NEAR(Until([&] { return ColliderOn(); }) - ended, 0.5f + 0.75f + 0.4f, kTolerance);
     EXPECT_NEAR(glm::length(Spawner().GetCardboardController()->GetTransform().GetLocalPosition()), 0.0f, 1e-4f);
 }
 
