@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include "Board/BlockController.h"
+#include "Board/BlockGroupController.h"
+#include "Board/BlockHelper.h"
+#include "Board/LinkController.h"
+#include "Board/SpawnerController.h"
+#include "Board/TileController.h"
+#include "Board/TileGroupController.h"
+#include "GameTypes.h"
+#include "Models/ColorType.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kContent = std::string(HUELINK_SOURCE_DIR) + "/content";
+
+// The real content in a headless runtime, with the game's and the engine's types registered.
+class GameContent : public ::testing::Test {
+protected:
+    GameContent() : runtime(hl::RuntimeSettings{}) {}
+
+    void SetUp() override {
+        static const bool registered = [] {
+            hl::RegisterEngineTypes();
+            RegisterGameTypes();
+            return true;
+        }();
+        (void)registered;
+        hl::Time::SetTimeScale(1.0f);
+        hl::TweenManager::Instance().Reset();
+        hl::Resources::SetContentRoot(kContent);
+    }
+    void TearDown() override { hl::TweenManager::Instance().Reset(); }
+
+    hl::Ref<hl::GameObject> Create(const std::string& path, const glm::vec3& position) {
+        hl::InstantiateOptions options;
+        options.position = position;
+        return hl::Instantiate(*hl::Resources::LoadTemplate(path), options);
+    }
+
+    hl::Scene& scene() { return runtime.GetEngine().GetScene(); }
+
+    // Every step template of the authored folders.
+    static std::vector<std::string> StepTemplates() {
+        std::vector<std::string> paths;
+        for (const auto& folder : std::filesystem::directory_iterator(kContent + "/Prefabs/Levels")) {
+            for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+                paths.push_back("Prefabs/Levels/" + folder.path().filename().string() + "/" + file.path().stem().string());
+            }
+        }
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+
+    hl::Runtime runtime;
+};
+
+TEST_F(GameContent, EveryTemplateTheGameLoadsIsThere) {
+    std::vector<std::string> paths = {
+        "Prefabs/BlockGroupPrefab",          "Prefabs/CardboardPrefab",
+        "Prefabs/CoinMove",                  "Prefabs/Text/RewardText",
+        "Prefabs/UI/WrongIcon",              "Prefabs/UI/StepIndicator/stepIndicatorElement",
+        "Prefabs/ParticleSystem/TileDestroyParticle",
+        "Prefabs/Scene/Board",               "Prefabs/Scene/Deck",
+        "Prefabs/Scene/World",
+    };
+    for (int color = 0; color <= static_cast<int>(ColorType::HIDDEN); ++color) {
+        paths.push_back("Prefabs/ParticleSystem/SpawnLink/" + BlockHelper::GetNameByColorType(static_cast<ColorType>(color)));
+    }
+    const std::vector<std::string> steps = StepTemplates();
+    EXPECT_EQ(steps.size(), 6u); // folders 1, 2 and 3 with one step, folder 16 with three
+    paths.insert(paths.end(), steps.begin(), steps.end());
+    for (const std::string& path : paths) {
+        try {
+            EXPECT_NE(hl::Resources::LoadTemplate(path), nullptr) << path;
+        } catch (const hl::ContentError& error) {
+            ADD_FAILURE() << path << ": " << error.what();
+        }
+    }
+}
+
+// The palette: nine opaque materials and eight transparent ones that show the same colours
+// see-through; the five play colours all differ.
+TEST_F(GameContent, ColourMaterialsCoverEveryColour) {
+    std::set<std::vector<float>> playColours;
+    for (int value = 0; value <= static_cast<int>(ColorType::HIDDEN); ++value) {
+        const ColorType color = static_cast<ColorType>(value);
+        const auto opaque = BlockHelper::GetMaterialByColor(color, false);
+        const auto seeThrough = BlockHelper::GetMaterialByColor(color, true);
+        ASSERT_NE(opaque, nullptr) << value;
+        ASSERT_NE(seeThrough, nullptr) << value;
+        EXPECT_FALSE(opaque->transparent) << opaque->name;
+        EXPECT_FLOAT_EQ(opaque->color.a, 1.0f) << opaque->name;
+        if (color == ColorType::NONE) {
+            EXPECT_EQ(seeThrough->name, "Materials/Color/None");
+            continue;
+        }
+        EXPECT_TRUE(seeThrough->transparent) << seeThrough->name;
+        EXPECT_LT(seeThrough->color.a, 0.8f) << seeThrough->name;
+        EXPECT_EQ(glm::vec3(seeThrough->color), glm::vec3(opaque->color)) << seeThrough->name;
+        if (color == ColorType::RED || color == ColorType::GREEN || color == ColorType::YELLOW ||
+            color == ColorType::BLUE || color == ColorType::ORANGE) {
+            playColours.insert({opaque->color.r, opaque->color.g, opaque->color.b});
+        }
+    }
+    EXPECT_EQ(playColours.size(), 5u);
+}
+
+// The tutorial of levels 1 and 2 finds the first link of the scene: it must join the tile
+// groups that the hand aims at, each of at least two tiles.
+TEST_F(GameContent, FirstLinkFoundJoinsTheTutorialsTileGroups) {
+    for (const char* path : {"Prefabs/Levels/1/Step0", "Prefabs/Levels/2/Step0"}) {
+        const hl::Ref<hl::GameObject> step = Create(path, glm::vec3(0.0f));
+        runtime.Frame();
+        const std::vector<hl::Ref<LinkController>> links = scene().FindObjectsOfType<LinkController>();
+        ASSERT_FALSE(links.empty()) << path;
+        const hl::Ref<TileGroupController> group1 = links[0]->tile1->GetComponentInParent<TileGroupController>();
+        const hl::Ref<TileGroupController> group2 = links[0]->tile2->GetComponentInParent<TileGroupController>();
+        ASSERT_TRUE(group1 && group2) << path;
+        EXPECT_EQ(group1->GetGameObject().GetName(), "top") << path;
+        EXPECT_EQ(group2->GetGameObject().GetName(), "bottom") << path;
+        EXPECT_GE(group1->GetTileControllers().size(), 2u) << path;
+        EXPECT_GE(group2->GetTileControllers().size(), 2u) << path;
+        hl::Destroy(*step);
+        runtime.Frame();
+    }
+}
+
+// The game reads a tile group's orientation from its turn: a COLUMN group stands at 90 degrees.
+TEST_F(GameContent, ColumnTileGroupsAreReadAsColumns) {
+    Create("Prefabs/Levels/16/Step0", glm::vec3(0.0f));
+    runtime.Frame();
+    std::set<std::string> columns;
+    for (const hl::Ref<TileGroupController>& group : scene().FindObjectsOfType<TileGroupController>(true)) {
+        if (group->GetOrientationType() == OrientationType::COLUMN) {
+            columns.insert(group->GetGameObject().GetName());
+        }
+    }
+    EXPECT_EQ(columns, (std::set<std::string>{"c", "d", "e", "f"}));
+}
+
+// A held block group centred over a three-tile group covers its three tiles, block i on tile
+// i, and touches no tile of the group beside it; its drop target is that group.
+TEST_F(GameContent, HeldGroupCoversOneTileGroupBlockForBlock) {
+    Create("Prefabs/Levels/3/Step0", glm::vec3(0.0f));
+    runtime.Frame();
+    hl::Ref<TileGroupController> target;
+    for (const hl::Ref<TileGroupController>& group : scene().FindObjectsOfType<TileGroupController>()) {
+        if (group->GetGameObject().GetName() == "b") {
+            target = group;
+        }
+    }
+    ASSERT_TRUE(target);
+    const glm::vec3 centre = target->GetTileControllers()[1]->GetTransform().GetPosition();
+    const hl::Ref<hl::GameObject> held = Create("Prefabs/BlockGroupPrefab", glm::vec3(centre.x, 0.4f, centre.z));
+    held->GetTransform().SetLocalScale(glm::vec3(1.25f));
+    const hl::Ref<BlockGroupController> group = held->GetComponent<BlockGroupController>();
+    for (const hl::Ref<BlockController>& block : group->GetBlockControllers()) {
+        block->GetTransform().SetLocalScale(block->GetTransform().GetLocalScale() * 0.75f);
+    }
+    runtime.Frame();
+    runtime.Frame();
+    int covered = 0;
+    for (const hl::Ref<TileController>& tile : scene().FindObjectsOfType<TileController>()) {
+        if (!tile->IsPreFill()) {
+            continue;
+        }
+        ++covered;
+        EXPECT_EQ(tile->GetTileGroupController(), target) << "a block touches " << tile->GetGameObject().GetName()
+                                                          << " of another group";
+    }
+    EXPECT_EQ(covered, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(target->GetTileControllers()[static_cast<size_t>(i)]->GetBlockController(), group->GetBlockControllers()[static_cast<size_t>(i)])
+            << "tile " << i;
+    }
+    EXPECT_EQ(group->GetTileGroupController(), target);
+}
+
+// In a portrait window every settled step fits the view above the deck, and the deck's columns
+// and box fit below it.
+TEST_F(GameContent, BoardAndDeckFitThePortraitView) {
+    Create("Prefabs/Scene/World", glm::vec3(0.0f));
+    Create("Prefabs/Scene/Deck", glm::vec3(0.0f, 0.0f, -9.8f));
+    runtime.Frame();
+    const hl::Ref<hl::Camera> camera = hl::Camera::Main();
+    ASSERT_TRUE(camera);
+    const glm::vec2 screen(720.0f, 1280.0f);
+    auto onScreen = [&](const glm::vec3& world, float& lowest, float& highest) {
+        const glm::vec3 point = camera->WorldToScreenPoint(world);
+        lowest = std::min(lowest, point.y);
+        highest = std::max(highest, point.y);
+        return point.z > 0.0f && point.x >= 8.0f && point.x <= screen.x - 8.0f && point.y >= 8.0f && point.y <= screen.y - 8.0f;
+    };
+    float deckLowest = screen.y;
+    float deckHighest = 0.0f;
+    const hl::Ref<SpawnerController> deck = scene().FindObjectOfType<SpawnerController>();
+    ASSERT_TRUE(deck);
+    for (const hl::Ref<hl::GameObject>& column : {deck->position1, deck->position2, deck->position3}) {
+        // A column group dealt third stands 0.4 up and 0.2 back; a COLUMN group spans 3 blocks in z.
+        for (const glm::vec3 offset : {glm::vec3(-1.3f, 0.0f, -1.3f), glm::vec3(1.3f, 0.6f, 1.5f)}) {
+            EXPECT_TRUE(onScreen(column->GetTransform().GetPosition() + offset, deckLowest, deckHighest))
+                << column->GetName();
+        }
+    }
+    EXPECT_TRUE(onScreen(deck->GetTransform().GetPosition() + glm::vec3(-1.1f, -0.8f, -0.9f), deckLowest, deckHighest));
+    EXPECT_TRUE(onScreen(deck->GetTransform().GetPosition() + glm::vec3(1.1f, 0.8f, 0.9f), deckLowest, deckHighest));
+
+    for (const std::string& path : StepTemplates()) {
+        const hl::Ref<hl::GameObject> step = Create(path, glm::vec3(0.0f));
+        float lowest = screen.y;
+        float highest = 0.0f;
+        for (const hl::Ref<TileController>& tile : step->GetComponentsInChildren<TileController>()) {
+            // Hidden groups are measured where they rise to.
+            glm::vec3 position = tile->GetTransform().GetPosition();
+            position.y = 0.0f;
+            for (const glm::vec3 corner : {glm::vec3(-0.55f, 0.0f, -0.55f), glm::vec3(0.55f, 0.0f, 0.55f)}) {
+                EXPECT_TRUE(onScreen(position + corner, lowest, highest)) << path << " " << tile->GetGameObject().GetName();
+            }
+        }
+        EXPECT_GT(lowest, deckHighest) << path << ": the board runs into the deck";
+        EXPECT_LT(highest, screen.y * 0.88f) << path << ": the board runs under the header";
+        hl::Destroy(*step);
+        runtime.Frame();
+    }
+}
+
+} // namespace
