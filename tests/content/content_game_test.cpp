@@ -3,19 +3,26 @@
 #include "Board/BlockController.h"
 #include "Board/BlockGroupController.h"
 #include "Board/BlockHelper.h"
+#include "Board/CardboardController.h"
 #include "Board/LinkController.h"
 #include "Board/SpawnerController.h"
 #include "Board/TileController.h"
 #include "Board/TileGroupController.h"
+#include "Board/DragObject.h"
 #include "GameTypes.h"
+#include "Global/DataState.h"
+#include "Utils/BlockGroupNotation.h"
 #include "Models/ColorType.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/TextMesh.h"
+#include "engine/scene/Transform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -193,6 +200,74 @@ TEST_F(GameContent, HeldGroupCoversOneTileGroupBlockForBlock) {
             << "tile " << i;
     }
     EXPECT_EQ(group->GetTileGroupController(), target);
+}
+
+// The deck finds its first box among its children, at the rest pose that the box's jolt returns
+// to, and shows its count through a label under a parent object of its own.
+TEST_F(GameContent, DeckHoldsItsColumnsCountLabelAndBoxAtRest) {
+    Create("Prefabs/Scene/Deck", glm::vec3(0.0f, 0.0f, -9.8f));
+    runtime.Frame();
+    const hl::Ref<SpawnerController> deck = scene().FindObjectOfType<SpawnerController>();
+    ASSERT_TRUE(deck);
+    ASSERT_TRUE(deck->position1 && deck->position2 && deck->position3);
+    EXPECT_LT(deck->position1->GetTransform().GetPosition().x, deck->position2->GetTransform().GetPosition().x);
+    EXPECT_LT(deck->position2->GetTransform().GetPosition().x, deck->position3->GetTransform().GetPosition().x);
+    ASSERT_TRUE(deck->countText);
+    const hl::Transform* labelParent = deck->countText->GetTransform().GetParent();
+    ASSERT_NE(labelParent, nullptr);
+    EXPECT_NE(&labelParent->GetGameObject(), &deck->GetGameObject()) << "hiding the label's parent would hide the deck";
+
+    const hl::Ref<CardboardController> box = deck->GetCardboardController();
+    ASSERT_TRUE(box);
+    const glm::quat rest = hl::EulerToQuat(glm::vec3(-70.0f, 0.0f, 0.0f));
+    EXPECT_GT(std::abs(glm::dot(box->GetTransform().GetRotation(), rest)), 0.99999f);
+    EXPECT_NEAR(glm::length(box->GetTransform().GetLossyScale() - glm::vec3(1.0f)), 0.0f, 1e-5f);
+    EXPECT_TRUE(box->boxModel && box->price && box->countBonus);
+    EXPECT_FALSE(box->isBonusBox);
+}
+
+// The groups under the top of a column are covered: wherever the player presses over a column of
+// ROW groups, only the top group lifts, because its collider lies in front of every block below
+// it. (The ends of a covered COLUMN group stick out of a ROW group above it; there only a pointer
+// ray that passes the blocks' colliders, which sit on layer 2, keeps the covered group still.)
+TEST_F(GameContent, OnlyTheTopGroupOfAColumnLifts) {
+    const GameState savedState = DataState::GameState;
+    DataState::GameState = GameState::IN_GAME;
+    Create("Prefabs/Scene/World", glm::vec3(0.0f));
+    Create("Prefabs/Scene/Deck", glm::vec3(0.0f, 0.0f, -9.8f));
+    runtime.Frame();
+    const hl::Ref<SpawnerController> deck = scene().FindObjectOfType<SpawnerController>();
+    for (const char* code : {"rBRG", "rYRB", "rGOY"}) {
+        deck->CreateBlockGroup(1, BlockGroupNotation::Parse(code));
+        runtime.RunFrames(30);
+    }
+    const std::vector<hl::Ref<BlockGroupController>> groups = deck->GetBlockGroupControllers();
+    ASSERT_EQ(groups.size(), 3u);
+    const hl::Ref<hl::Camera> camera = hl::Camera::Main();
+    glm::vec2 low(1e9f);
+    glm::vec2 high(-1e9f);
+    for (size_t covered = 0; covered < 2; ++covered) {
+        for (const hl::Ref<BlockController>& block : groups[covered]->GetBlockControllers()) {
+            const glm::vec2 point(camera->WorldToScreenPoint(block->GetTransform().GetPosition()));
+            low = glm::min(low, point - glm::vec2(12.0f));
+            high = glm::max(high, point + glm::vec2(12.0f));
+        }
+    }
+    int lifts = 0;
+    for (int i = 0; i <= 8; ++i) {
+        for (int j = 0; j <= 8; ++j) {
+            const glm::vec2 point = low + (high - low) * glm::vec2(static_cast<float>(i), static_cast<float>(j)) / 8.0f;
+            runtime.GetPointer().PressAt(point);
+            runtime.Frame();
+            EXPECT_FALSE(groups[0]->GetDragObject()->isDragging) << "covered group lifted at " << point.x << ", " << point.y;
+            EXPECT_FALSE(groups[1]->GetDragObject()->isDragging) << "covered group lifted at " << point.x << ", " << point.y;
+            lifts += groups[2]->GetDragObject()->isDragging ? 1 : 0;
+            runtime.GetPointer().Release();
+            runtime.RunFrames(12);
+        }
+    }
+    EXPECT_GT(lifts, 0);
+    DataState::GameState = savedState;
 }
 
 // In a portrait window every settled step fits the view above the deck, and the deck's columns
