@@ -312,6 +312,12 @@ TEST_F(GameContent, BoardAndDeckFitThePortraitView) {
             }
         }
         EXPECT_GT(lowest, deckHighest) << path << ": the board runs into the deck";
+        // Where its template puts it, the step waits off the screen to the right.
+        const glm::vec3 start = hl::Resources::LoadTemplate(path)->GetRoot().GetTransform().GetLocalPosition();
+        for (const hl::Ref<TileController>& tile : step->GetComponentsInChildren<TileController>()) {
+            const glm::vec3 position = tile->GetTransform().GetPosition() + start - glm::vec3(0.55f, 0.0f, 0.0f);
+            EXPECT_GT(camera->WorldToScreenPoint(position).x, screen.x) << path << " starts in view";
+        }
         EXPECT_LT(highest, screen.y * 0.88f) << path << ": the board runs under the header";
         hl::Destroy(*step);
         runtime.Frame();
