@@ -36,10 +36,10 @@ UIFrame GetParentUIFrame(const GameObject& object) {
     return GetUIFrame(parent->GetGameObject());
 }
 
-glm::vec2 RectTransform::GetAnchorMin() { return _anchorMin; }
-glm::vec2 RectTransform::GetAnchorMax() { return _anchorMax; }
-glm::vec2 RectTransform::GetSizeDelta() { return _sizeDelta; }
-glm::vec2 RectTransform::GetPivot() { return _pivot; }
+glm::vec2 RectTransform::GetAnchorMin() const { return _anchorMin; }
+glm::vec2 RectTransform::GetAnchorMax() const { return _anchorMax; }
+glm::vec2 RectTransform::GetSizeDelta() const { return _sizeDelta; }
+glm::vec2 RectTransform::GetPivot() const { return _pivot; }
 
 glm::vec2 RectTransform::GetAnchoredPosition() {
     Adopt();
@@ -198,6 +198,8 @@ void RectTransform::PlaceIn(const UIFrame& parent) {
     _writtenLocal = placed;
     _placed = true;
 }
+
+void RectTransform::Awake() { Adopt(); }
 
 void RectTransform::Fields(FieldVisitor& visitor) {
     const bool copying = dynamic_cast<const FieldRecorder*>(&visitor) != nullptr;

@@ -50,22 +50,26 @@ UIFrame GetParentUIFrame(const GameObject& object);
 // brought in line by every getter and setter here and by the UI layout of
 // each frame (UpdateUILayout).
 //
-// An object below a canvas that has no RectTransform takes the size of its
-// parent's rectangle, centred on its own position.
+// Content fields: "anchorMin", "anchorMax" (default [0.5, 0.5]),
+// "anchoredPosition" ([0, 0]), "sizeDelta" ([100, 100]), "pivot" ([0.5, 0.5]).
+// In content the fields place the element; an object's "position" is then
+// overridden but for its z. An object below a canvas that has no
+// RectTransform takes the size of its parent's rectangle, centred on its own
+// position.
 class RectTransform : public Component {
 public:
-    glm::vec2 GetAnchorMin();
+    glm::vec2 GetAnchorMin() const;
     void SetAnchorMin(const glm::vec2& anchor);
-    glm::vec2 GetAnchorMax();
+    glm::vec2 GetAnchorMax() const;
     void SetAnchorMax(const glm::vec2& anchor);
     glm::vec2 GetAnchoredPosition();
     void SetAnchoredPosition(const glm::vec2& position);
     // The anchored position with the Transform's local z.
     glm::vec3 GetAnchoredPosition3D();
     void SetAnchoredPosition3D(const glm::vec3& position);
-    glm::vec2 GetSizeDelta();
+    glm::vec2 GetSizeDelta() const;
     void SetSizeDelta(const glm::vec2& size);
-    glm::vec2 GetPivot();
+    glm::vec2 GetPivot() const;
     void SetPivot(const glm::vec2& pivot);
     // The corners' distances from their anchors: offsetMin from anchorMin
     // to the bottom-left corner, offsetMax from anchorMax to the top right.
@@ -96,6 +100,8 @@ public:
     // The own size in a parent rectangle of `parentSize`.
     glm::vec2 SizeIn(const glm::vec2& parentSize) const;
 
+    // Places the element as soon as it wakes, before the first layout.
+    void Awake() override;
     void Fields(FieldVisitor& visitor) override;
 
 private:

@@ -7,6 +7,7 @@ namespace hl {
 
 // A bar that shows a value between minValue and maxValue: the fill rect
 // stretches from the left (anchors (0, 0) to (fraction, 1)).
+// Content fields: "minValue", "maxValue", "value", "fillRect".
 class Slider : public Component {
 public:
     float minValue = 0.0f;

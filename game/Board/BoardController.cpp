@@ -57,6 +57,7 @@ void BoardController::LoadStep() {
     const std::shared_ptr<hl::Template> layout = hl::Resources::LoadTemplate(GetStepPath(folder, _stepIndex));
     const hl::Ref<hl::GameObject> step = hl::Instantiate(*layout, &GetTransform(), false);
     _currentStepController = step->GetComponent<StepController>();
+    _isStepFinished = false;
     if (_currentStepController) {
         _currentStepController->Show();
     }
@@ -69,10 +70,10 @@ bool BoardController::IsComplete() const {
 void BoardController::NextStepIndex() {
     // Every link group removed in the frame that empties a step calls here;
     // the step moves on once.
-    if (_advancedFromStep == _stepIndex) {
+    if (_isStepFinished) {
         return;
     }
-    _advancedFromStep = _stepIndex;
+    _isStepFinished = true;
     ++_stepIndex;
     const std::shared_ptr<DataLevel> level = LevelHandlers::GetDataLevel();
     const int stepCount = level->dataSteps ? static_cast<int>(level->dataSteps->size()) : 0;

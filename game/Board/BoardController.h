@@ -36,5 +36,5 @@ private:
     hl::Ref<BlockGroupController> _blockGroupSelected;
     hl::Ref<SpawnerController> _spawnerController;
     int _stepIndex = 0;
-    int _advancedFromStep = -1;  // the step whose end has already moved the board on
+    bool _isStepFinished = false;  // the current step's end has been handled
 };

@@ -16,6 +16,7 @@
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Instantiate.h"
 
 namespace {
@@ -149,10 +150,15 @@ void TileGroupController::ManageWithNoLinks() {
 }
 
 hl::Routine TileGroupController::PlayTileAnimation(const std::function<void()> onEnd, const float duration) {
-    co_await hl::WaitForSeconds(kBurstStep);
+    // The waits follow one clock from the start, so that frame rounding does
+    // not add up from tile to tile.
+    const double start = hl::Time::GameTime();
+    double due = kBurstStep;
+    co_await hl::WaitForSeconds(static_cast<float>(start + due - hl::Time::GameTime()));
     const std::vector<hl::Ref<TileController>> tiles = _tileControllers;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        co_await hl::WaitForSeconds(duration);
+        due += duration;
+        co_await hl::WaitForSeconds(static_cast<float>(start + due - hl::Time::GameTime()));
         const hl::Ref<TileController> tile = tiles[i];
         if (!tile) {
             continue;
@@ -163,18 +169,19 @@ hl::Routine TileGroupController::PlayTileAnimation(const std::function<void()> o
         const bool isLast = i + 1 == tiles.size();
         const std::shared_ptr<hl::Template> particle = _tileDestroyParticle;
         hl::Transform& transform = tile->GetTransform();
-        hl::Scale(transform, kPopUpScale, kPopUpDuration).OnComplete([&transform, particle, isLast, onEnd] {
-            hl::Scale(transform, 1.0f, kPopBackDuration).OnComplete([&transform, particle, isLast, onEnd] {
-                hl::Scale(transform, 0.0f, kPopOutDuration).OnComplete([&transform, particle, isLast, onEnd] {
-                    if (particle) {
-                        hl::Instantiate(*particle, transform.GetPosition(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-                    }
-                    if (isLast && onEnd) {
-                        onEnd();
-                    }
-                });
+        hl::Tweens::NewSequence()
+            .Append(hl::Scale(transform, kPopUpScale, kPopUpDuration))
+            .Append(hl::Scale(transform, 1.0f, kPopBackDuration))
+            .Append(hl::Scale(transform, 0.0f, kPopOutDuration))
+            .SetTarget(tile->GetGameObject().Watch())
+            .OnComplete([&transform, particle, isLast, onEnd] {
+                if (particle) {
+                    hl::Instantiate(*particle, transform.GetPosition(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+                }
+                if (isLast && onEnd) {
+                    onEnd();
+                }
             });
-        });
     }
 }
 

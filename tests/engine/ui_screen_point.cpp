@@ -82,4 +82,14 @@ TEST_F(UIScreenPoint, ACopyOfALiveElementKeepsItsPlace) {
     ExpectPoint(copy->GetComponent<hl::RectTransform>()->GetScreenPoint(), 300, 400);
 }
 
+class UILoadedScene : public uitest::UITest {};
+
+TEST_F(UILoadedScene, PositionsAreScreenPointsBeforeTheFirstFrame) {
+    runtime.GetEngine().LoadSceneNow("Buttons");
+    const hl::Ref<hl::Button> button = hl::FindObjectOfType<hl::Button>();
+    ExpectPoint(glm::vec2(button->GetTransform().GetPosition()), 540, 660);
+    const hl::Ref<hl::Text> label = hl::FindObjectOfType<hl::Text>();
+    ExpectPoint(glm::vec2(label->GetTransform().GetPosition()), 540, 660);
+}
+
 }  // namespace

@@ -36,6 +36,8 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
 
 namespace boardtest {
@@ -205,6 +207,14 @@ protected:
         Frames(7);
         pointer.Release();
         Frames(1);
+        MarkLastFrame();
+    }
+
+    // Taps the deck's box: press and release over its collider.
+    void TapBox() {
+        runtime.GetPointer().Click(ScreenOf(Find("Deck").GetTransform().GetPosition()));
+        Frames(2);
+        MarkLastFrame();
     }
 
     // Sounds played since the last call, by clip path.
@@ -221,8 +231,28 @@ protected:
         return count;
     }
 
+    // Runs frames until `done` holds (at most `maxSeconds`); returns the
+    // seconds since the frame before Mark(), so a change made in the first
+    // frame after Mark() reads 1/60. Fails the test when it never holds.
+    template <class Predicate>
+    float Until(Predicate done, const float maxSeconds = 5.0f) {
+        const int limit = frame + FramesOf(maxSeconds);
+        while (!done()) {
+            if (frame >= limit) {
+                ADD_FAILURE() << "condition not reached in " << maxSeconds << " s";
+                return -1.0f;
+            }
+            Frames(1);
+        }
+        return static_cast<float>(frame - mark) * kFrame;
+    }
+    void Mark() { mark = frame; }
+    // The mark at the frame before the last one run: for a release just handled.
+    void MarkLastFrame() { mark = frame - 1; }
+
     hl::Runtime runtime;
     int frame = 0;
+    int mark = 0;
     std::vector<PlayedSound> sounds;
 
 private:
