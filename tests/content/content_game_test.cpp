@@ -5,6 +5,7 @@
 #include "Board/BlockHelper.h"
 #include "Board/CardboardController.h"
 #include "Board/LinkController.h"
+#include "Board/LinkGroupController.h"
 #include "Board/SpawnerController.h"
 #include "Board/TileController.h"
 #include "Board/TileGroupController.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/scene/Transform.h"
 #include "engine/runtime/Runtime.h"
@@ -224,6 +226,42 @@ TEST_F(GameContent, DeckHoldsItsColumnsCountLabelAndBoxAtRest) {
     EXPECT_NEAR(glm::length(box->GetTransform().GetLossyScale() - glm::vec3(1.0f)), 0.0f, 1e-5f);
     EXPECT_TRUE(box->boxModel && box->price && box->countBonus);
     EXPECT_FALSE(box->isBonusBox);
+}
+
+// A fill bar grows from the -z end of its link (the +z end when the filling tile is reversed):
+// each bar runs between the centres of its tiles with its -z end at tile1, or at tile2 when
+// tile1 is reversed, so that a fill from either plain or reversed tile grows away from it.
+TEST_F(GameContent, LinkBarsRunFromTileToTile) {
+    for (const std::string& path : StepTemplates()) {
+        const hl::Ref<hl::GameObject> step = Create(path, glm::vec3(0.0f));
+        runtime.Frame();
+        // Hidden link groups are measured where they rise to.
+        for (const hl::Ref<LinkGroupController>& linkGroup : step->GetComponentsInChildren<LinkGroupController>()) {
+            if (linkGroup->isHidden) {
+                linkGroup->Spawn();
+            }
+        }
+        runtime.RunFrames(30);
+        int crossing = 0;
+        for (const hl::Ref<LinkController>& link : step->GetComponentsInChildren<LinkController>(true)) {
+            const glm::mat4 fill = link->fill->GetTransform().GetLocalToWorldMatrix();
+            const glm::vec3 minusEnd(fill * glm::vec4(0.0f, 0.0f, -0.5f, 1.0f));
+            const glm::vec3 plusEnd(fill * glm::vec4(0.0f, 0.0f, 0.5f, 1.0f));
+            const bool fromTile1 = !link->tile1->isReverseLink;
+            const glm::vec3 start = (fromTile1 ? link->tile1 : link->tile2)->GetTransform().GetPosition();
+            const glm::vec3 end = (fromTile1 ? link->tile2 : link->tile1)->GetTransform().GetPosition();
+            auto flat = [](const glm::vec3& v) { return glm::vec2(v.x, v.z); };
+            const glm::vec2 direction = glm::normalize(flat(end) - flat(start));
+            EXPECT_NEAR(glm::distance(flat(minusEnd), flat(start) + direction * 0.35f), 0.0f, 0.01f) << path;
+            EXPECT_NEAR(glm::distance(flat(plusEnd), flat(end) - direction * 0.35f), 0.0f, 0.01f) << path;
+            crossing += link->tile1->isReverseLink == link->tile2->isReverseLink ? 1 : 0;
+        }
+        // Only a loop of three links (the last step of folder 16) leaves a bar that one of its
+        // tiles fills from the far end.
+        EXPECT_EQ(crossing, path == "Prefabs/Levels/16/Step2" ? 1 : 0) << path;
+        hl::Destroy(*step);
+        runtime.Frame();
+    }
 }
 
 // The groups under the top of a column are covered: wherever the player presses over a column of
