@@ -228,6 +228,50 @@ TEST_F(GameContent, DeckHoldsItsColumnsCountLabelAndBoxAtRest) {
     EXPECT_FALSE(box->isBonusBox);
 }
 
+// Level 1's first move on the real templates: the group dropped on 'top' settles block for block
+// into its tiles, and the link passes the middle colour on to 'bottom', which shows it 0.35 s
+// after the blocks have settled.
+TEST_F(GameContent, DropOnLevelOneSettlesAndFillsTheLink) {
+    const GameState savedState = DataState::GameState;
+    DataState::GameState = GameState::IN_GAME;
+    Create("Prefabs/Levels/1/Step0", glm::vec3(0.0f));
+    runtime.Frame();
+    hl::Ref<TileGroupController> top;
+    hl::Ref<TileGroupController> bottom;
+    for (const hl::Ref<TileGroupController>& group : scene().FindObjectsOfType<TileGroupController>()) {
+        (group->GetGameObject().GetName() == "top" ? top : bottom) = group;
+    }
+    ASSERT_TRUE(top && bottom);
+    const glm::vec3 centre = top->GetTileControllers()[1]->GetTransform().GetPosition();
+    const hl::Ref<hl::GameObject> held = Create("Prefabs/BlockGroupPrefab", glm::vec3(centre.x, 0.4f, centre.z));
+    const hl::Ref<BlockGroupController> group = held->GetComponent<BlockGroupController>();
+    group->SetData(*BlockGroupNotation::Parse("rBRG"));
+    held->GetTransform().SetLocalScale(glm::vec3(1.25f));
+    runtime.RunFrames(2);
+    ASSERT_EQ(group->GetTileGroupController(), top);
+    const std::vector<hl::Ref<BlockController>> blocks = group->GetBlockControllers();
+
+    group->AssignToTileGroup();
+    runtime.RunFrames(16); // the blocks fly in 0.15 s and pulse until 0.25 s
+    for (size_t i = 0; i < 3; ++i) {
+        const hl::Ref<TileController> tile = top->GetTileControllers()[i];
+        ASSERT_TRUE(blocks[i]) << i;
+        EXPECT_EQ(blocks[i]->GetTransform().GetParent(), &tile->GetTransform()) << i;
+        const glm::vec3 position = blocks[i]->GetTransform().GetPosition();
+        EXPECT_NEAR(position.x, tile->GetTransform().GetPosition().x, 1e-3f) << i;
+        EXPECT_NEAR(position.y, 0.125f, 1e-3f) << i;
+        EXPECT_EQ(tile->GetBlockController(), blocks[i]) << i;
+    }
+    const hl::Ref<TileController> far = bottom->GetTileControllers()[1];
+    EXPECT_EQ(far->GetForcedColor(), ColorType::RED);
+    runtime.RunFrames(22); // the fill takes 0.35 s
+    EXPECT_EQ(far->model->GetSharedMaterial()->name, "Materials/Color/Transparent/Red");
+    for (const hl::Ref<TileController>& tile : bottom->GetTileControllers()) {
+        EXPECT_FALSE(tile->IsPreFill()) << "a settled block touches the group beside it";
+    }
+    DataState::GameState = savedState;
+}
+
 // A fill bar grows from the -z end of its link (the +z end when the filling tile is reversed):
 // each bar runs between the centres of its tiles with its -z end at tile1, or at tile2 when
 // tile1 is reversed, so that a fill from either plain or reversed tile grows away from it.
