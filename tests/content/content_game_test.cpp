@@ -166,42 +166,52 @@ TEST_F(GameContent, ColumnTileGroupsAreReadAsColumns) {
     EXPECT_EQ(columns, (std::set<std::string>{"c", "d", "e", "f"}));
 }
 
-// A held block group centred over a three-tile group covers its three tiles, block i on tile
-// i, and touches no tile of the group beside it; its drop target is that group.
+// A held block group centred over a three-tile group of its orientation covers its three tiles,
+// block i on tile i, and touches no tile of another group; its drop target is that group. A
+// COLUMN group is turned as the deck turns it.
 TEST_F(GameContent, HeldGroupCoversOneTileGroupBlockForBlock) {
-    Create("Prefabs/Levels/3/Step0", glm::vec3(0.0f));
-    runtime.Frame();
-    hl::Ref<TileGroupController> target;
-    for (const hl::Ref<TileGroupController>& group : scene().FindObjectsOfType<TileGroupController>()) {
-        if (group->GetGameObject().GetName() == "b") {
-            target = group;
+    struct Case {
+        const char* path;
+        const char* group;
+        float turn;
+    };
+    for (const Case& c : {Case{"Prefabs/Levels/3/Step0", "b", 0.0f}, Case{"Prefabs/Levels/16/Step0", "d", 90.0f}}) {
+        const hl::Ref<hl::GameObject> step = Create(c.path, glm::vec3(0.0f));
+        runtime.Frame();
+        hl::Ref<TileGroupController> target;
+        for (const hl::Ref<TileGroupController>& group : step->GetComponentsInChildren<TileGroupController>()) {
+            if (group->GetGameObject().GetName() == c.group) {
+                target = group;
+            }
         }
-    }
-    ASSERT_TRUE(target);
-    const glm::vec3 centre = target->GetTileControllers()[1]->GetTransform().GetPosition();
-    const hl::Ref<hl::GameObject> held = Create("Prefabs/BlockGroupPrefab", glm::vec3(centre.x, 0.4f, centre.z));
-    held->GetTransform().SetLocalScale(glm::vec3(1.25f));
-    const hl::Ref<BlockGroupController> group = held->GetComponent<BlockGroupController>();
-    for (const hl::Ref<BlockController>& block : group->GetBlockControllers()) {
-        block->GetTransform().SetLocalScale(block->GetTransform().GetLocalScale() * 0.75f);
-    }
-    runtime.Frame();
-    runtime.Frame();
-    int covered = 0;
-    for (const hl::Ref<TileController>& tile : scene().FindObjectsOfType<TileController>()) {
-        if (!tile->IsPreFill()) {
-            continue;
+        ASSERT_TRUE(target) << c.path;
+        const glm::vec3 centre = target->GetTileControllers()[1]->GetTransform().GetPosition();
+        const hl::Ref<hl::GameObject> held = Create("Prefabs/BlockGroupPrefab", glm::vec3(centre.x, 0.4f, centre.z));
+        held->GetTransform().SetRotation(hl::EulerToQuat(glm::vec3(0.0f, c.turn, 0.0f)));
+        held->GetTransform().SetLocalScale(glm::vec3(1.25f));
+        const hl::Ref<BlockGroupController> group = held->GetComponent<BlockGroupController>();
+        for (const hl::Ref<BlockController>& block : group->GetBlockControllers()) {
+            block->GetTransform().SetLocalScale(block->GetTransform().GetLocalScale() * 0.75f);
         }
-        ++covered;
-        EXPECT_EQ(tile->GetTileGroupController(), target) << "a block touches " << tile->GetGameObject().GetName()
-                                                          << " of another group";
+        runtime.RunFrames(2);
+        int covered = 0;
+        for (const hl::Ref<TileController>& tile : step->GetComponentsInChildren<TileController>()) {
+            if (tile->IsPreFill()) {
+                ++covered;
+                EXPECT_EQ(tile->GetTileGroupController(), target)
+                    << c.path << ": a block touches " << tile->GetGameObject().GetName() << " of another group";
+            }
+        }
+        EXPECT_EQ(covered, 3) << c.path;
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(target->GetTileControllers()[i]->GetBlockController(), group->GetBlockControllers()[i])
+                << c.path << " tile " << i;
+        }
+        EXPECT_EQ(group->GetTileGroupController(), target) << c.path;
+        hl::Destroy(*held);
+        hl::Destroy(*step);
+        runtime.Frame();
     }
-    EXPECT_EQ(covered, 3);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(target->GetTileControllers()[static_cast<size_t>(i)]->GetBlockController(), group->GetBlockControllers()[static_cast<size_t>(i)])
-            << "tile " << i;
-    }
-    EXPECT_EQ(group->GetTileGroupController(), target);
 }
 
 // The deck finds its first box among its children, at the rest pose that the box's jolt returns
