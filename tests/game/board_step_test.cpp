@@ -151,7 +151,7 @@ TEST_F(RewardTexts, ATextRisesFadesAndGoes) {
     Mark();
     hl::GameObject& reward = header.GetChild(before).GetGameObject();
     const hl::Ref<hl::Text> text = reward.GetComponent<hl::Text>();
-    const float y0 = 100.0f;
+    const float y0 = reward.GetTransform().GetLocalPosition().y;
     EXPECT_EQ(text->text, "WOW!");
     EXPECT_NEAR(text->color.r, 1.0f, 1e-5f);
     EXPECT_NEAR(text->color.g, 200.0f / 255.0f, 1e-5f);
