@@ -54,6 +54,31 @@ const Flag kFlags[] = {
          c.printLevel = level;
          return true;
      }},
+    {"--headless", nullptr, "run the game without a window, sound or real time, then exit",
+     [](CommandLine& c, const std::string&, std::string&) { return c.headless = true; }},
+    {"--screenshot", "FILE", "render the game in its window, write the picture to FILE (PNG) and exit",
+     [](CommandLine& c, const std::string& value, std::string& error) {
+         if (value.empty()) {
+             error = "--screenshot: the file name is empty";
+             return false;
+         }
+         c.screenshot = value;
+         return true;
+     }},
+    {"--frames", "N", "with --screenshot: frames to render first (default 90)",
+     [](CommandLine& c, const std::string& value, std::string& error) {
+         int frames = 0;
+         if (!ParseWholeNumber("--frames", value, frames, error)) {
+             return false;
+         }
+         if (frames < 1) {
+             error = "--frames: needs at least 1 frame, got '" + value + "'";
+             return false;
+         }
+         c.frames = frames;
+         c.framesGiven = true;
+         return true;
+     }},
 };
 
 const Flag* FindFlag(const char* name) {
@@ -93,6 +118,14 @@ bool CommandLine::Parse(const int argc, const char* const argv[], CommandLine& c
         error = "--print-store, --print-notifications and --print-level cannot be combined";
         return false;
     }
+    if (commandLine.framesGiven && !commandLine.screenshot) {
+        error = "--frames goes with --screenshot";
+        return false;
+    }
+    if (commandLine.headless && commandLine.screenshot) {
+        error = "--screenshot needs the window: it cannot be combined with --headless";
+        return false;
+    }
     return true;
 }
 
@@ -106,6 +139,7 @@ std::string CommandLine::Help() {
     }
     text << "\nIn --print-store values, a backslash, tab, line feed or carriage return is\n"
             "written as \\\\, \\t, \\n or \\r.\n"
-            "Exit status: 0 done, 1 the save could not be opened, 2 a bad command line.\n";
+            "Exit status: 0 done, 1 the save, the content or the window could not be opened,\n"
+            "2 a bad command line.\n";
     return text.str();
 }

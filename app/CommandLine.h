@@ -12,6 +12,10 @@ struct CommandLine {
     bool printNotifications = false;
     std::optional<int> printLevel;
     std::optional<std::filesystem::path> dataDir;
+    bool headless = false;                       // run without a window
+    std::optional<std::string> screenshot;       // render, write this PNG, exit
+    int frames = 90;                             // frames rendered before the screenshot
+    bool framesGiven = false;
 
     // Reads the arguments after the program name. On a fault returns false
     // and puts one line naming the flag or the value into `error`.

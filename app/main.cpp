@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "CommandLine.h"
+#include "PlayGame.h"
 #include "PrintLevel.h"
 #include "PrintStore.h"
 #include "engine/core/Version.h"
@@ -16,6 +17,9 @@
 #include "engine/platform/SqliteKeyValueStore.h"
 
 namespace {
+
+// Frames of a headless run (five seconds of game time).
+constexpr int kHeadlessFrames = 300;
 
 // Puts the save store and the reminder schedule of `folder` behind
 // hl::Store() and hl::Notifications().
@@ -61,8 +65,13 @@ int Run(const CommandLine& commandLine) {
         return 0;
     }
     OpenDesktopServices(folder);
-    std::cout << hl::ProductName() << ' ' << hl::ProductVersion() << ": the game window comes in a later version\n";
-    return 0;
+    if (commandLine.headless) {
+        return PlayHeadless(kHeadlessFrames);
+    }
+    if (commandLine.screenshot) {
+        return TakeScreenshot(*commandLine.screenshot, commandLine.frames);
+    }
+    return PlayInWindow();
 }
 
 }  // namespace
