@@ -11,6 +11,7 @@
 
 #include "Board/BlockController.h"
 #include "Board/BlockGroupController.h"
+#include "Board/BlockHelper.h"
 #include "Board/BoardController.h"
 #include "Board/DragObject.h"
 #include "Board/SpawnerController.h"
