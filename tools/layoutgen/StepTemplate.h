@@ -15,7 +15,7 @@ struct BoardGeometry {
     float centreX = 3.0f;        // grid cell on the step root
     float centreY = 4.0f;
     float hiddenDepth = -1.5f;   // local y of a hidden link group before it rises
-    float hiddenScale = 0.01f;   // scale of its tile groups before they grow
+    float hiddenScale = 0.001f;   // scale of its tile groups before they grow
     float barInset = 0.7f;       // link bar length = centre distance minus this
 };
 
