@@ -24,6 +24,10 @@ void PopupController::OnDestroy() {
 }
 
 void PopupController::Open() {
+    // A popup without a panel (a test scene of the board) neither opens nor closes.
+    if (!content) {
+        return;
+    }
     content->GetGameObject().SetActive(true);
     hl::Tweens::NewSequence()
         .Insert(0.0f, AnchorMinTo(*content, {0.0f, 0.0f}, kSlide))
@@ -33,6 +37,9 @@ void PopupController::Open() {
 }
 
 void PopupController::Close() {
+    if (!content) {
+        return;
+    }
     hl::Tweens::NewSequence()
         .Insert(0.0f, AnchorMinTo(*content, {0.0f, 1.0f}, kSlide))
         .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 2.0f}, kSlide))
