@@ -10,6 +10,7 @@
 #include "Models/Enums/LoseType.h"
 #include "Settings/SettingsMenu.h"
 #include "Settings/SettingsMenuItem.h"
+#include "Tutorial/HandController.h"
 #include "Tutorial/TutorialManager.h"
 #include "UI/AllTimeController.h"
 #include "UI/ButtonCustom.h"
@@ -48,6 +49,7 @@ void RegisterFlowTypes() {
     hl::ComponentRegistry::Register<ButtonCustom>("ButtonCustom");
     hl::ComponentRegistry::Register<Shine>("Shine");
     hl::ComponentRegistry::Register<TutorialManager>("TutorialManager");
+    hl::ComponentRegistry::Register<HandController>("HandController");
 
     // Buttons of the scene may be bound to these.
     hl::MethodRegistry::Register<InGameController>("InGameController.OnSettings", &InGameController::OnSettings);

@@ -101,7 +101,7 @@ TEST_F(FlowWin, RewardTakesEveryValueFromFifteenToNineteen) {
 using FlowLose = FlowGame;
 
 TEST_F(FlowLose, GiveUpLosesOutOfMovesAndRetryReplaysTheLevel) {
-    LevelDatabase::SetCurrentLevel(2);
+    LevelDatabase::SetCurrentLevel(3);
     MarkOpenedBefore();
     DataState::isFromNextLevel = true;  // as after a level
     Launch();
@@ -109,7 +109,7 @@ TEST_F(FlowLose, GiveUpLosesOutOfMovesAndRetryReplaysTheLevel) {
     Seconds(0.5);
     const hl::Ref<EndGameButtonController> giveUp = Only<EndGameButtonController>();
     // The queue runs out: the box closes and the give-up button slides in.
-    for (int tap = 0; tap < 4 && !giveUp->IsShow(); ++tap) {
+    for (int tap = 0; tap < 10 && !giveUp->IsShow(); ++tap) {
         TapBox();
         Seconds(1.0);
     }
@@ -119,14 +119,14 @@ TEST_F(FlowLose, GiveUpLosesOutOfMovesAndRetryReplaysTheLevel) {
     ASSERT_TRUE(RunUntilState(GameState::LOSE, 0.1));
     const hl::Ref<LoseController> lose = Only<LoseController>();
     EXPECT_EQ(TextOf(lose->titleText), "Out of Moves!");
-    EXPECT_EQ(Events().back(), Finished(false, "2"));
-    EXPECT_EQ(LevelDatabase::GetCurrentLevel(), 2);
+    EXPECT_EQ(Events().back(), Finished(false, "3"));
+    EXPECT_EQ(LevelDatabase::GetCurrentLevel(), 3);
     Seconds(1.8);
     EXPECT_FLOAT_EQ(lose->retryButton->GetTransform().GetLocalScale().x, 1.0f);
 
     Click(*lose->retryButton);
     ASSERT_TRUE(RunUntilState(GameState::IN_GAME, 4.0));
-    EXPECT_EQ(Events().back(), Started("2"));
+    EXPECT_EQ(Events().back(), Started("3"));
 }
 
 TEST_F(FlowLose, GiveUpIgnoresClicksWhileItSlidesIn) {

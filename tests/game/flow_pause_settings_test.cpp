@@ -20,6 +20,8 @@ std::string SpriteOf(const hl::GameObject& object) {
 using FlowPause = FlowGame;
 
 TEST_F(FlowPause, PauseFreezesAnimationsWhileInputStillActs) {
+    LevelDatabase::SetCurrentLevel(3);  // no tutorial
+    DataState::isFromNextLevel = true;
     Launch();
     ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
     Seconds(1.0);

@@ -297,6 +297,7 @@ def main_scene():
         end_screen("Win"),
         header(),
         bonus_popup(),
+        obj("Tutorial", [stretch(), {"type": "TutorialManager"}]),
     ])
     sound = obj("SoundManager", [{"type": "AudioSource", "fields": {"playOnAwake": False, "loop": True}},
                                  {"type": "SoundManager"}])
@@ -310,7 +311,6 @@ def main_scene():
         {"template": "Prefabs/Scene/Deck"},
         obj("GameManager", [{"type": "GameManager"}]),
         sound,
-        obj("TutorialManager", [{"type": "TutorialManager"}]),
         obj("Text3DManager", [{"type": "Text3DManager"}]),
         coins,
         ui,
@@ -327,6 +327,11 @@ def confetti():
         {"type": "ParticleSystem", "fields": {"count": 80, "lifetime": 2.2, "startSpeed": 7, "startSize": 0.2,
                                               "color": "#FFD84AFF", "gravity": 7, "spreadAngle": 50,
                                               "playOnAwake": True, "destroyWhenDone": True, "seed": 3}}]}]}
+
+
+def hand():
+    return {"objects": [obj("Hand", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (150, 150), (0.5, 1)),
+                                     image(WHITE, "icon-hand", False), {"type": "HandController"}])]}
 
 
 def write(root, path, data):
@@ -346,6 +351,7 @@ def main():
     write(root, "Scenes/MainScene.json", main_scene())
     write(root, "Prefabs/UI/Shine.json", shine())
     write(root, "Prefabs/ParticleSystem/VictoryConfetti.json", confetti())
+    write(root, "Prefabs/Tutorial/Hand.json", hand())
     return 0
 
 

@@ -201,6 +201,18 @@ std::vector<Sprite> AllSprites() {
         c.Circle({0.5f, 0.5f}, 0.12f, glm::vec4(0.0f));
         sprites.push_back({"icon-settings", c});
     }
+    {
+        // The tutorial's pointing hand: the fingertip at the top centre.
+        Canvas c = Icon();
+        const glm::vec4 edge(0.15f, 0.17f, 0.25f, 1.0f);
+        c.RoundRect({0.39f, 0.0f}, {0.61f, 0.62f}, 0.11f, edge);
+        c.RoundRect({0.22f, 0.4f}, {0.84f, 1.0f}, 0.16f, edge);
+        c.RoundRect({0.42f, 0.03f}, {0.58f, 0.62f}, 0.08f, kWhite);
+        c.RoundRect({0.25f, 0.43f}, {0.81f, 0.97f}, 0.13f, kWhite);
+        c.Line({0.52f, 0.5f}, {0.52f, 0.62f}, 0.03f, edge);
+        c.Line({0.66f, 0.5f}, {0.66f, 0.62f}, 0.03f, edge);
+        sprites.push_back({"icon-hand", c});
+    }
     return sprites;
 }
 
