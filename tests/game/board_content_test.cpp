@@ -39,7 +39,6 @@ protected:
         const hl::Ref<hl::GameObject> content = scene().CreateObject("Content", &header->GetTransform());
         const hl::Ref<AllTimeController> allTime = header->AddComponent<AllTimeController>();
         allTime->content = content;
-        allTime->moneyContainer = content;
         scene().CreateObject("RewardTexts")->AddComponent<Text3DManager>();
         hl::Instantiate(*hl::Resources::LoadTemplate("Prefabs/Scene/Deck"));
         Frames(1);
