@@ -145,6 +145,24 @@ TEST_F(GlobalBonus, ClearRemovesTheGroupItsLinksAndTheColoursTheyGave) {
     DisarmPopup(Popup());
 }
 
+TEST_F(GlobalBonus, ClearTakesTheColourBackOnlyAtTheFarEndOfItsOwnLinks) {
+    // Folder 2: the chain X-Y-Z filled from X.
+    Load(2, 1, {"RGB", "GGG", "BBB"});
+    StartAndSettle();
+    Drag(Top(0), Find("GroupX").GetTransform().GetPosition());
+    Seconds(1.2f);
+    ASSERT_EQ(Tile("GroupZT0").GetForcedColor(), ColorType::RED);
+    ArmPopup(Popup(), GlobalBonusType::CLEAR);
+    Press(Find("GroupXT1").GetTransform().GetPosition());
+    EXPECT_EQ(Tile("GroupYT0").GetForcedColor(), ColorType::NONE);
+    EXPECT_EQ(Tile("GroupZT0").GetForcedColor(), ColorType::RED);
+    Seconds(0.6f);
+    EXPECT_EQ(TryFind("LinkXY"), nullptr);
+    ASSERT_NE(TryFind("LinkYZ"), nullptr);
+    EXPECT_EQ(MaterialOf(Find("LinkYZ").GetComponent<LinkController>()->fill), "Materials/Color/Red");
+    DisarmPopup(Popup());
+}
+
 TEST_F(GlobalBonus, APressWithoutTheClearArmedDoesNothing) {
     Load(1, 1, {"RGB", "GGG", "BBB"});
     StartAndSettle();
