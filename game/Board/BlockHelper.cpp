@@ -1,0 +1,29 @@
+#include "Board/BlockHelper.h"
+
+#include "engine/content/Resources.h"
+#include "engine/graphics/Material.h"
+
+std::string BlockHelper::GetNameByColorType(const ColorType colorType) {
+    switch (colorType) {
+        case ColorType::RED: return "Red";
+        case ColorType::GREEN: return "Green";
+        case ColorType::YELLOW: return "Yellow";
+        case ColorType::PURPLE: return "Purple";
+        case ColorType::BLUE: return "Blue";
+        case ColorType::PINK: return "Pink";
+        case ColorType::ORANGE: return "Orange";
+        case ColorType::NONE: return "None";
+        case ColorType::HIDDEN: return "Hidden";
+    }
+    return "None";
+}
+
+std::string BlockHelper::GetMaterialPath(const ColorType colorType, const bool isTransparent) {
+    const std::string folder =
+        (isTransparent && colorType != ColorType::NONE) ? "Materials/Color/Transparent/" : "Materials/Color/";
+    return folder + GetNameByColorType(colorType);
+}
+
+std::shared_ptr<hl::Material> BlockHelper::GetMaterialByColor(const ColorType colorType, const bool isTransparent) {
+    return hl::Resources::Load<hl::Material>(GetMaterialPath(colorType, isTransparent));
+}

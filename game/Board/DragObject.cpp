@@ -1,0 +1,156 @@
+#include "Board/DragObject.h"
+
+#include "Board/BlockGroupController.h"
+#include "Board/TileGroupController.h"
+#include "Global/DataState.h"
+#include "Global/GlobalBonusDatabase.h"
+#include "Sound/SoundManager.h"
+#include "UI/AllTimeController.h"
+#include "UI/FooterController.h"
+#include "UI/PopupGlobalBonus.h"
+#include "engine/anim/TransformAnimations.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+constexpr char kWrongIconPath[] = "Prefabs/UI/WrongIcon";
+constexpr float kVolume = 0.7f;
+constexpr float kWrongVolume = 1.0f;
+constexpr float kLiftHeight = 0.4f;
+constexpr float kLiftForward = 2.0f;
+constexpr float kHeldScale = 1.25f;
+constexpr float kDeckScale = 0.85f;
+constexpr float kReturnDuration = 0.1f;
+constexpr float kRotateDuration = 0.15f;
+constexpr float kHalfTurn = 180.0f;
+constexpr float kIconScaleDuration = 0.15f;
+constexpr float kIconLifetime = 1.0f;
+}  // namespace
+
+void DragObject::Awake() {
+    _blockGroupController = GetComponent<BlockGroupController>();
+    _popupGlobalBonus = GetScene().FindObjectOfType<PopupGlobalBonus>();
+    _footerController = GetScene().FindObjectOfType<FooterController>();
+    _soundManager = GetScene().FindObjectOfType<SoundManager>();
+    wrongIconPrefab = hl::Resources::LoadTemplate(kWrongIconPath);
+}
+
+void DragObject::Start() { SetPosition(GetTransform().GetLocalPosition()); }
+
+void DragObject::Update() {
+    if (!isDragging) {
+        return;
+    }
+    hl::Transform& transform = GetTransform();
+    const glm::vec3 w = GetMouseWorldPosition();
+    transform.SetPosition({w.x + _offset.x, transform.GetPosition().y, w.z + _offset.z});
+}
+
+bool DragObject::HandlesPointer(const hl::PointerEventType type) const {
+    return type == hl::PointerEventType::Down || type == hl::PointerEventType::Up;
+}
+
+void DragObject::SetPosition(const glm::vec3& position) {
+    GetTransform().SetLocalPosition(position);
+    _initialPosition = GetTransform().GetPosition();
+}
+
+glm::vec3 DragObject::GetMouseWorldPosition() const {
+    const hl::Ref<hl::Camera> camera = hl::Camera::Main();
+    if (!camera) {
+        return GetTransform().GetPosition();
+    }
+    const float depth = camera->WorldToScreenPoint(GetTransform().GetPosition()).z;
+    const glm::vec2 pointer = hl::Input::MousePosition();
+    return camera->ScreenToWorldPoint({pointer.x, pointer.y, depth});
+}
+
+void DragObject::OnPointerDown() {
+    if (DataState::GameState != GameState::IN_GAME) {
+        return;
+    }
+    hl::Transform& transform = GetTransform();
+    if (_popupGlobalBonus && _popupGlobalBonus->IsOpen()) {
+        if (_popupGlobalBonus->GetGlobalBonusType() != GlobalBonusType::ROTATE) {
+            return;
+        }
+        _popupGlobalBonus->Close();
+        const glm::vec3 angles = transform.GetLocalEulerAngles() + glm::vec3(0.0f, kHalfTurn, 0.0f);
+        hl::LocalRotate(transform, angles, kRotateDuration);
+        GlobalBonusDatabase::ConsumeGlobalBonus(GlobalBonusType::ROTATE);
+        if (_footerController) {
+            _footerController->RefreshCounts();
+        }
+        return;
+    }
+    if (_soundManager) {
+        _soundManager->PlaySound(SoundManager::Sound::SELECT_MATCH, false, 1.0f, kVolume);
+    }
+    isDragging = true;
+    const glm::vec3 p = transform.GetPosition();
+    const glm::vec3 w = GetMouseWorldPosition();
+    _offset.x = p.x - w.x;
+    _offset.z = p.z + kLiftForward - w.z;
+    transform.SetPosition({p.x, kLiftHeight, p.z + kLiftForward});
+    transform.SetLocalScale(glm::vec3(kHeldScale));
+    if (_blockGroupController) {
+        _blockGroupController->Select();
+    }
+}
+
+void DragObject::OnPointerUp() {
+    isDragging = false;
+    if (!_blockGroupController) {
+        return;
+    }
+    const hl::Ref<TileGroupController> target = _blockGroupController->GetTileGroupController();
+    if (target && target->CanPreview()) {
+        _blockGroupController->AssignToTileGroup();
+        if (_soundManager) {
+            _soundManager->PlaySound(SoundManager::Sound::MERGE_MATCH, false, 1.0f, kVolume);
+        }
+        return;
+    }
+    if (_soundManager) {
+        _soundManager->PlaySound(SoundManager::Sound::RELEASE_WRONG, false, 1.0f, kVolume);
+    }
+    DisplayWrongIcon(target);
+    _blockGroupController->Deselect();
+    if (_isPlayingReleaseAnim) {
+        return;
+    }
+    _isPlayingReleaseAnim = true;
+    hl::Transform& transform = GetTransform();
+    transform.SetLocalScale(glm::vec3(kDeckScale));
+    const hl::Ref<DragObject> self(this);
+    hl::Move(transform, _initialPosition, kReturnDuration).OnComplete([self] {
+        if (self.Get() != nullptr) {
+            self->_isPlayingReleaseAnim = false;
+        }
+    });
+}
+
+void DragObject::DisplayWrongIcon(const hl::Ref<TileGroupController>& tileGroupController) {
+    if (!tileGroupController || tileGroupController->IsDone()) {
+        return;
+    }
+    if (_soundManager) {
+        _soundManager->PlaySound(SoundManager::Sound::WRONG_MATCH, false, 1.0f, kWrongVolume);
+    }
+    // A group of one tile has no middle tile: no icon then.
+    const hl::Transform* middle = tileGroupController->GetMiddleTile();
+    const hl::Ref<hl::Camera> camera = hl::Camera::Main();
+    const hl::Ref<AllTimeController> header = GetScene().FindObjectOfType<AllTimeController>(true);
+    if (middle == nullptr || !camera || !header || !header->content || !wrongIconPrefab) {
+        return;
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(middle->GetPosition());
+    const hl::Ref<hl::GameObject> icon = hl::Instantiate(*wrongIconPrefab, screen, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                                         &header->content->GetTransform());
+    hl::Scale(icon->GetTransform(), 1.0f, kIconScaleDuration);
+    GetScene().Destroy(*icon, kIconLifetime);
+}

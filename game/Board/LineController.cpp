@@ -1,0 +1,5 @@
+#include "Board/LineController.h"
+
+void LineController::Start() {}
+
+void LineController::Update() {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Carried by content; has no effect.
+class LineController : public hl::Component {
+public:
+    void Start() override;
+    void Update() override;
+};

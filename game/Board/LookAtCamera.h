@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Keeps its object turned the way the main camera looks.
+class LookAtCamera : public hl::Component {
+public:
+    void Update() override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+// Moves the materials of the listed objects to render queue 3002.
+class MaskObject : public hl::Component {
+public:
+    static constexpr int kMaskRenderQueue = 3002;
+
+    std::vector<hl::Ref<hl::GameObject>> ObjMasked;
+
+    void Start() override;
+    void Update() override;
+
+    void Fields(hl::FieldVisitor& visitor) override;
+};

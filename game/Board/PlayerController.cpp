@@ -1,0 +1,3 @@
+#include "Board/PlayerController.h"
+
+void PlayerController::Start() {}

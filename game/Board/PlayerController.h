@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Carried by content; has no effect.
+class PlayerController : public hl::Component {
+public:
+    void Start() override;
+};

@@ -1,0 +1,14 @@
+#include "Board/StepIndicatorElement.h"
+
+#include "engine/content/FieldVisitor.h"
+
+void StepIndicatorElement::Validate() {
+    if (content) {
+        content->SetActive(true);
+    }
+}
+
+void StepIndicatorElement::Fields(hl::FieldVisitor& v) {
+    v.Field("index", index);
+    v.Field("content", content);
+}

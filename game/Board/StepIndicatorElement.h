@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// One element of the step indicator.
+class StepIndicatorElement : public hl::Component {
+public:
+    int index = 0;
+    hl::Ref<hl::GameObject> content;  // the "reached" mark, off until Validate
+
+    void Validate();
+
+    void Fields(hl::FieldVisitor& visitor) override;
+};
