@@ -1,6 +1,7 @@
 #include "FolderCheck.h"
 
 #include "LayoutParser.h"
+#include "StepTemplateReader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -119,6 +120,52 @@ FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, const int folder
     return load;
 }
 
+FolderLoad LoadFolderTemplates(const std::filesystem::path& contentRoot, const int folder) {
+    FolderLoad load;
+    load.design = FindDesign(folder);
+    if (load.design == nullptr) {
+        load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are 1 to 24)");
+        return load;
+    }
+    const QueueParse queue = ParseQueue(load.design->queue);
+    if (!queue.error.empty() || static_cast<int>(queue.groups.size()) != load.design->groupCount) {
+        load.errors.push_back("folder " + std::to_string(folder) + ": the design table's queue is broken");
+        return load;
+    }
+    load.queue = queue.groups;
+    HeldGroupGeometry held;
+    if (!ReadHeldGroupGeometry(contentRoot, held, load.errors)) {
+        return load;
+    }
+    const std::string folderPath = "Prefabs/Levels/" + std::to_string(folder);
+    for (int step = 0; step < load.design->stepCount; ++step) {
+        const std::string path = folderPath + "/Step" + std::to_string(step);
+        std::vector<std::string> errors;
+        StepLayout layout = ReadStepTemplate(contentRoot, path, held, errors);
+        if (errors.empty()) {
+            for (const LayoutProblem& problem : ValidateLayout(layout)) {
+                errors.push_back(layout.source + ": " + problem.message);
+            }
+        }
+        load.errors.insert(load.errors.end(), errors.begin(), errors.end());
+        load.steps.push_back(layout);
+    }
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(contentRoot / folderPath, error)) {
+        const std::string name = entry.path().filename().string();
+        bool known = false;
+        for (int step = 0; step < load.design->stepCount; ++step) {
+            known = known || name == "Step" + std::to_string(step) + ".json";
+        }
+        if (!known) {
+            load.errors.push_back(folderPath + "/" + name + ": not a step of this level (it has " +
+                                  std::to_string(load.design->stepCount) + " steps)");
+        }
+    }
+    return load;
+}
+
 std::vector<ScriptedMove> TutorialScript(const int folder, const StepLayout& firstStep, const StepBoard& board,
                                          std::vector<std::string>& problems) {
     if (folder != 1 && folder != 2) {
@@ -149,7 +196,9 @@ std::vector<ScriptedMove> TutorialScript(const int folder, const StepLayout& fir
 
 FolderCheck CheckFolder(const int folder, const FolderCheckOptions& options, std::ostream& out) {
     FolderCheck check;
-    const FolderLoad load = LoadFolder(options.layoutsRoot, folder);
+    const bool templates = !options.contentRoot.empty();
+    const FolderLoad load = templates ? LoadFolderTemplates(options.contentRoot, folder)
+                                      : LoadFolder(options.layoutsRoot, folder);
     if (!load.errors.empty()) {
         for (const std::string& error : load.errors) {
             out << error << "\n";
@@ -161,7 +210,7 @@ FolderCheck CheckFolder(const int folder, const FolderCheckOptions& options, std
         boards.emplace_back(step);
     }
     const Level level(boards, load.queue);
-    out << "folder " << folder << " (loop level " << load.design->loopLevel << ", " << load.design->pass << "): "
+    out << (templates ? "step templates of folder " : "folder ") << folder << " (loop level " << load.design->loopLevel << ", " << load.design->pass << "): "
         << load.design->stepCount << (load.design->stepCount == 1 ? " step" : " steps") << ", "
         << level.RemainingDrops(level.Start()) << " tile groups, queue of " << load.queue.size() << " groups\n";
 
@@ -196,6 +245,10 @@ FolderCheck CheckFolder(const int folder, const FolderCheckOptions& options, std
         << result.groupsDropped << " dropped, " << result.nodes << " states searched\n";
     check.status = CheckStatus::PROVEN;
     return check;
+}
+
+std::vector<int> TemplateFolders(const std::filesystem::path& contentRoot, std::vector<std::string>& errors) {
+    return AuthoredFolders(contentRoot / "Prefabs" / "Levels", errors);
 }
 
 std::vector<int> AuthoredFolders(const std::filesystem::path& layoutsRoot, std::vector<std::string>& errors) {

@@ -25,6 +25,10 @@ struct FolderLoad {
 
 FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, int folder);
 
+// A folder's step templates as the game loads them, "Prefabs/Levels/FOLDER/StepN" under a content
+// root, read back into layouts (StepTemplateReader.h), with the queue of its design.
+FolderLoad LoadFolderTemplates(const std::filesystem::path& contentRoot, int folder);
+
 // The moves that the guided tutorial makes the player play first (levels 1 and 2, which play
 // folders 1 and 2), aimed at the tile groups of the first link. Problems are added when the
 // first step does not fit the tutorial.
@@ -33,6 +37,8 @@ std::vector<ScriptedMove> TutorialScript(int folder, const StepLayout& firstStep
 
 struct FolderCheckOptions {
     std::filesystem::path layoutsRoot;
+    std::filesystem::path contentRoot; // when set, the step templates under it are checked instead
+
     SolverOptions solver;
 };
 
@@ -47,5 +53,8 @@ FolderCheck CheckFolder(int folder, const FolderCheckOptions& options, std::ostr
 // Folders that have a directory under the layouts root, in order; directories with other names
 // go to errors.
 std::vector<int> AuthoredFolders(const std::filesystem::path& layoutsRoot, std::vector<std::string>& errors);
+
+// Folders that have step templates under "Prefabs/Levels" of a content root.
+std::vector<int> TemplateFolders(const std::filesystem::path& contentRoot, std::vector<std::string>& errors);
 
 } // namespace layoutcheck

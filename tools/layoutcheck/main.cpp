@@ -2,6 +2,10 @@
 //
 //   layoutcheck [--layouts DIR] [--nodes N] FOLDER ...
 //   layoutcheck [--layouts DIR] [--nodes N] --all
+//   layoutcheck --templates [--content DIR] [--nodes N] FOLDER ... | --all
+//
+// With --templates the checker reads the game's step templates (Prefabs/Levels/FOLDER/StepN.json
+// under the content folder) instead of the authored layouts, so it proves what the game loads.
 //
 // Exit 0 when every step of every folder checked is proven winnable, 1 when one is not, 2 on
 // bad input (unknown flag or folder, unreadable or broken layout).
@@ -10,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,12 +22,16 @@
 #ifndef LAYOUTCHECK_LAYOUTS_DIR
 #define LAYOUTCHECK_LAYOUTS_DIR "tools/layouts"
 #endif
+#ifndef LAYOUTCHECK_CONTENT_DIR
+#define LAYOUTCHECK_CONTENT_DIR "content"
+#endif
 
 namespace {
 
 int Usage(const std::string& message) {
     std::cerr << "layoutcheck: " << message << "\n"
-              << "usage: layoutcheck [--layouts DIR] [--nodes N] FOLDER ... | --all\n";
+              << "usage: layoutcheck [--layouts DIR] [--nodes N] FOLDER ... | --all\n"
+              << "       layoutcheck --templates [--content DIR] [--nodes N] FOLDER ... | --all\n";
     return static_cast<int>(layoutcheck::CheckStatus::BAD_INPUT);
 }
 
@@ -38,12 +47,16 @@ int main(int argc, char** argv) {
     FolderCheckOptions options;
     options.layoutsRoot = LAYOUTCHECK_LAYOUTS_DIR;
     bool all = false;
+    bool templates = false;
+    std::filesystem::path contentRoot = LAYOUTCHECK_CONTENT_DIR;
     std::vector<int> folders;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--all") {
             all = true;
-        } else if (arg == "--layouts" || arg == "--nodes") {
+        } else if (arg == "--templates") {
+            templates = true;
+        } else if (arg == "--layouts" || arg == "--nodes" || arg == "--content") {
             if (i + 1 >= argc) {
                 return Usage(arg + " needs a value");
             }
@@ -51,6 +64,9 @@ int main(int argc, char** argv) {
             long long number = 0;
             if (arg == "--layouts") {
                 options.layoutsRoot = value;
+            } else if (arg == "--content") {
+                contentRoot = value;
+                templates = true;
             } else if (ReadNumber(value, number) && number > 0) {
                 options.solver.nodeLimit = number;
             } else {
@@ -67,10 +83,13 @@ int main(int argc, char** argv) {
     if (all == !folders.empty()) {
         return Usage(all ? "give either --all or folder numbers" : "no folder given");
     }
+    if (templates) {
+        options.contentRoot = contentRoot;
+    }
     bool badInput = false;
     if (all) {
         std::vector<std::string> errors;
-        folders = AuthoredFolders(options.layoutsRoot, errors);
+        folders = templates ? TemplateFolders(contentRoot, errors) : AuthoredFolders(options.layoutsRoot, errors);
         for (const std::string& error : errors) {
             std::cout << error << "\n";
         }

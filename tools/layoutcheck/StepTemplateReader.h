@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Layout.h"
+
+#include <glm/vec3.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace layoutcheck {
+
+// What the board's geometry rests on, read from the block group template
+// "Prefabs/BlockGroupPrefab": a held group is scaled 1.25 and its blocks shrink to 0.75.
+struct HeldGroupGeometry {
+    float pitch = 0.0f;         // world distance between the blocks of a held group
+    glm::vec3 blockHalf{0.0f};  // half size of a held block's collider, world units
+    float blockCentreY = 0.0f;  // world height of its centre while held
+    bool blockIsTrigger = false;
+};
+
+constexpr float kHeldGroupScale = 1.25f;
+constexpr float kHeldBlockScale = 0.75f;
+constexpr float kHeldGroupHeight = 0.4f;
+
+// Reads the block group template; errors name the file.
+bool ReadHeldGroupGeometry(const std::filesystem::path& contentRoot, HeldGroupGeometry& geometry,
+                           std::vector<std::string>& errors);
+
+// Reads a step template ("Prefabs/Levels/16/Step0") into the layout the game plays: link groups,
+// tile groups and tiles in hierarchy order, the links of each link group in hierarchy order
+// (their registration order), the grid cell of every tile where it stands once the step has
+// settled and its hidden link groups have risen. Also checks what makes a drop work there: the
+// tiles on a grid of the held group's pitch, tile colliders that a held block reaches and
+// touches one at a time, hidden link groups below their place with their tile groups shrunk.
+// Problems go to `errors`, each naming the file.
+StepLayout ReadStepTemplate(const std::filesystem::path& contentRoot, const std::string& resourcePath,
+                            const HeldGroupGeometry& held, std::vector<std::string>& errors);
+
+} // namespace layoutcheck

@@ -1,0 +1,147 @@
+// layoutgen: builds the step templates of the game from the authored step layouts.
+//
+//   layoutgen [--layouts DIR] [--content DIR] [--check] FOLDER ... | --all
+//
+// Writes CONTENT/Prefabs/Levels/FOLDER/StepN.json for every step of each folder, built from the
+// board pieces under CONTENT/Prefabs/Board. With --check nothing is written: the run fails when
+// a committed template differs from what the layouts give. Exit 0 on success, 1 when --check
+// finds a difference, 2 on bad input.
+
+#include "JsonWriter.h"
+#include "Pieces.h"
+#include "StepTemplate.h"
+
+#include "DesignTable.h"
+#include "FolderCheck.h"
+#include "Layout.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef LAYOUTGEN_LAYOUTS_DIR
+#define LAYOUTGEN_LAYOUTS_DIR "tools/layouts"
+#endif
+#ifndef LAYOUTGEN_CONTENT_DIR
+#define LAYOUTGEN_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kDiffers = 1;
+constexpr int kBadInput = 2;
+
+int Usage(const std::string& message) {
+    std::cerr << "layoutgen: " << message << "\n"
+              << "usage: layoutgen [--layouts DIR] [--content DIR] [--check] FOLDER ... | --all\n";
+    return kBadInput;
+}
+
+std::string ReadFile(const std::filesystem::path& path, bool& found) {
+    std::ifstream file(path);
+    found = static_cast<bool>(file);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path layoutsRoot = LAYOUTGEN_LAYOUTS_DIR;
+    std::filesystem::path contentRoot = LAYOUTGEN_CONTENT_DIR;
+    bool check = false;
+    bool all = false;
+    std::vector<int> folders;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--all") {
+            all = true;
+        } else if (arg == "--check") {
+            check = true;
+        } else if (arg == "--layouts" || arg == "--content") {
+            if (i + 1 >= argc) {
+                return Usage(arg + " needs a value");
+            }
+            (arg == "--layouts" ? layoutsRoot : contentRoot) = argv[++i];
+        } else {
+            int folder = 0;
+            const auto [ptr, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), folder);
+            if (ec != std::errc() || ptr != arg.data() + arg.size() || layoutcheck::FindDesign(folder) == nullptr) {
+                return Usage("unknown folder or flag '" + arg + "' (folders are 1 to 24)");
+            }
+            folders.push_back(folder);
+        }
+    }
+    if (all == !folders.empty()) {
+        return Usage(all ? "give either --all or folder numbers" : "no folder given");
+    }
+    std::vector<std::string> errors;
+    if (all) {
+        folders = layoutcheck::AuthoredFolders(layoutsRoot, errors);
+    }
+    layoutgen::Pieces pieces;
+    layoutgen::LoadPieces(contentRoot, pieces, errors);
+    const layoutgen::BoardGeometry geometry;
+    bool differs = false;
+    for (const int folder : folders) {
+        if (!errors.empty()) {
+            break;
+        }
+        const layoutcheck::FolderLoad load = layoutcheck::LoadFolder(layoutsRoot, folder);
+        errors.insert(errors.end(), load.errors.begin(), load.errors.end());
+        for (size_t step = 0; step < load.steps.size() && load.errors.empty(); ++step) {
+            const layoutcheck::StepLayout& layout = load.steps[step];
+            const std::vector<layoutcheck::LayoutProblem> problems = layoutcheck::ValidateLayout(layout);
+            for (const layoutcheck::LayoutProblem& problem : problems) {
+                errors.push_back(layout.source + ":" + std::to_string(problem.line) + ": " + problem.message);
+            }
+            if (!problems.empty()) {
+                continue;
+            }
+            std::string text;
+            try {
+                text = layoutgen::WriteContentJson(
+                    layoutgen::BuildStepTemplate(layout, static_cast<int>(step), pieces, geometry));
+            } catch (const std::exception& error) {
+                errors.push_back(layout.source + ": " + error.what());
+                continue;
+            }
+            const std::filesystem::path directory = contentRoot / "Prefabs" / "Levels" / std::to_string(folder);
+            const std::filesystem::path path = directory / ("Step" + std::to_string(step) + ".json");
+            bool found = false;
+            const std::string committed = ReadFile(path, found);
+            if (check) {
+                if (!found || committed != text) {
+                    std::cout << path.string() << ": " << (found ? "differs from" : "missing, not built from")
+                              << " its layout " << layout.source << "; run layoutgen " << folder << "\n";
+                    differs = true;
+                }
+                continue;
+            }
+            if (found && committed == text) {
+                continue;
+            }
+            std::filesystem::create_directories(directory);
+            std::ofstream out(path);
+            out << text;
+            if (!out) {
+                errors.push_back(path.string() + ": cannot write");
+                continue;
+            }
+            std::cout << "wrote " << path.string() << "\n";
+        }
+    }
+    for (const std::string& error : errors) {
+        std::cerr << error << "\n";
+    }
+    if (!errors.empty()) {
+        return kBadInput;
+    }
+    return differs ? kDiffers : kOk;
+}
