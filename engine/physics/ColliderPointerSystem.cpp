@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/PointerDispatch.h"
 #include "engine/scene/Scene.h"
 
@@ -10,9 +11,10 @@ namespace hl {
 
 namespace {
 
-// The object of the nearest collider that is on and that the main camera's
-// ray through `screenPoint` enters within the camera's clip range; none
-// without a main camera. Equal distances go to the collider made first.
+// The object of the nearest collider that is on, not on the layer that
+// pointer rays ignore, and that the main camera's ray through `screenPoint`
+// enters within the camera's clip range; none without a main camera. Equal
+// distances go to the collider made first.
 Ref<GameObject> ColliderUnderPoint(Scene& scene, const glm::vec2& screenPoint) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) {
@@ -23,7 +25,8 @@ Ref<GameObject> ColliderUnderPoint(Scene& scene, const glm::vec2& screenPoint) {
     GameObject* hit = nullptr;
     for (const Ref<BoxCollider>& collider : scene.FindObjectsOfType<BoxCollider>()) {
         float distance = 0.0f;
-        if (collider->IsOn() && RayEntry(collider->WorldBox(), ray, distance) && distance < nearest) {
+        if (collider->IsOn() && collider->GetGameObject().GetLayer() != kIgnorePointerLayer &&
+            RayEntry(collider->WorldBox(), ray, distance) && distance < nearest) {
             nearest = distance;
             hit = &collider->GetGameObject();
         }

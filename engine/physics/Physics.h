@@ -2,6 +2,10 @@
 
 namespace hl {
 
+// Colliders of objects on this layer take contacts but never pointer events
+// (nor do they hide what lies behind them from the pointer).
+constexpr int kIgnorePointerLayer = 2;
+
 class Engine;
 class InputState;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Camera.h"
+#include "engine/physics/Physics.h"
 #include "physics_Fixture.h"
 
 using ::testing::ElementsAre;
@@ -83,6 +84,12 @@ TEST_F(PhysicsPointer, TheNearestHitTakesThePress) {
     EXPECT_THAT(Play(), ElementsAre("enter Near", "down Near", "up Near"));
     pointer().Click(besideNear);
     EXPECT_THAT(Play(), ElementsAre("exit Near", "enter Far", "down Far", "up Far"));
+}
+
+TEST_F(PhysicsPointer, TheIgnoredLayerIsSeenThrough) {
+    Find("Near")->SetLayer(hl::kIgnorePointerLayer);
+    pointer().Click(ScreenOf("Near"));
+    EXPECT_THAT(Play(), ElementsAre("enter Far", "down Far", "up Far"));
 }
 
 TEST_F(PhysicsPointer, UnhandledEventsGoToTheNearestAncestorThatHandlesThem) {
