@@ -26,7 +26,8 @@ void AllTimeController::OnReload() { LoadingManager::GoToLoadingMenu(); }
 
 void AllTimeController::AddMoney() {
     _currentMoney += 1;
-    if (!_isPlayMoneyScaleAnim) {
+    // The deck's test scenes build a header without a money counter.
+    if (!_isPlayMoneyScaleAnim && moneyContainer) {
         _isPlayMoneyScaleAnim = true;
         hl::GameObject& counter = moneyContainer->GetGameObject();
         ScaleTo(counter, 1.25f, 0.1f).OnComplete([this, &counter] {
