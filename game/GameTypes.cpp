@@ -3,10 +3,12 @@
 #include "Board/BoardTypes.h"
 #include "Global/FlowTypes.h"
 #include "Sound/SoundManager.h"
+#include "UI/LevelMarkerTypes.h"
 #include "engine/content/ComponentRegistry.h"
 
 void RegisterGameTypes() {
     hl::ComponentRegistry::Register<SoundManager>("SoundManager");
     RegisterBoardTypes();
     RegisterFlowTypes();
+    RegisterLevelMarkerTypes();
 }

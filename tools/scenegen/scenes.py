@@ -132,16 +132,32 @@ def main_menu():
                        GREEN, oid="playButton")
     content = obj("MainMenuContent", [stretch()], [
         obj("Background", [stretch(), image(WHITE, "SpriteBackground/background"), ], oid="menuBackground"),
-        label("Title", "Huelink", rect((0.5, 0.6), (0.5, 0.6), (0, 0), (900, 220)), 160),
+        label("Title", "Huelink", rect((0.5, 1), (0.5, 1), (0, -400), (900, 200)), 140),
+        level_strip(),
         header,
         play,
         obj("Transition", [stretch(), image("#4F6FD600", None, False)], oid="menuTransition"),
     ], oid="mainMenuContent", active=False)
+    # The strip is built at the scene's first frame, also when the menu
+    # stays hidden; its markers wait under the switched-off content.
+    levels = obj("LevelsIndicator", [stretch(), {"type": "LevelsIndicatorController",
+                                                 "fields": {"container": "levelContainer"}}])
     return obj("MainMenu", [stretch(), {"type": "MainMenuController", "fields": {
         "content": "mainMenuContent", "backgruondTransition": "menuTransition", "background": "menuBackground",
         "shopNewIcon": None, "chapterText": "chapterText", "moneyText": "menuMoneyText", "header": header_id(header),
-        "playButton": "playButton", "levelContainer": None, "moneyContainer": None,
-        "upgradeItemsContainer": None}}], [content])
+        "playButton": "playButton", "levelContainer": "levelContainer", "moneyContainer": None,
+        "upgradeItemsContainer": None}}], [content, levels])
+
+
+# The level markers: a column between the play button and the title. The
+# markers stand 300 units apart in the strip's own units, the current level at
+# its centre; the strip is drawn at a little over half size.
+LEVEL_STRIP_SCALE = 0.55
+
+
+def level_strip():
+    return obj("LevelStrip", [rect((0.5, 0), (0.5, 0), (0, 960), (200, 1400))], oid="levelContainer",
+               scale=LEVEL_STRIP_SCALE)
 
 
 def header_id(o):
@@ -317,6 +333,26 @@ def main_scene():
     ]}
 
 
+def level_ui():
+    # The body, its darker inner disc and the number; a disc behind the body
+    # is the border, and the line runs up to the next marker.
+    fields = {"content": "levelContent", "fadingContent": "levelFading", "borderLine": "levelBorder",
+              "line": "levelLine", "crown": "levelCrown"}
+    return {"objects": [obj("LevelUI", [rect((0.5, 0.5), (0.5, 0.5), (0, -400), (200, 200)),
+                                        {"type": "LevelUIController", "fields": fields}], [
+        obj("Line", [rect((0.5, 0.5), (0.5, 0.5), (0, 90), (30, 120), (0.5, 0)),
+                     image(WHITE, None, False, cid="levelLine")]),
+        obj("Border", [stretch(), image("#000000FF", "ui-circle", False, cid="levelBorder")]),
+        obj("Content", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (172, 172)),
+                        image("#8E8E8EFF", "ui-circle", False, cid="levelContent")]),
+        obj("Fading", [rect((0.5, 0.5), (0.5, 0.5), (0, -8), (136, 136)),
+                       image("#8E8E8EFF", "ui-circle", False, cid="levelFading")]),
+        label("Number", "1", stretch(), 88),
+        obj("Crown", [rect((0.5, 1), (0.5, 1), (0, 0), (120, 90), (0.5, 0)), image(GOLD, "icon-crown", False)],
+            oid="levelCrown", active=False),
+    ])]}
+
+
 def shine():
     return {"objects": [obj("Shine", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (90, 160)),
                                       image(WHITE, "ui-shine", False)])]}
@@ -350,6 +386,7 @@ def main():
     write(root, "Scenes/Loading.json", loading_scene())
     write(root, "Scenes/MainScene.json", main_scene())
     write(root, "Prefabs/UI/Shine.json", shine())
+    write(root, "Prefabs/UI/LevelUI.json", level_ui())
     write(root, "Prefabs/ParticleSystem/VictoryConfetti.json", confetti())
     write(root, "Prefabs/Tutorial/Hand.json", hand())
     return 0

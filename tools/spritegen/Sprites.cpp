@@ -213,6 +213,19 @@ std::vector<Sprite> AllSprites() {
         c.Line({0.66f, 0.5f}, {0.66f, 0.62f}, 0.03f, edge);
         sprites.push_back({"icon-hand", c});
     }
+    {
+        // A crown: three points on a band.
+        Canvas c = Icon();
+        c.Triangle({0.14f, 0.74f}, {0.14f, 0.26f}, {0.42f, 0.74f}, kGold);
+        c.Triangle({0.3f, 0.74f}, {0.5f, 0.2f}, {0.7f, 0.74f}, kGold);
+        c.Triangle({0.58f, 0.74f}, {0.86f, 0.26f}, {0.86f, 0.74f}, kGold);
+        c.RoundRect({0.14f, 0.62f}, {0.86f, 0.82f}, 0.03f, kGold);
+        c.Circle({0.14f, 0.24f}, 0.06f, kGold);
+        c.Circle({0.5f, 0.18f}, 0.06f, kGold);
+        c.Circle({0.86f, 0.24f}, 0.06f, kGold);
+        c.RoundRect({0.2f, 0.68f}, {0.8f, 0.76f}, 0.02f, kGoldDark);
+        sprites.push_back({"icon-crown", c});
+    }
     return sprites;
 }
 

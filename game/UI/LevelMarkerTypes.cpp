@@ -1,0 +1,10 @@
+#include "UI/LevelMarkerTypes.h"
+
+#include "UI/LevelUIController.h"
+#include "UI/LevelsIndicatorController.h"
+#include "engine/content/ComponentRegistry.h"
+
+void RegisterLevelMarkerTypes() {
+    hl::ComponentRegistry::Register<LevelsIndicatorController>("LevelsIndicatorController");
+    hl::ComponentRegistry::Register<LevelUIController>("LevelUIController");
+}
