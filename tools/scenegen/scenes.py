@@ -335,21 +335,22 @@ def main_scene():
 
 def level_ui():
     # The body, its darker inner disc and the number; a disc behind the body
-    # is the border, and the line runs up to the next marker.
+    # is the border, and the line runs up to the next marker. The marker
+    # sets every colour and hides the crown itself.
     fields = {"content": "levelContent", "fadingContent": "levelFading", "borderLine": "levelBorder",
               "line": "levelLine", "crown": "levelCrown"}
     return {"objects": [obj("LevelUI", [rect((0.5, 0.5), (0.5, 0.5), (0, -400), (200, 200)),
                                         {"type": "LevelUIController", "fields": fields}], [
         obj("Line", [rect((0.5, 0.5), (0.5, 0.5), (0, 90), (30, 120), (0.5, 0)),
                      image(WHITE, None, False, cid="levelLine")]),
-        obj("Border", [stretch(), image("#000000FF", "ui-circle", False, cid="levelBorder")]),
+        obj("Border", [stretch(), image(WHITE, "ui-circle", False, cid="levelBorder")]),
         obj("Content", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (172, 172)),
-                        image("#8E8E8EFF", "ui-circle", False, cid="levelContent")]),
+                        image(WHITE, "ui-circle", False, cid="levelContent")]),
         obj("Fading", [rect((0.5, 0.5), (0.5, 0.5), (0, -8), (136, 136)),
-                       image("#8E8E8EFF", "ui-circle", False, cid="levelFading")]),
-        label("Number", "1", stretch(), 88),
-        obj("Crown", [rect((0.5, 1), (0.5, 1), (0, 0), (120, 90), (0.5, 0)), image(GOLD, "icon-crown", False)],
-            oid="levelCrown", active=False),
+                       image(WHITE, "ui-circle", False, cid="levelFading")]),
+        label("Number", "1", stretch(), 88, INK),
+        obj("Crown", [rect((0.5, 1), (0.5, 1), (0, 0), (120, 90), (0.5, 0)), image(WHITE, "icon-crown", False)],
+            oid="levelCrown"),
     ])]}
 
 
