@@ -169,7 +169,7 @@ std::string CommandLine::Help() {
             "Huelink, a one-finger colour puzzle.\n\n";
     for (const Flag& flag : kFlags) {
         const std::string left = std::string(flag.name) + (flag.valueName ? std::string(" ") + flag.valueName : "");
-        text << "  " << std::left << std::setw(20) << left << flag.help << "\n";
+        text << "  " << std::left << std::setw(23) << left << ' ' << flag.help << "\n";
     }
     text << "\nIn --print-store values, a backslash, tab, line feed or carriage return is\n"
             "written as \\\\, \\t, \\n or \\r.\n"
