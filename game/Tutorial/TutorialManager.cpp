@@ -1,5 +1,172 @@
 #include "Tutorial/TutorialManager.h"
 
-void TutorialManager::OnStart() {}
+#include "Board/BlockGroupController.h"
+#include "Board/LinkController.h"
+#include "Board/SpawnerController.h"
+#include "Board/TileController.h"
+#include "Board/TileGroupController.h"
+#include "Global/LevelDatabase.h"
+#include "Tutorial/HandController.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
 
-void TutorialManager::LoadStep() {}
+namespace {
+constexpr char kHandPath[] = "Prefabs/Tutorial/Hand";
+}  // namespace
+
+void TutorialManager::Awake() {
+    _handPrefab = hl::Resources::LoadTemplate(kHandPath);
+    if (!_handPrefab->GetRoot().GetComponent<HandController>()) {
+        throw hl::ContentError(std::string(kHandPath) + ".json: the root carries no HandController");
+    }
+    _dataTutorials.clear();
+    switch (LevelDatabase::GetCurrentLevel()) {
+        case 1:
+            _dataTutorials = {DataTutorial(0, 1, false), DataTutorial(1, 2, false)};
+            break;
+        case 2:
+            _dataTutorials = {DataTutorial(1, 1, false), DataTutorial(0, 0, true)};
+            break;
+        default:
+            break;
+    }
+}
+
+void TutorialManager::OnStart() { LoadStep(); }
+
+void TutorialManager::LoadStep() {
+    if (_dataTutorials.empty()) {
+        return;
+    }
+    // A move made before the tutorial started can leave a later step without
+    // its block group or its open tile group: such a step is passed over.
+    const int count = static_cast<int>(_dataTutorials.size());
+    while (_indexStep < count && !CanPlay(_dataTutorials[_indexStep])) {
+        ++_indexStep;
+    }
+    if (_indexStep >= count) {
+        EndTutorial();
+        return;
+    }
+    DisableAllColliders();
+    const DataTutorial step = _dataTutorials[_indexStep];
+    RemoveHand();
+    AddHand(step.blockIndex, step.tileGroupIndex, step.isDeck);
+    ++_indexStep;
+}
+
+void TutorialManager::EndTutorial() {
+    // Once: later ends would switch on colliders that the board keeps off
+    // for a while (an emptied deck, link groups still hidden).
+    if (_isOver) {
+        return;
+    }
+    _isOver = true;
+    RemoveHand();
+    EnableAllColliders();
+}
+
+void TutorialManager::AddHand(const int blockI, const int tileGroupI, const bool isD) {
+    const hl::Ref<BlockGroupController> blockGroup = FindBlockGroup(blockI);
+    const hl::Ref<TileGroupController> tileGroup = FindTileGroup(tileGroupI);
+    const hl::Ref<SpawnerController> deck = GetScene().FindObjectOfType<SpawnerController>();
+
+    const hl::Ref<hl::Camera> camera = hl::Camera::Main();
+    glm::vec3 start = GetTransform().GetPosition();
+    if (camera && blockGroup) {
+        start = camera->WorldToScreenPoint(blockGroup->GetTransform().GetPosition());
+    } else if (camera && deck) {
+        start = camera->WorldToScreenPoint(deck->GetTransform().GetPosition());
+    }
+    _hand = hl::Instantiate<HandController>(*_handPrefab, start, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform());
+
+    if (isD) {
+        if (deck) {
+            deck->EnableCollider();
+            _hand->SetSelectOnly(deck->GetTransform());
+        }
+        return;
+    }
+    if (blockGroup) {
+        blockGroup->EnableCollider();
+    }
+    if (tileGroup) {
+        tileGroup->EnableColliders();
+        const hl::Transform* middle = tileGroup->GetMiddleTile();
+        _hand->SetTarget(middle != nullptr ? *middle : tileGroup->GetTransform());
+    }
+}
+
+void TutorialManager::RemoveHand() {
+    if (_hand) {
+        GetScene().Destroy(_hand->GetGameObject());
+    }
+    _hand = hl::Ref<HandController>();
+}
+
+void TutorialManager::DisableAllColliders() {
+    if (const hl::Ref<SpawnerController> deck = GetScene().FindObjectOfType<SpawnerController>()) {
+        deck->DisableCollider();
+    }
+    for (const hl::Ref<BlockGroupController>& group : GetScene().FindObjectsOfType<BlockGroupController>()) {
+        group->DisableCollider();
+    }
+    for (const hl::Ref<TileGroupController>& group : GetScene().FindObjectsOfType<TileGroupController>()) {
+        group->DisableColliders();
+    }
+}
+
+void TutorialManager::EnableAllColliders() {
+    if (const hl::Ref<SpawnerController> deck = GetScene().FindObjectOfType<SpawnerController>()) {
+        deck->EnableCollider();
+    }
+    for (const hl::Ref<BlockGroupController>& group : GetScene().FindObjectsOfType<BlockGroupController>()) {
+        if (!group->IsHidden()) {
+            group->EnableCollider();
+        }
+    }
+    for (const hl::Ref<TileGroupController>& group : GetScene().FindObjectsOfType<TileGroupController>()) {
+        group->EnableColliders();
+    }
+}
+
+std::optional<DataTutorial> TutorialManager::GetDataTutorial() const {
+    if (_dataTutorials.empty() || _indexStep == 0) {
+        return std::nullopt;
+    }
+    return _dataTutorials[static_cast<std::size_t>(_indexStep - 1)];
+}
+
+hl::Ref<BlockGroupController> TutorialManager::FindBlockGroup(const int blockI) const {
+    // A dropped group stays in the scene while its blocks settle, and a
+    // covered one lies under the top: neither is the column's group.
+    const hl::Ref<SpawnerController> deck = GetScene().FindObjectOfType<SpawnerController>();
+    return deck ? deck->GetLastBlockGroupController(blockI) : hl::Ref<BlockGroupController>();
+}
+
+hl::Ref<TileGroupController> TutorialManager::FindTileGroup(const int tileGroupI) const {
+    if (tileGroupI != 1 && tileGroupI != 2) {
+        return {};
+    }
+    const hl::Ref<LinkController> link = GetScene().FindObjectOfType<LinkController>();
+    if (!link) {
+        return {};
+    }
+    const hl::Ref<TileController> tile = tileGroupI == 2 ? link->tile2 : link->tile1;
+    return tile ? tile->GetComponentInParent<TileGroupController>() : hl::Ref<TileGroupController>();
+}
+
+bool TutorialManager::CanPlay(const DataTutorial& step) const {
+    if (step.isDeck) {
+        return static_cast<bool>(GetScene().FindObjectOfType<SpawnerController>());
+    }
+    if (!FindBlockGroup(step.blockIndex)) {
+        return false;
+    }
+    const hl::Ref<TileGroupController> tileGroup = FindTileGroup(step.tileGroupIndex);
+    return tileGroup && !tileGroup->IsDone();
+}

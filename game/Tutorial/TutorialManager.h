@@ -1,10 +1,55 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Tutorial/DataTutorial.h"
 #include "engine/scene/Component.h"
 
-// The guided tutorial of levels 1 and 2; does nothing in other levels.
+namespace hl {
+class Template;
+}
+class BlockGroupController;
+class HandController;
+class TileGroupController;
+
+// The guided tutorial of levels 1 and 2: each step shows the hand acting out
+// one move and switches off every collider of the board and the deck but the
+// ones of that move. Does nothing in other levels. Its object lies in a
+// screen-overlay canvas: the hand is placed by screen points.
 class TutorialManager : public hl::Component {
 public:
+    void Awake() override;
+
+    // The level start, 0.5 s after IN_GAME.
     void OnStart();
+    // Every valid drop and every tap on the box that deals: the next step,
+    // or the end of the tutorial.
     void LoadStep();
+    void AddHand(int blockI, int tileGroupI, bool isD);
+    void RemoveHand();
+    void DisableAllColliders();
+    // Covered block groups stay off: they are never pressable.
+    void EnableAllColliders();
+    // The step loaded last; none before the first.
+    std::optional<DataTutorial> GetDataTutorial() const;
+
+    hl::Ref<HandController> GetHand() const { return _hand; }
+    int GetIndexStep() const { return _indexStep; }
+
+private:
+    // The tutorial's block group of a deck column: the top of that column.
+    hl::Ref<BlockGroupController> FindBlockGroup(int blockI) const;
+    // The tile group at tile1 (1) or tile2 (2) of the first link found.
+    hl::Ref<TileGroupController> FindTileGroup(int tileGroupI) const;
+    // Whether the move of a step can still be made.
+    bool CanPlay(const DataTutorial& step) const;
+    void EndTutorial();
+
+    std::vector<DataTutorial> _dataTutorials;
+    int _indexStep = 0;
+    std::shared_ptr<hl::Template> _handPrefab;
+    hl::Ref<HandController> _hand;
+    bool _isOver = false;
 };
