@@ -19,10 +19,6 @@ constexpr char kHandPath[] = "Prefabs/Tutorial/Hand";
 }  // namespace
 
 void TutorialManager::Awake() {
-    _handPrefab = hl::Resources::LoadTemplate(kHandPath);
-    if (!_handPrefab->GetRoot().GetComponent<HandController>()) {
-        throw hl::ContentError(std::string(kHandPath) + ".json: the root carries no HandController");
-    }
     _dataTutorials.clear();
     switch (LevelDatabase::GetCurrentLevel()) {
         case 1:
@@ -36,14 +32,18 @@ void TutorialManager::Awake() {
     }
 }
 
-void TutorialManager::OnStart() { LoadStep(); }
+void TutorialManager::OnStart() {
+    _isStarted = true;
+    LoadStep();
+}
 
 void TutorialManager::LoadStep() {
-    if (_dataTutorials.empty()) {
+    // Moves made before the start use up no step.
+    if (_dataTutorials.empty() || !_isStarted) {
         return;
     }
-    // A move made before the tutorial started can leave a later step without
-    // its block group or its open tile group: such a step is passed over.
+    // A move made before the start can leave a step without its block group
+    // or its open tile group: such a step is passed over.
     const int count = static_cast<int>(_dataTutorials.size());
     while (_indexStep < count && !CanPlay(_dataTutorials[_indexStep])) {
         ++_indexStep;
@@ -82,6 +82,9 @@ void TutorialManager::AddHand(const int blockI, const int tileGroupI, const bool
     } else if (camera && deck) {
         start = camera->WorldToScreenPoint(deck->GetTransform().GetPosition());
     }
+    if (!_handPrefab) {
+        LoadHandPrefab();
+    }
     _hand = hl::Instantiate<HandController>(*_handPrefab, start, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform());
 
     if (isD) {
@@ -98,6 +101,13 @@ void TutorialManager::AddHand(const int blockI, const int tileGroupI, const bool
         tileGroup->EnableColliders();
         const hl::Transform* middle = tileGroup->GetMiddleTile();
         _hand->SetTarget(middle != nullptr ? *middle : tileGroup->GetTransform());
+    }
+}
+
+void TutorialManager::LoadHandPrefab() {
+    _handPrefab = hl::Resources::LoadTemplate(kHandPath);
+    if (!_handPrefab->GetRoot().GetComponent<HandController>()) {
+        throw hl::ContentError(std::string(kHandPath) + ".json: the root carries no HandController");
     }
 }
 

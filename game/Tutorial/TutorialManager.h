@@ -22,10 +22,10 @@ class TutorialManager : public hl::Component {
 public:
     void Awake() override;
 
-    // The level start, 0.5 s after IN_GAME.
+    // The level start, 0.5 s after IN_GAME: the first step.
     void OnStart();
     // Every valid drop and every tap on the box that deals: the next step,
-    // or the end of the tutorial.
+    // or the end of the tutorial. Nothing before OnStart.
     void LoadStep();
     void AddHand(int blockI, int tileGroupI, bool isD);
     void RemoveHand();
@@ -46,10 +46,13 @@ private:
     // Whether the move of a step can still be made.
     bool CanPlay(const DataTutorial& step) const;
     void EndTutorial();
+    // The hand template, at the first step: levels without a tutorial need none.
+    void LoadHandPrefab();
 
     std::vector<DataTutorial> _dataTutorials;
     int _indexStep = 0;
     std::shared_ptr<hl::Template> _handPrefab;
     hl::Ref<HandController> _hand;
+    bool _isStarted = false;
     bool _isOver = false;
 };
