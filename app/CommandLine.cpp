@@ -56,6 +56,32 @@ const Flag kFlags[] = {
      }},
     {"--headless", nullptr, "run the game without a window, sound or real time, then exit",
      [](CommandLine& c, const std::string&, std::string&) { return c.headless = true; }},
+    {"--autoplay", "N", "with --headless: a bot plays N levels from the stored level, one line each, then exits",
+     [](CommandLine& c, const std::string& value, std::string& error) {
+         int levels = 0;
+         if (!ParseWholeNumber("--autoplay", value, levels, error)) {
+             return false;
+         }
+         if (levels < 1) {
+             error = "--autoplay: needs at least 1 level, got '" + value + "'";
+             return false;
+         }
+         c.autoplay = levels;
+         return true;
+     }},
+    {"--seed", "S", "with --autoplay: the seed of the bot's and the game's random choices (default 1)",
+     [](CommandLine& c, const std::string& value, std::string& error) {
+         int seed = 0;
+         if (!ParseWholeNumber("--seed", value, seed, error)) {
+             return false;
+         }
+         if (seed < 0) {
+             error = "--seed: needs a number from 0 up, got '" + value + "'";
+             return false;
+         }
+         c.seed = static_cast<std::uint32_t>(seed);
+         return true;
+     }},
     {"--screenshot", "FILE", "render the game in its window, write the picture to FILE (PNG) and exit",
      [](CommandLine& c, const std::string& value, std::string& error) {
          if (value.empty()) {
@@ -122,6 +148,14 @@ bool CommandLine::Parse(const int argc, const char* const argv[], CommandLine& c
         error = "--frames goes with --screenshot";
         return false;
     }
+    if (commandLine.autoplay && !commandLine.headless) {
+        error = "--autoplay goes with --headless";
+        return false;
+    }
+    if (commandLine.seed && !commandLine.autoplay) {
+        error = "--seed goes with --autoplay";
+        return false;
+    }
     if (commandLine.headless && commandLine.screenshot) {
         error = "--screenshot needs the window: it cannot be combined with --headless";
         return false;
@@ -135,7 +169,7 @@ std::string CommandLine::Help() {
             "Huelink, a one-finger colour puzzle.\n\n";
     for (const Flag& flag : kFlags) {
         const std::string left = std::string(flag.name) + (flag.valueName ? std::string(" ") + flag.valueName : "");
-        text << "  " << std::left << std::setw(20) << left << flag.help << "\n";
+        text << "  " << std::left << std::setw(23) << left << ' ' << flag.help << "\n";
     }
     text << "\nIn --print-store values, a backslash, tab, line feed or carriage return is\n"
             "written as \\\\, \\t, \\n or \\r.\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ struct CommandLine {
     std::optional<std::string> screenshot;       // render, write this PNG, exit
     int frames = 90;                             // frames rendered before the screenshot
     bool framesGiven = false;
+    std::optional<int> autoplay;                 // levels the bot plays headless
+    std::optional<std::uint32_t> seed;           // the bot's seed
 
     // Reads the arguments after the program name. On a fault returns false
     // and puts one line naming the flag or the value into `error`.

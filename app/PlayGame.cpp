@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "GameTypes.h"
 #include "engine/content/ContentError.h"
 #include "engine/runtime/Runtime.h"
 
@@ -29,6 +30,7 @@ std::unique_ptr<hl::Runtime> OpenWindow(hl::RuntimeSettings settings) {
 }
 
 bool LoadStartScene(hl::Runtime& runtime) {
+    RegisterGameTypes();
     try {
         runtime.GetEngine().LoadSceneNow(kStartScene);
         return true;

@@ -2,6 +2,7 @@
 #include <exception>
 #include <iostream>
 
+#include "Autoplay.h"
 #include "CommandLine.h"
 #include "PlayGame.h"
 #include "PrintLevel.h"
@@ -65,6 +66,9 @@ int Run(const CommandLine& commandLine) {
         return 0;
     }
     OpenDesktopServices(folder);
+    if (commandLine.autoplay) {
+        return Autoplay(*commandLine.autoplay, commandLine.seed.value_or(1), std::cout);
+    }
     if (commandLine.headless) {
         return PlayHeadless(kHeadlessFrames);
     }

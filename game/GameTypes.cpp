@@ -1,6 +1,7 @@
 #include "GameTypes.h"
 
 #include "Board/BoardTypes.h"
+#include "Global/FlowTypes.h"
 #include "Sound/SoundManager.h"
 #include "Tutorial/TutorialTypes.h"
 #include "engine/content/ComponentRegistry.h"
@@ -8,5 +9,6 @@
 void RegisterGameTypes() {
     hl::ComponentRegistry::Register<SoundManager>("SoundManager");
     RegisterBoardTypes();
+    RegisterFlowTypes();
     RegisterTutorialTypes();
 }

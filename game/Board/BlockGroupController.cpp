@@ -114,6 +114,8 @@ void BlockGroupController::DisableCollider() {
     }
 }
 
+bool BlockGroupController::IsColliderEnabled() const { return _collider && _collider->IsEnabled(); }
+
 void BlockGroupController::SetHiddenState(const bool isHidden) {
     _isHidden = isHidden;
     if (isHidden) {

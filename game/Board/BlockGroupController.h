@@ -36,6 +36,8 @@ public:
     hl::Ref<DragObject> GetDragObject() const { return _dragObject; }
     void EnableCollider();
     void DisableCollider();
+    // Whether the group's own collider takes presses (off while covered or gated).
+    bool IsColliderEnabled() const;
     void SetHiddenState(bool isHidden);
     void SetOultineState(bool isVisible);
     void SetColorBlock(bool isHidden);

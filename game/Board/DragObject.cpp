@@ -73,6 +73,12 @@ void DragObject::OnPointerDown() {
     if (DataState::GameState != GameState::IN_GAME) {
         return;
     }
+    // The pointer also finds the blocks' own colliders, which report to the
+    // group: only a group whose collider is on may be pressed.
+    _isPressBlocked = _blockGroupController && !_blockGroupController->IsColliderEnabled();
+    if (_isPressBlocked) {
+        return;
+    }
     hl::Transform& transform = GetTransform();
     if (_popupGlobalBonus && _popupGlobalBonus->IsOpen()) {
         if (_popupGlobalBonus->GetGlobalBonusType() != GlobalBonusType::ROTATE) {
@@ -104,6 +110,10 @@ void DragObject::OnPointerDown() {
 
 void DragObject::OnPointerUp() {
     isDragging = false;
+    if (_isPressBlocked) {
+        _isPressBlocked = false;
+        return;
+    }
     if (!_blockGroupController) {
         return;
     }

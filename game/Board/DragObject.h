@@ -40,6 +40,7 @@ private:
     glm::vec3 _offset{0.0f};
     glm::vec3 _initialPosition{0.0f};
     bool _isPlayingReleaseAnim = false;
+    bool _isPressBlocked = false;  // the press reached a group whose collider is off
     hl::Ref<PopupGlobalBonus> _popupGlobalBonus;
     hl::Ref<FooterController> _footerController;
     hl::Ref<SoundManager> _soundManager;

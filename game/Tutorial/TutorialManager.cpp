@@ -144,11 +144,11 @@ void TutorialManager::EnableAllColliders() {
     }
 }
 
-std::optional<DataTutorial> TutorialManager::GetDataTutorial() const {
+const DataTutorial* TutorialManager::GetDataTutorial() const {
     if (_dataTutorials.empty() || _indexStep == 0) {
-        return std::nullopt;
+        return nullptr;
     }
-    return _dataTutorials[static_cast<std::size_t>(_indexStep - 1)];
+    return &_dataTutorials[static_cast<std::size_t>(_indexStep - 1)];
 }
 
 hl::Ref<BlockGroupController> TutorialManager::FindBlockGroup(const int blockI) const {

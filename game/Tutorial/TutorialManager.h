@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "Tutorial/DataTutorial.h"
@@ -33,7 +32,7 @@ public:
     // Covered block groups stay off: they are never pressable.
     void EnableAllColliders();
     // The step loaded last; none before the first.
-    std::optional<DataTutorial> GetDataTutorial() const;
+    const DataTutorial* GetDataTutorial() const;
 
     hl::Ref<HandController> GetHand() const { return _hand; }
     int GetIndexStep() const { return _indexStep; }

@@ -1,6 +1,7 @@
 #include "Tutorial/TutorialTypes.h"
 
 #include "Tutorial/HandController.h"
+#include "Tutorial/PopupTutorialMessage.h"
 #include "Tutorial/TutorialController.h"
 #include "Tutorial/TutorialElement.h"
 #include "Tutorial/TutorialManager.h"
@@ -15,4 +16,5 @@ void RegisterTutorialTypes() {
     hl::ComponentRegistry::Register<TutorialStep>("TutorialStep");
     hl::ComponentRegistry::Register<TutorialElement>("TutorialElement");
     hl::ComponentRegistry::Register<TutorialMessageController>("TutorialMessageController");
+    hl::ComponentRegistry::Register<PopupTutorialMessage>("PopupTutorialMessage");
 }

@@ -1,3 +1,26 @@
 #include "UI/FooterController.h"
 
-void FooterController::RefreshCounts() {}
+#include "UI/GlobalBonusController.h"
+#include "UI/PopupGlobalBonus.h"
+#include "engine/content/FieldVisitor.h"
+
+void FooterController::RefreshCounts() {
+    // Test scenes of the board hold a footer without buttons.
+    if (globalBonus1) {
+        globalBonus1->RefreshCount();
+    }
+    if (globalBonus2) {
+        globalBonus2->RefreshCount();
+    }
+}
+
+void FooterController::OpenGlobalBonusPopup(const GlobalBonusType globalBonusType) {
+    popupGlobalBonus->SetData(globalBonusType);
+    popupGlobalBonus->Open();
+}
+
+void FooterController::Fields(hl::FieldVisitor& visitor) {
+    visitor.Field("globalBonus1", globalBonus1);
+    visitor.Field("globalBonus2", globalBonus2);
+    visitor.Field("popupGlobalBonus", popupGlobalBonus);
+}

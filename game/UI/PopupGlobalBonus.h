@@ -1,17 +1,28 @@
 #pragma once
 
+#include "Controllers/UI/PopupController.h"
 #include "Models/Enums/GlobalBonusType.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 // The popup that arms a global bonus while it is open.
-class PopupGlobalBonus : public hl::Component {
+class PopupGlobalBonus : public PopupController {
 public:
+    hl::Ref<hl::Image> image;
+    hl::Ref<hl::Text> title;
+    hl::Ref<hl::Text> subtitle;
+
+    // Picture, title and subtitle of the bonus; the armed type.
+    void SetData(GlobalBonusType globalBonusType);
     // Open from the end of its opening slide to the end of its closing slide.
     bool IsOpen() const { return _isOpen; }
     GlobalBonusType GetGlobalBonusType() const { return _globalBonusType; }
-    void Close();
+
+    void OnClosed() override;
+    void OnOpened() override;
+    void Fields(hl::FieldVisitor& visitor) override;
 
 private:
-    bool _isOpen = false;
     GlobalBonusType _globalBonusType = GlobalBonusType::NONE;
+    bool _isOpen = false;
 };

@@ -92,6 +92,17 @@ protected:
     // leading '|' makes a COLUMN group).
     void Load(const int level, const int steps, const std::vector<std::string>& queue) {
         LevelDatabase::SetCurrentLevel(level);
+        ShapeDesign(steps, queue);
+        BuildScene();
+        Frames(1);
+    }
+
+    // The scene of the test: "Scenes/BoardTest" of the test content.
+    virtual void BuildScene() { engine().LoadSceneNow("BoardTest"); }
+
+    // Gives the cached design of the stored level `steps` steps, the first
+    // holding `queue`.
+    static void ShapeDesign(const int steps, const std::vector<std::string>& queue) {
         const std::shared_ptr<DataLevel> design = LevelHandlers::GetDataLevel();
         const auto groups = std::make_shared<BlockGroupList>();
         for (const std::string& text : queue) {
@@ -102,8 +113,6 @@ protected:
             list->push_back(std::make_shared<DataStep>(i + 1, i == 0 ? groups : std::make_shared<BlockGroupList>()));
         }
         design->SetDataSteps(list);
-        engine().LoadSceneNow("BoardTest");
-        Frames(1);
     }
 
     // The level start: deck, then board, then IN_GAME.

@@ -78,9 +78,12 @@ TEST_F(ValidDrop, CompletionBurstsAndRemovalFollowTheSecondDrop) {
     EXPECT_NEAR(text, 0.15f + kFrame, kTolerance);
     hl::GameObject& lastTile = Find("GroupBT2");
     const float popStart = Until([&] { return lastTile.GetTransform().GetLocalScale().x > 1.01f; });
-    EXPECT_NEAR(popStart, 0.15f + 0.28f, 2 * kTolerance);
+    // The burst runs from the completion: its last tile pops 0.28 s in, the
+    // smallest group ends it 0.51 s in.
+    EXPECT_NEAR(popStart - text, 0.28f, kTolerance);
     const float removed = Until([&] { return !linkGroup; });
-    EXPECT_NEAR(removed, 0.15f + 0.51f, 2 * kTolerance);
+    EXPECT_NEAR(removed - text, 0.51f, kTolerance);
+    EXPECT_NEAR(removed, 0.66f, 2 * kTolerance);  // about 0.66 s after the drop
     Mark();
     EXPECT_EQ(CountOf(TakeSounds(), "Sounds/merge-match"), 6);  // two groups of three tiles
     // The board moves to step 1: the next step settles 1.1 s after the removal.

@@ -29,7 +29,7 @@ TEST_F(HiddenLinkGroup, TakesNoBlockUntilItsUnlockRevealsIt) {
 
     Drag(Top(0), Find("GroupO").GetTransform().GetPosition());
     const float revealStart = Until([&] { return hidden.GetTransform().GetLocalPosition().y > -1.999f; });
-    EXPECT_NEAR(revealStart, 0.15f + 0.51f + kFrame, 2 * kTolerance);
+    EXPECT_NEAR(revealStart, 0.15f + 0.51f + kFrame, kTolerance);
     EXPECT_EQ(TryFind("Opener"), nullptr);
     Seconds(0.2f);
     EXPECT_NEAR(hidden.GetTransform().GetLocalPosition().y, 0.0f, 1e-4f);
@@ -102,7 +102,11 @@ TEST_F(MixedSizes, AThreeTileBurstPopsEachTileInTurn) {
 // The clear and the rotate, armed through the bonus popup.
 class GlobalBonus : public BoardScene {
 protected:
-    PopupGlobalBonus& Popup() { return *Only<PopupGlobalBonus>(); }
+    PopupGlobalBonus& Popup() {
+        PopupGlobalBonus& popup = *Only<PopupGlobalBonus>();
+        GivePopupContent(popup);
+        return popup;
+    }
     void Press(const glm::vec3& world) {
         runtime.GetPointer().Click(ScreenOf(world));
         Frames(2);
@@ -132,11 +136,30 @@ TEST_F(GlobalBonus, ClearRemovesTheGroupItsLinksAndTheColoursTheyGave) {
 
     // Clearing the last group completes the link group at once and moves the board on.
     hl::Ref<LinkGroupController> alive(&linkGroup);
+    ArmPopup(Popup(), GlobalBonusType::CLEAR);
     Press(Find("GroupBT1").GetTransform().GetPosition());
     EXPECT_EQ(GlobalBonusDatabase::GetGlobalBonus(GlobalBonusType::CLEAR), 0);  // stays at 0
     EXPECT_NEAR(Until([&] { return !alive; }), 0.51f, kTolerance);
     Frames(1);
     EXPECT_EQ(Board().GetStepIndex(), 1);
+    DisarmPopup(Popup());
+}
+
+TEST_F(GlobalBonus, ClearTakesTheColourBackOnlyAtTheFarEndOfItsOwnLinks) {
+    // Folder 2: the chain X-Y-Z filled from X.
+    Load(2, 1, {"RGB", "GGG", "BBB"});
+    StartAndSettle();
+    Drag(Top(0), Find("GroupX").GetTransform().GetPosition());
+    Seconds(1.2f);
+    ASSERT_EQ(Tile("GroupZT0").GetForcedColor(), ColorType::RED);
+    ArmPopup(Popup(), GlobalBonusType::CLEAR);
+    Press(Find("GroupXT1").GetTransform().GetPosition());
+    EXPECT_EQ(Tile("GroupYT0").GetForcedColor(), ColorType::NONE);
+    EXPECT_EQ(Tile("GroupZT0").GetForcedColor(), ColorType::RED);
+    Seconds(0.6f);
+    EXPECT_EQ(TryFind("LinkXY"), nullptr);
+    ASSERT_NE(TryFind("LinkYZ"), nullptr);
+    EXPECT_EQ(MaterialOf(Find("LinkYZ").GetComponent<LinkController>()->fill), "Materials/Color/Red");
     DisarmPopup(Popup());
 }
 
@@ -156,25 +179,26 @@ TEST_F(GlobalBonus, RotateTurnsTheGroupHalfATurnAndSpendsOne) {
     StartAndSettle();
     GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 1);
     const hl::Ref<BlockGroupController> group = Top(1);
+    const hl::Ref<BlockGroupController> other = Top(2);
     const glm::vec3 home = group->GetTransform().GetPosition();
     const glm::vec3 before = group->GetTransform().Forward();
     ArmPopup(Popup(), GlobalBonusType::ROTATE);
     TakeSounds();
     Press(home);
     EXPECT_FALSE(group->GetDragObject()->isDragging);
+    EXPECT_EQ(GlobalBonusDatabase::GetGlobalBonus(GlobalBonusType::ROTATE), 0);
+    // The popup counts as open until its closing slide ends: a second group
+    // pressed at once turns too, with none left to spend.
+    Press(other->GetTransform().GetPosition());
     Seconds(0.2f);
     EXPECT_NEAR(glm::dot(group->GetTransform().Forward(), before), -1.0f, 1e-3f);
+    EXPECT_NEAR(glm::dot(other->GetTransform().Forward(), before), -1.0f, 1e-3f);
     EXPECT_EQ(GlobalBonusDatabase::GetGlobalBonus(GlobalBonusType::ROTATE), 0);
-    // The release of that press took the refused path: back home, no select sound.
+    // The release of each press took the refused path: back home, no select sound.
     const std::vector<PlayedSound> played = TakeSounds();
     EXPECT_EQ(CountOf(played, "Sounds/select-match"), 0);
-    EXPECT_EQ(CountOf(played, "Sounds/release-wrong"), 1);
+    EXPECT_EQ(CountOf(played, "Sounds/release-wrong"), 2);
     EXPECT_NEAR(glm::length(group->GetTransform().GetPosition() - home), 0.0f, 1e-4f);
-    // Still armed (the popup closes only at the end of its slide): a second turn, none left to spend.
-    Press(home);
-    Seconds(0.2f);
-    EXPECT_NEAR(glm::dot(group->GetTransform().Forward(), before), 1.0f, 1e-3f);
-    EXPECT_EQ(GlobalBonusDatabase::GetGlobalBonus(GlobalBonusType::ROTATE), 0);
     DisarmPopup(Popup());
 }
 

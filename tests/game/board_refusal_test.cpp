@@ -79,6 +79,40 @@ TEST_F(Refusal, EveryRefusedReleasePlaysItsSoundsAndSendsTheGroupBack) {
     EXPECT_FALSE(Group("GroupB").IsDone());
 }
 
+TEST_F(Refusal, ATileShowsItsForcedColourWhateverItIsAskedToShow) {
+    TileController& forced = Tile("GroupBT0");
+    ASSERT_EQ(forced.GetForcedColor(), ColorType::RED);
+    forced.SetColor(ColorType::GREEN, true);
+    EXPECT_EQ(MaterialOf(forced.model), "Materials/Color/Transparent/Red");
+    forced.SetColor(ColorType::NONE, false);
+    EXPECT_EQ(MaterialOf(forced.model), "Materials/Color/Red");
+    TileController& free = Tile("GroupBT2");
+    free.SetColor(ColorType::NONE, true);
+    EXPECT_EQ(MaterialOf(free.model), "Materials/Color/None");
+}
+
+TEST_F(Refusal, AForcedTileKeepsTheLastBlockThatCrossedItAndRefusesUntilAnotherComes) {
+    const hl::Ref<BlockGroupController> group = Top(0);  // "GYY"
+    // Cross GroupB and come back: its forced tile still records the green block.
+    hl::ScriptedPointer& pointer = runtime.GetPointer();
+    const glm::vec3 start = group->GetTransform().GetPosition();
+    pointer.PressAt(ScreenOf(start));
+    Frames(1);
+    const glm::vec3 lifted = group->GetTransform().GetPosition();
+    const glm::vec3 over = Find("GroupB").GetTransform().GetPosition();
+    pointer.MoveTo(ScreenOf(start + glm::vec3(over.x - lifted.x, 0.0f, over.z - lifted.z)), 6);
+    pointer.MoveTo(ScreenOf(start), 6);
+    Frames(13);
+    TileController& forced = Tile("GroupBT0");
+    EXPECT_FALSE(forced.IsPreFill());
+    ASSERT_TRUE(forced.GetBlockController());
+    EXPECT_EQ(forced.GetBlockController()->colorType, ColorType::GREEN);
+    EXPECT_FALSE(Tile("GroupBT1").GetBlockController());
+    EXPECT_FALSE(Group("GroupB").CanPreview());
+    pointer.Release();
+    Frames(1);
+}
+
 TEST_F(Refusal, TheWrongMoveIconStandsOverTheSecondTile) {
     hl::Transform& icons = Find("Content").GetTransform();
     const int iconsBefore = icons.GetChildCount();

@@ -17,3 +17,19 @@ TEST_F(BoardSmoke, LoadsDealsAndShowsTheFirstStep) {
 
 }  // namespace
 }  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+TEST_F(BoardSmoke, LeavingTheSceneNeitherLoadsAStepNorAsksForTheWin) {
+    Load(4, 2, {"RGB", "GGG", "BBB"});
+    StartAndSettle();
+    DataState::GameState = GameState::IN_GAME;
+    EXPECT_NO_THROW(engine().LoadSceneNow("BoardTest"));
+    Frames(2);
+    EXPECT_EQ(TryFind("Step"), nullptr);
+    EXPECT_EQ(DataState::GameState, GameState::IN_GAME);
+}
+
+}  // namespace
+}  // namespace boardtest

@@ -36,7 +36,9 @@ TEST_F(Deck, TheBoxOpensThenDealsOneGroupIntoEachColumnEveryFiftieth) {
     Spawner().OnStart();
     DataState::GameState = GameState::IN_GAME;
     Mark();
-    EXPECT_NEAR(Until([&] { return Dealt() == 1; }), 0.55f, 2 * kTolerance);
+    Frames(1);
+    EXPECT_NEAR(Find("Flap").GetTransform().GetLocalPosition().y, 1.0f / 12.0f, 1e-3f);  // "Open" plays
+    EXPECT_NEAR(Until([&] { return Dealt() == 1; }), 0.55f, kTolerance);
     Seconds(0.5f);
     TakeSounds();
     Mark();
@@ -47,6 +49,7 @@ TEST_F(Deck, TheBoxOpensThenDealsOneGroupIntoEachColumnEveryFiftieth) {
     }
     Seconds(0.05f);
     EXPECT_EQ(CountOf(TakeSounds(), "Sounds/open-box"), 1);
+    EXPECT_NEAR(Find("Flap").GetTransform().GetLocalPosition().y, 3.0f, 1e-3f);  // "Take" played
     EXPECT_EQ(Label(), "3");
     EXPECT_FALSE(Spawner().IsSpawning());
 }
@@ -84,10 +87,10 @@ TEST_F(Deck, AQueueOfSixteenEndsOnItsSixthDeal) {
     EXPECT_EQ(Label(), "0");
     // 0.5 s after the close starts the bonus box comes; the old box leaves at 1.65 s.
     const float bonus = Until([&] { return !(Spawner().GetCardboardController() == firstBox); });
-    EXPECT_NEAR(bonus - ended, 0.5f, 2 * kTolerance);
+    EXPECT_NEAR(bonus - ended, 0.5f, kTolerance);
     EXPECT_TRUE(Spawner().GetCardboardController()->isBonusBox);
-    EXPECT_NEAR(Until([&] { return !firstBox; }) - ended, 1.65f, 2 * kTolerance);
-    EXPECT_NEAR(Until([&] { return ColliderOn(); }) - ended, 0.5f + 0.75f + 0.4f, 2 * kTolerance);
+    EXPECT_NEAR(Until([&] { return !firstBox; }) - ended, 1.65f, kTolerance);
+    EXPECT_NEAR(Until([&] { return ColliderOn(); }) - ended, 0.5f + 0.75f + 0.4f, kTolerance);
     EXPECT_NEAR(glm::length(Spawner().GetCardboardController()->GetTransform().GetLocalPosition()), 0.0f, 1e-4f);
 }
 
@@ -127,6 +130,13 @@ TEST_F(Deck, ADealCoversTheColumnAndADropUncoversIt) {
         EXPECT_EQ(column[i]->GetBlockControllerByIndex(0)->GetSavedColor(), i == 0 ? ColorType::RED : ColorType::YELLOW);
         EXPECT_FALSE(column[i]->GetComponent<hl::BoxCollider>()->IsEnabled());
     }
+    // A press that reaches a covered group (through one of its blocks) lifts nothing.
+    TakeSounds();
+    column[0]->GetDragObject()->OnPointerDown();
+    EXPECT_FALSE(column[0]->GetDragObject()->isDragging);
+    column[0]->GetDragObject()->OnPointerUp();
+    Frames(1);
+    EXPECT_TRUE(TakeSounds().empty());
     // Dropping the top reveals the group under it 0.25 s later.
     Drag(column[2], Find("GroupA").GetTransform().GetPosition());
     EXPECT_TRUE(column[1]->IsHidden());

@@ -35,7 +35,8 @@ protected:
         MoneyDatabase::SetMoney(20);
         DataState::GameState = GameState::IS_WINNING;
         Mark();
-        Spawner().PlayEndLevel([this] { endedAt = static_cast<float>(frame - mark) * kFrame; });
+        // Called inside a frame, before the fixture counts it.
+        Spawner().PlayEndLevel([this] { endedAt = static_cast<float>(frame + 1 - mark) * kFrame; });
     }
     int Coins() { return static_cast<int>(scene().FindObjectsOfType<CoinMove>().size()); }
     std::vector<float> DealTimes() {
@@ -63,12 +64,12 @@ TEST_F(Payout, SevenGroupsLeftAtPositionNinePaySevenCoins) {
         EXPECT_FALSE(group);
     }
     Until([&] { return endedAt >= 0.0f; });
-    EXPECT_NEAR(endedAt, 1.9f, 2 * kTolerance);
+    EXPECT_NEAR(endedAt, 1.9f, kTolerance);
     const std::vector<float> deals = DealTimes();
     ASSERT_EQ(deals.size(), 3u);
-    EXPECT_NEAR(deals[0], 0.75f, 2 * kTolerance);
-    EXPECT_NEAR(deals[1], 1.0f, 2 * kTolerance);
-    EXPECT_NEAR(deals[2], 1.25f, 2 * kTolerance);
+    EXPECT_NEAR(deals[0], 0.75f, kTolerance);
+    EXPECT_NEAR(deals[1], 1.0f, kTolerance);
+    EXPECT_NEAR(deals[2], 1.25f, kTolerance);
     // Positions 9 to 15 went into columns 0, 1, 2, 0, 1, 2, 0.
     int perColumn[3] = {0, 0, 0};
     for (const hl::Ref<BlockGroupController>& group : Spawner().GetBlockGroupControllers()) {
@@ -101,7 +102,7 @@ TEST_F(Payout, EmptyCases) {
         int coins;
     };
     const Case cases[] = {
-        {"no group on the columns", 16, 3, true, kFrame, 0, 0},
+        {"no group on the columns", 16, 3, true, kFrame, 0, 0},  // at once, in the call
         {"the position at the end", 6, 2, false, 1.0f + kFrame, 0, 0},
         {"one group left", 16, 5, false, 1.25f + kFrame, 1, 1},
     };
@@ -121,7 +122,7 @@ TEST_F(Payout, EmptyCases) {
         Pay();
         Frames(1);
         Until([&] { return endedAt >= 0.0f; });
-        EXPECT_NEAR(endedAt, c.onEnd, 2 * kTolerance);
+        EXPECT_NEAR(endedAt, c.onEnd, kTolerance);
         Seconds(2.0f);
         EXPECT_EQ(static_cast<int>(DealTimes().size()), c.dealsPaid);
         EXPECT_EQ(MoneyDatabase::GetMoney(), 20 + c.coins);

@@ -27,7 +27,7 @@ TEST_F(GuidedTutorial, LevelOneTwoDragStepsThenFreePlay) {
     StartLevel();
     ASSERT_EQ(GroupsOnDeck(), 3);
     EXPECT_FALSE(Tutorial().GetHand()) << "no hand before OnStart";
-    EXPECT_FALSE(Tutorial().GetDataTutorial().has_value());
+    EXPECT_EQ(Tutorial().GetDataTutorial(), nullptr);
 
     Seconds(0.5f);
     Tutorial().OnStart();
@@ -42,7 +42,7 @@ TEST_F(GuidedTutorial, LevelOneTwoDragStepsThenFreePlay) {
     EXPECT_EQ(TilesOn(*Group("top")), 1);
     EXPECT_EQ(TilesOn(*Group("bottom")), 0);
     EXPECT_FALSE(ColliderOn(Deck().GetGameObject()));
-    ASSERT_TRUE(Tutorial().GetDataTutorial().has_value());
+    ASSERT_NE(Tutorial().GetDataTutorial(), nullptr);
     EXPECT_EQ(Tutorial().GetDataTutorial()->blockIndex, 0);
     EXPECT_EQ(Tutorial().GetDataTutorial()->tileGroupIndex, 1);
 
@@ -89,7 +89,7 @@ TEST_F(GuidedTutorial, LevelOneTwoDragStepsThenFreePlay) {
     EXPECT_EQ(Tutorial().GetIndexStep(), 2);
     EXPECT_TRUE(ColliderOn(Deck().GetGameObject()));
     EXPECT_TRUE(ColliderOn(Top(2)->GetGameObject()));
-    ASSERT_TRUE(Tutorial().GetDataTutorial().has_value());
+    ASSERT_NE(Tutorial().GetDataTutorial(), nullptr);
     EXPECT_EQ(Tutorial().GetDataTutorial()->blockIndex, 1) << "the last step after the end";
 
     // Free play: the box deals the rest of the queue.
@@ -183,7 +183,7 @@ TEST_F(GuidedTutorial, OtherLevelsAreLeftAlone) {
         Load(level);
         StartTutorial();
         EXPECT_FALSE(Tutorial().GetHand());
-        EXPECT_FALSE(Tutorial().GetDataTutorial().has_value());
+        EXPECT_EQ(Tutorial().GetDataTutorial(), nullptr);
         for (int column = 0; column < 3; ++column) {
             EXPECT_TRUE(ColliderOn(Top(column)->GetGameObject())) << column;
         }

@@ -6,6 +6,7 @@
 #include "FreshGame.h"
 #include "GameTypes.h"
 #include "Global/LevelDatabase.h"
+#include "Tutorial/PopupTutorialMessage.h"
 #include "Tutorial/TutorialController.h"
 #include "Tutorial/TutorialMessageController.h"
 #include "Tutorial/TutorialStep.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -33,7 +35,13 @@ constexpr char kScene[] = R"({ "objects": [ {
     { "name": "Tutorial", "components": [ { "type": "TutorialController",
                                             "fields": { "hand": "hand", "containerMessage": "container" } } ] },
     { "name": "Message", "id": "message", "components": [ { "type": "RectTransform" },
-                                                          { "type": "TutorialMessageController" } ] }
+                                                          { "type": "TutorialMessageController" } ] },
+    { "name": "Popup", "components": [ { "type": "RectTransform" },
+                                       { "type": "PopupTutorialMessage", "fields": { "content": "panel", "title": "title" } } ],
+      "children": [ { "name": "Panel", "id": "panel", "active": false,
+                      "components": [ { "type": "RectTransform", "fields": { "anchorMin": [0, 1], "anchorMax": [1, 2] } } ],
+                      "children": [ { "name": "Title", "id": "title",
+                                      "components": [ { "type": "RectTransform" }, { "type": "Text" } ] } ] } ] }
   ] } ] })";
 
 class StepTemplateTutorial : public FreshGame {
@@ -172,6 +180,34 @@ TEST_F(StepTemplateTutorial, MessageGoesOneSecondAfterTheFirstTap) {
     EXPECT_TRUE(message);
     Seconds(0.15f);
     EXPECT_FALSE(message);
+}
+
+// The tutorial message popup closes at any tap, and again at every later tap
+// while its object is active.
+TEST_F(StepTemplateTutorial, PopupMessageClosesAtAnyTap) {
+    Load(1);
+    PopupTutorialMessage& popup = *Child("Popup").GetComponent<PopupTutorialMessage>();
+    ASSERT_TRUE(popup.content && popup.title);
+    hl::GameObject& panel = popup.content->GetGameObject();
+    popup.Open();
+    Seconds(0.2f);
+    ASSERT_TRUE(panel.IsActiveSelf());
+    EXPECT_EQ(popup.content->GetAnchorMin(), glm::vec2(0.0f, 0.0f));
+
+    runtime.GetPointer().Click({900.0f, 40.0f});
+    Seconds(0.1f);
+    EXPECT_TRUE(panel.IsActiveSelf()) << "still sliding out";
+    Seconds(0.15f);
+    EXPECT_FALSE(panel.IsActiveSelf());
+    EXPECT_EQ(popup.content->GetAnchorMin(), glm::vec2(0.0f, 1.0f));
+    EXPECT_EQ(popup.content->GetAnchorMax(), glm::vec2(1.0f, 2.0f));
+
+    // Opened again by hand while the panel is in view, a tap closes it again.
+    popup.Open();
+    Seconds(0.2f);
+    runtime.GetPointer().Click({10.0f, 10.0f});
+    Seconds(0.3f);
+    EXPECT_FALSE(panel.IsActiveSelf());
 }
 
 }  // namespace

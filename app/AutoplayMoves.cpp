@@ -1,0 +1,264 @@
+#include "AutoplayMoves.h"
+
+#include <map>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "AutoplayPlanner.h"
+#include "Board/BlockGroupController.h"
+#include "Board/CardboardController.h"
+#include "Board/DragObject.h"
+#include "Board/SpawnerController.h"
+#include "Board/TileController.h"
+#include "Board/TileGroupController.h"
+#include "Controllers/UI/LoseController.h"
+#include "Controllers/UI/MainMenuController.h"
+#include "Controllers/UI/WinController.h"
+#include "Global/DataState.h"
+#include "Global/MoneyDatabase.h"
+#include "UI/EndGameButtonController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+constexpr float kFingerSpeed = 70.0f;  // pixels a frame
+constexpr int kMaxDragFrames = 90;
+constexpr double kSettle = 0.9;        // after a drop or a refusal
+constexpr double kAfterTap = 0.6;
+constexpr double kLook = 0.25;         // when nothing can be done yet
+
+hl::Scene& CurrentScene() { return hl::Engine::Current().GetScene(); }
+
+glm::vec2 ToScreen(const glm::vec3& world) {
+    const glm::vec3 screen = hl::Camera::Main()->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+bool AtFullSize(const hl::Component& component) {
+    return component.GetTransform().GetLocalScale().x >= 0.999f && component.GetGameObject().IsActiveInHierarchy();
+}
+
+}  // namespace
+
+AutoplayMoves::AutoplayMoves(hl::Runtime& runtime, const std::uint32_t seed) : _runtime(runtime), _random(seed) {}
+
+void AutoplayMoves::WaitFor(const double seconds) { _waitUntil = hl::Time::GameTime() + seconds; }
+
+bool AutoplayMoves::Waiting() const { return hl::Time::GameTime() < _waitUntil; }
+
+void AutoplayMoves::Click(const glm::vec2& screen) {
+    _runtime.GetPointer().Click(screen);
+    _pointer = screen;
+}
+
+void AutoplayMoves::ClickRect(hl::RectTransform& rect) {
+    const hl::PixelRect area = rect.GetScreenRect();
+    Click({area.x + area.width * 0.5f, area.y + area.height * 0.5f});
+}
+
+AutoplayMoves::Outcome AutoplayMoves::Step() {
+    if (!_runtime.GetPointer().IsDone()) {
+        return Outcome::None;
+    }
+    if (_phase == Phase::Settling && !Waiting()) {
+        // A drop that ends the level still counts as a move.
+        _phase = Phase::Idle;
+        if (_dragged) {
+            // Still in its column: the drop was refused.
+            _refused.insert({_dragged.Get(), _target.Get()});
+            return Outcome::None;
+        }
+        _refused.clear();
+        return Outcome::Moved;
+    }
+    hl::Scene& scene = CurrentScene();
+    switch (DataState::GameState) {
+    case GameState::MAIN_MENU: {
+        _reported = false;
+        const hl::Ref<MainMenuController> menu = scene.FindObjectOfType<MainMenuController>();
+        if (!menu || DataState::isFromNextLevel || !menu->content->IsActiveInHierarchy()) {
+            _menuSeen = false;
+            return Outcome::None;
+        }
+        if (!_menuSeen) {
+            _menuSeen = true;
+            WaitFor(1.2);  // the play button slides in
+            return Outcome::None;
+        }
+        if (!Waiting()) {
+            ClickRect(*menu->playButton);
+            WaitFor(5.0);
+        }
+        return Outcome::None;
+    }
+    case GameState::IN_GAME:
+        return StepInGame();
+    case GameState::WIN: {
+        const hl::Ref<WinController> win = scene.FindObjectOfType<WinController>();
+        if (!_reported && win && AtFullSize(*win->continueButton)) {
+            _reported = true;
+            return Outcome::Won;
+        }
+        return Outcome::None;
+    }
+    case GameState::LOSE: {
+        const hl::Ref<LoseController> lose = scene.FindObjectOfType<LoseController>();
+        if (!_reported && lose && AtFullSize(*lose->retryButton)) {
+            _reported = true;
+            return Outcome::Lost;
+        }
+        return Outcome::None;
+    }
+    default:
+        return Outcome::None;
+    }
+}
+
+void AutoplayMoves::LeaveLevel() {
+    hl::Scene& scene = CurrentScene();
+    if (DataState::GameState == GameState::WIN) {
+        ClickRect(*scene.FindObjectOfType<WinController>()->continueButton);
+    } else if (DataState::GameState == GameState::LOSE) {
+        ClickRect(*scene.FindObjectOfType<LoseController>()->retryButton);
+    }
+    _phase = Phase::Idle;
+    _refused.clear();
+    _dragged.Reset();
+    _target.Reset();
+}
+
+AutoplayMoves::Outcome AutoplayMoves::StepInGame() {
+    switch (_phase) {
+    case Phase::Dragging:
+        Drag();
+        return Outcome::None;
+    case Phase::Settling:
+        return Outcome::None;
+    case Phase::Idle:
+        break;
+    }
+    if (Waiting()) {
+        return Outcome::None;
+    }
+    if (StartDrag()) {
+        return Outcome::None;
+    }
+    if (TapBox(false) || TapBox(true) || PressGiveUp()) {
+        return Outcome::None;
+    }
+    WaitFor(kLook);
+    return Outcome::None;
+}
+
+bool AutoplayMoves::StartDrag() {
+    hl::Scene& scene = CurrentScene();
+    const hl::Ref<SpawnerController> spawner = scene.FindObjectOfType<SpawnerController>();
+    if (!spawner || spawner->IsSpawning()) {
+        return false;
+    }
+    const AutoplayPlanner planner(*spawner);
+    const std::vector<hl::Ref<TileGroupController>> tileGroups = scene.FindObjectsOfType<TileGroupController>();
+    const std::map<const TileController*, ColorType> asItStands;
+    std::vector<std::pair<hl::Ref<BlockGroupController>, hl::Ref<TileGroupController>>> best;
+    int bestScore = -1;
+    for (int column = 0; column < 3; ++column) {
+        const hl::Ref<BlockGroupController> group = spawner->GetLastBlockGroupController(column);
+        if (!group || group->IsHidden()) {
+            continue;
+        }
+        for (const hl::Ref<TileGroupController>& tiles : tileGroups) {
+            if (tiles->IsHidden() || !AutoplayPlanner::Fits(AutoplayPlanner::ShapeOf(*group), *tiles, asItStands) ||
+                _refused.count({group.Get(), tiles.Get()}) != 0) {
+                continue;
+            }
+            const int score = planner.Score(*group, *tiles, tileGroups);
+            if (score > bestScore) {
+                bestScore = score;
+                best.clear();
+            }
+            if (score == bestScore) {
+                best.emplace_back(group, tiles);
+            }
+        }
+    }
+    if (best.empty()) {
+        return false;
+    }
+    const auto& [group, tiles] = best[static_cast<std::size_t>(_random.NextInt(0, static_cast<int>(best.size())))];
+    _dragged = group;
+    _target = tiles;
+    _pointer = ToScreen(group->GetTransform().GetPosition());
+    _runtime.GetPointer().PressAt(_pointer);
+    _dragFrames = 0;
+    _phase = Phase::Dragging;
+    return true;
+}
+
+void AutoplayMoves::Drag() {
+    _dragFrames += 1;
+    hl::Transform* middle = _target ? _target->GetMiddleTile() : nullptr;
+    if (!_dragged || middle == nullptr || _dragFrames > kMaxDragFrames) {
+        _runtime.GetPointer().Release();
+        _phase = Phase::Settling;
+        WaitFor(kSettle);
+        return;
+    }
+    const glm::vec3 tile = middle->GetPosition();
+    const glm::vec3 held = _dragged->GetTransform().GetPosition();
+    // Where the group is over the board, seen at the tile's height.
+    const glm::vec2 error = ToScreen(tile) - ToScreen({held.x, tile.y, held.z});
+    const float distance = glm::length(error);
+    if (distance < 2.0f && _dragFrames > 3) {
+        _runtime.GetPointer().Wait(2);
+        _runtime.GetPointer().Release();
+        _phase = Phase::Settling;
+        WaitFor(kSettle);
+        return;
+    }
+    const glm::vec2 step = distance > kFingerSpeed ? error * (kFingerSpeed / distance) : error;
+    _pointer += step;
+    _runtime.GetPointer().MoveTo(_pointer, 1);
+}
+
+bool AutoplayMoves::TapBox(const bool forPurchase) {
+    const hl::Ref<SpawnerController> spawner = CurrentScene().FindObjectOfType<SpawnerController>();
+    if (!spawner || spawner->IsSpawning()) {
+        return false;
+    }
+    const hl::Ref<CardboardController> box = spawner->GetCardboardController();
+    const bool isBonus = box && box->isBonusBox;
+    if (forPurchase) {
+        if (!isBonus || box->IsOpening() || MoneyDatabase::GetMoney() < SpawnerController::kBonusPrice) {
+            return false;
+        }
+    } else {
+        const int queued = spawner->GetBlockGroupsQueue() ? static_cast<int>(spawner->GetBlockGroupsQueue()->size()) : 0;
+        if (isBonus || spawner->GetIndexQueue() >= queued) {
+            return false;
+        }
+    }
+    const hl::Ref<hl::BoxCollider> collider = spawner->GetComponent<hl::BoxCollider>();
+    const glm::vec3 centre = collider ? collider->WorldBox().center : spawner->GetTransform().GetPosition();
+    Click(ToScreen(centre));
+    WaitFor(kAfterTap);
+    return true;
+}
+
+bool AutoplayMoves::PressGiveUp() {
+    const hl::Ref<EndGameButtonController> giveUp = CurrentScene().FindObjectOfType<EndGameButtonController>();
+    if (!giveUp || !giveUp->IsShow()) {
+        return false;
+    }
+    ClickRect(*giveUp->GetComponent<hl::RectTransform>());
+    WaitFor(kAfterTap);
+    return true;
+}
+

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <utility>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Ref.h"
+
+namespace hl {
+class Runtime;
+class RectTransform;
+}  // namespace hl
+class BlockGroupController;
+class TileGroupController;
+
+// The finger of the autoplay bot: each frame it looks at the game and moves
+// the scripted pointer as a player would.
+class AutoplayMoves {
+public:
+    enum class Outcome { None, Moved, Won, Lost };
+
+    AutoplayMoves(hl::Runtime& runtime, std::uint32_t seed);
+
+    // Called once a frame, after the frame ran.
+    Outcome Step();
+    // Presses continue or retry on the end screen just reported.
+    void LeaveLevel();
+
+private:
+    enum class Phase { Idle, Dragging, Settling };
+
+    Outcome StepInGame();
+    bool StartDrag();
+    void Drag();
+    bool TapBox(bool forPurchase);
+    bool PressGiveUp();
+    void Click(const glm::vec2& screen);
+    void ClickRect(hl::RectTransform& rect);
+    void WaitFor(double seconds);
+    bool Waiting() const;
+
+    hl::Runtime& _runtime;
+    hl::Random _random;
+    Phase _phase = Phase::Idle;
+    double _waitUntil = 0.0;
+    hl::Ref<BlockGroupController> _dragged;
+    hl::Ref<TileGroupController> _target;
+    glm::vec2 _pointer{0.0f};
+    int _dragFrames = 0;
+    bool _reported = false;
+    bool _menuSeen = false;
+    // Pairs of block group and tile group that a drop refused on this board.
+    std::set<std::pair<const void*, const void*>> _refused;
+};

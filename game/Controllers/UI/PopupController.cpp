@@ -1,0 +1,56 @@
+#include "Controllers/UI/PopupController.h"
+
+#include "UI/UITweens.h"
+#include "engine/anim/Tweens.h"
+#include "engine/content/FieldVisitor.h"
+
+namespace {
+
+constexpr float kSlide = 0.15f;
+
+}  // namespace
+
+void PopupController::Start() {
+    if (closeButton) {
+        closeButton->RemoveAllListeners();
+        closeButton->AddListener([this] { Close(); });
+    }
+}
+
+void PopupController::OnDestroy() {
+    if (closeButton) {
+        closeButton->RemoveAllListeners();
+    }
+}
+
+void PopupController::Open() {
+    // A popup without a panel (a test scene of the board) neither opens nor closes.
+    if (!content) {
+        return;
+    }
+    content->GetGameObject().SetActive(true);
+    hl::Tweens::NewSequence()
+        .Insert(0.0f, AnchorMinTo(*content, {0.0f, 0.0f}, kSlide))
+        .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 1.0f}, kSlide))
+        .SetTarget(GetGameObject().Watch())
+        .OnComplete([this] { OnOpened(); });
+}
+
+void PopupController::Close() {
+    if (!content) {
+        return;
+    }
+    hl::Tweens::NewSequence()
+        .Insert(0.0f, AnchorMinTo(*content, {0.0f, 1.0f}, kSlide))
+        .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 2.0f}, kSlide))
+        .SetTarget(GetGameObject().Watch())
+        .OnComplete([this] {
+            content->GetGameObject().SetActive(false);
+            OnClosed();
+        });
+}
+
+void PopupController::Fields(hl::FieldVisitor& visitor) {
+    visitor.Field("content", content);
+    visitor.Field("closeButton", closeButton);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+// Base of the popups: open slides the panel down into view, close slides it
+// up out of view; the subclass hears when each slide has ended.
+class PopupController : public hl::Component {
+public:
+    hl::Ref<hl::RectTransform> content;
+    hl::Ref<hl::Button> closeButton;
+
+    virtual void Open();
+    void Close();
+    virtual void OnClosed() = 0;
+    virtual void OnOpened() = 0;
+
+    void Start() override;
+    void OnDestroy() override;
+    void Fields(hl::FieldVisitor& visitor) override;
+
+protected:
+    PopupController() = default;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+
+// Why a level was lost.
+enum class LoseType : std::int32_t {
+    OUT_OF_MOVES = 0,  // the player gave up with no move left
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+// A full screen that can be shown and hidden.
+class IMenuController {
+public:
+    virtual ~IMenuController() = default;
+
+    virtual void Show(bool isAnimate) = 0;
+    // Calls onHide (when given) once the screen is hidden.
+    virtual void Hide(std::function<void()> onHide) = 0;
+};

@@ -1,0 +1,6 @@
+#include "Settings/SettingsMenuItem.h"
+
+void SettingsMenuItem::Awake() {
+    ImageItem = GetComponent<hl::Image>();
+    TransformItem = &GetTransform();
+}

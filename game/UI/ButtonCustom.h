@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Shrinks its UI element while a pointer holds it down.
+class ButtonCustom : public hl::Component {
+public:
+    void OnUIPointerDown(const hl::PointerEventData& event) override;
+    void OnUIPointerUp(const hl::PointerEventData& event) override;
+    bool HandlesPointer(hl::PointerEventType type) const override;
+
+private:
+    bool _isPlaying = false;
+};

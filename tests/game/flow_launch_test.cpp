@@ -1,0 +1,83 @@
+#include "Sound/SoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "flow_Fixture.h"
+
+namespace flowtest {
+namespace {
+
+using FlowLaunch = FlowGame;
+
+TEST_F(FlowLaunch, FirstLaunchStartsLevelOneWithoutTheMenu) {
+    Launch();
+    EXPECT_EQ(hl::Store().GetInt(Constants::firstOpenKey, -1), -1);
+    Frames(1);
+    EXPECT_EQ(hl::Store().GetInt(Constants::firstOpenKey, -1), 0);
+    EXPECT_TRUE(DataState::isFromNextLevel);
+    ASSERT_TRUE(RunUntil([this] { return SceneName() == "MainScene"; }));
+    const hl::Ref<MainMenuController> menu = Only<MainMenuController>();
+    bool menuShown = false;
+    ASSERT_TRUE(RunUntil([&] {
+        menuShown = menuShown || menu->content->IsActiveInHierarchy();
+        return DataState::GameState == GameState::IN_GAME;
+    }));
+    EXPECT_FALSE(menuShown);
+    EXPECT_EQ(Events(), std::vector<hl::AnalyticsEvent>{Started("1")});
+    EXPECT_EQ(TextOf(Only<AllTimeController>()->levelText), "Level 1");
+    // The menu started no music.
+    EXPECT_FALSE(Only<SoundManager>()->GetBackgroundAudioSource()->GetClip());
+}
+
+TEST_F(FlowLaunch, LaterLaunchShowsTheMenuAndWaitsForPlay) {
+    MarkOpenedBefore();
+    Launch();
+    EXPECT_FALSE(DataState::isFromNextLevel);
+    ASSERT_TRUE(RunUntil([this] { return SceneName() == "MainScene"; }));
+    Seconds(3.0);
+    EXPECT_EQ(DataState::GameState, GameState::MAIN_MENU);
+    const hl::Ref<MainMenuController> menu = Only<MainMenuController>();
+    EXPECT_TRUE(menu->content->IsActiveInHierarchy());
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(TextOf(menu->chapterText), "CHAPTER 1");
+    EXPECT_EQ(TextOf(menu->playButton->GetComponentInChildren<hl::Text>(true)), "Level 1");
+    const hl::Ref<hl::AudioSource> music = Only<SoundManager>()->GetBackgroundAudioSource();
+    EXPECT_TRUE(music->GetClip());
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(menu->playButton->GetAnchorMin(), glm::vec2(0.5f, 0.0f));
+
+    Click(*menu->playButton);
+    Click(*menu->playButton);  // the play button acts once
+    // The fade of 0.5 s, then the level start.
+    Seconds(0.4);
+    EXPECT_TRUE(Events().empty());
+    ASSERT_TRUE(RunUntil([this] { return !Events().empty(); }, 0.3));
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME, 1.0));
+    Seconds(1.0);
+    EXPECT_EQ(Events(), std::vector<hl::AnalyticsEvent>{Started("1")});
+    EXPECT_FALSE(menu->content->IsActiveSelf());
+}
+
+struct ChapterCase {
+    int level;
+    const char* chapter;
+};
+
+class FlowChapter : public FlowGame, public testing::WithParamInterface<ChapterCase> {};
+
+TEST_P(FlowChapter, MenuShowsTheChapterAndTheLevel) {
+    LevelDatabase::SetCurrentLevel(GetParam().level);
+    MarkOpenedBefore();
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return SceneName() == "MainScene"; }));
+    Frames(2);
+    const hl::Ref<MainMenuController> menu = Only<MainMenuController>();
+    EXPECT_EQ(TextOf(menu->chapterText), GetParam().chapter);
+    EXPECT_EQ(TextOf(menu->playButton->GetComponentInChildren<hl::Text>(true)),
+              "Level " + std::to_string(GetParam().level));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FlowChapter,
+                         testing::Values(ChapterCase{1, "CHAPTER 1"}, ChapterCase{5, "CHAPTER 1"},
+                                         ChapterCase{6, "CHAPTER 2"}, ChapterCase{11, "CHAPTER 3"}));
+
+}  // namespace
+}  // namespace flowtest

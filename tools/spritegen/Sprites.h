@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace spritegen {
+
+struct Sprite {
+    std::string name;  // resource path under Images/, without ".png"
+    Canvas canvas;
+};
+
+// Every sprite of the game, drawn afresh; the same on every run.
+std::vector<Sprite> AllSprites();
+
+}  // namespace spritegen
