@@ -3,6 +3,7 @@
 #include "Board/BoardTypes.h"
 #include "Global/FlowTypes.h"
 #include "Sound/SoundManager.h"
+#include "Tutorial/TutorialTypes.h"
 #include "UI/LevelMarkerTypes.h"
 #include "engine/content/ComponentRegistry.h"
 
@@ -10,5 +11,6 @@ void RegisterGameTypes() {
     hl::ComponentRegistry::Register<SoundManager>("SoundManager");
     RegisterBoardTypes();
     RegisterFlowTypes();
+    RegisterTutorialTypes();
     RegisterLevelMarkerTypes();
 }

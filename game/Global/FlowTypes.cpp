@@ -10,8 +10,6 @@
 #include "Models/Enums/LoseType.h"
 #include "Settings/SettingsMenu.h"
 #include "Settings/SettingsMenuItem.h"
-#include "Tutorial/HandController.h"
-#include "Tutorial/TutorialManager.h"
 #include "UI/AllTimeController.h"
 #include "UI/ButtonCustom.h"
 #include "UI/EndGameButtonController.h"
@@ -48,8 +46,6 @@ void RegisterFlowTypes() {
     hl::ComponentRegistry::Register<SettingsMenuItem>("SettingsMenuItem");
     hl::ComponentRegistry::Register<ButtonCustom>("ButtonCustom");
     hl::ComponentRegistry::Register<Shine>("Shine");
-    hl::ComponentRegistry::Register<TutorialManager>("TutorialManager");
-    hl::ComponentRegistry::Register<HandController>("HandController");
 
     // Buttons of the scene may be bound to these.
     hl::MethodRegistry::Register<InGameController>("InGameController.OnSettings", &InGameController::OnSettings);

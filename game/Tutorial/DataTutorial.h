@@ -1,13 +1,11 @@
 #pragma once
 
-// One step of the guided tutorial: the block group of a deck column onto a
-// tile group, or a tap on the deck's box.
+// One step of the guided tutorial: the move the hand acts out.
 class DataTutorial {
 public:
-    DataTutorial(const int blockI, const int tileGroupI, const bool isD)
-        : blockIndex(blockI), tileGroupIndex(tileGroupI), isDeck(isD) {}
+    DataTutorial(int blockI, int tileGroupI, bool isD);
 
-    int blockIndex;      // deck column 0..2
-    int tileGroupIndex;  // 1: the group of the first link's tile1; 2: of its tile2; 0: none
-    bool isDeck;         // the move is a tap on the box
+    int blockIndex = 0;      // deck column of the block group to drag
+    int tileGroupIndex = 0;  // 1: tile group of tile1 of the first link, 2: of tile2, 0: none
+    bool isDeck = false;     // the move is a tap on the deck's box
 };

@@ -2,11 +2,16 @@
 
 #include "engine/scene/Component.h"
 
-// The pointing hand of the tutorial; placed by screen points.
+namespace hl {
+class Transform;
+}
+
+// The tutorial's pointing hand, placed at screen points in a screen-overlay
+// canvas. Its animations end with its object.
 class HandController : public hl::Component {
 public:
-    // Presses, moves to the target's screen point and releases, endlessly.
-    void SetTarget(hl::Transform& target);
-    // Pulses on the target's screen point, endlessly.
-    void SetSelectOnly(hl::Transform& target);
+    // Press, move to the target's screen point, release; again and again.
+    void SetTarget(const hl::Transform& target);
+    // Stands on the target's screen point and pulses.
+    void SetSelectOnly(const hl::Transform& target);
 };

@@ -7,39 +7,28 @@
 #include "Board/TileGroupController.h"
 #include "Global/LevelDatabase.h"
 #include "Tutorial/HandController.h"
+#include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
+#include "engine/content/Template.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 
 namespace {
-
-hl::Ref<BlockGroupController> FindBlockGroup(const hl::Scene& scene, const int column) {
-    for (const hl::Ref<BlockGroupController>& group : scene.FindObjectsOfType<BlockGroupController>()) {
-        if (group->columnIndex == column) {
-            return group;
-        }
-    }
-    return nullptr;
-}
-
-hl::Ref<TileGroupController> FindTileGroup(const hl::Scene& scene, const int tileGroupIndex) {
-    const hl::Ref<LinkController> link = scene.FindObjectOfType<LinkController>();
-    if (!link || (tileGroupIndex != 1 && tileGroupIndex != 2)) {
-        return nullptr;
-    }
-    const hl::Ref<TileController> tile = tileGroupIndex == 2 ? link->tile2 : link->tile1;
-    return tile ? tile->GetComponentInParent<TileGroupController>() : nullptr;
-}
-
+constexpr char kHandPath[] = "Prefabs/Tutorial/Hand";
 }  // namespace
 
 void TutorialManager::Awake() {
-    const int level = LevelDatabase::GetCurrentLevel();
-    if (level == 1) {
-        _dataTutorials = {DataTutorial(0, 1, false), DataTutorial(1, 2, false)};
-    } else if (level == 2) {
-        _dataTutorials = {DataTutorial(1, 1, false), DataTutorial(0, 0, true)};
+    _dataTutorials.clear();
+    switch (LevelDatabase::GetCurrentLevel()) {
+        case 1:
+            _dataTutorials = {DataTutorial(0, 1, false), DataTutorial(1, 2, false)};
+            break;
+        case 2:
+            _dataTutorials = {DataTutorial(1, 1, false), DataTutorial(0, 0, true)};
+            break;
+        default:
+            break;
     }
 }
 
@@ -49,113 +38,109 @@ void TutorialManager::OnStart() {
 }
 
 void TutorialManager::LoadStep() {
-    // Moves made before the tutorial starts do not use up its steps.
+    // Moves made before the start use up no step.
     if (_dataTutorials.empty() || !_isStarted) {
         return;
     }
-    if (_indexStep >= static_cast<int>(_dataTutorials.size())) {
-        End();
-        return;
+    // A move made before the start can leave a step without its block group
+    // or its open tile group: such a step is passed over.
+    const int count = static_cast<int>(_dataTutorials.size());
+    while (_indexStep < count && !CanPlay(_dataTutorials[_indexStep])) {
+        ++_indexStep;
     }
-    const DataTutorial step = _dataTutorials[static_cast<std::size_t>(_indexStep)];
-    _indexStep += 1;
-    // A move made before the tutorial started may have used this step's group
-    // or filled its tile group: the tutorial ends and play goes on freely.
-    const hl::Ref<TileGroupController> target = FindTileGroup(GetScene(), step.tileGroupIndex);
-    if (!step.isDeck && (!FindBlockGroup(GetScene(), step.blockIndex) || !target || target->IsDone())) {
-        _indexStep = static_cast<int>(_dataTutorials.size());
-        End();
+    if (_indexStep >= count) {
+        EndTutorial();
         return;
     }
     DisableAllColliders();
+    const DataTutorial step = _dataTutorials[_indexStep];
     RemoveHand();
     AddHand(step.blockIndex, step.tileGroupIndex, step.isDeck);
+    ++_indexStep;
 }
 
-void TutorialManager::End() {
-    RemoveHand();
+void TutorialManager::EndTutorial() {
+    // Once: later ends would switch on colliders that the board keeps off
+    // for a while (an emptied deck, link groups still hidden).
     if (_isOver) {
         return;
     }
     _isOver = true;
+    RemoveHand();
     EnableAllColliders();
-    // Covered block groups and hidden tile groups stay closed, as the board keeps them.
-    for (const hl::Ref<BlockGroupController>& group : GetScene().FindObjectsOfType<BlockGroupController>()) {
-        if (group->IsHidden()) {
-            group->DisableCollider();
-        }
-    }
-    for (const hl::Ref<TileGroupController>& tiles : GetScene().FindObjectsOfType<TileGroupController>()) {
-        if (tiles->IsHidden()) {
-            tiles->DisableColliders();
-        }
-    }
 }
 
 void TutorialManager::AddHand(const int blockI, const int tileGroupI, const bool isD) {
-    const hl::Scene& scene = GetScene();
-    const hl::Ref<BlockGroupController> group = FindBlockGroup(scene, blockI);
-    const hl::Ref<TileGroupController> tiles = FindTileGroup(scene, tileGroupI);
-    const hl::Ref<SpawnerController> deck = scene.FindObjectOfType<SpawnerController>();
-    glm::vec3 start(0.0f);
-    if (group) {
-        const glm::vec3 screen = hl::Camera::Main()->WorldToScreenPoint(group->GetTransform().GetPosition());
-        start = {screen.x, screen.y, 0.0f};
+    const hl::Ref<BlockGroupController> blockGroup = FindBlockGroup(blockI);
+    const hl::Ref<TileGroupController> tileGroup = FindTileGroup(tileGroupI);
+    const hl::Ref<SpawnerController> deck = GetScene().FindObjectOfType<SpawnerController>();
+
+    const hl::Ref<hl::Camera> camera = hl::Camera::Main();
+    glm::vec3 start = GetTransform().GetPosition();
+    if (camera && blockGroup) {
+        start = camera->WorldToScreenPoint(blockGroup->GetTransform().GetPosition());
+    } else if (camera && deck) {
+        start = camera->WorldToScreenPoint(deck->GetTransform().GetPosition());
     }
     if (!_handPrefab) {
-        _handPrefab = hl::Resources::LoadTemplate("Prefabs/Tutorial/Hand");
+        LoadHandPrefab();
     }
-    _hand = hl::Instantiate(*_handPrefab, start, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform());
-    const hl::Ref<HandController> hand = _hand->GetComponent<HandController>();
+    _hand = hl::Instantiate<HandController>(*_handPrefab, start, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform());
+
     if (isD) {
         if (deck) {
             deck->EnableCollider();
-            hand->SetSelectOnly(deck->GetTransform());
+            _hand->SetSelectOnly(deck->GetTransform());
         }
         return;
     }
-    if (group) {
-        group->EnableCollider();
+    if (blockGroup) {
+        blockGroup->EnableCollider();
     }
-    if (tiles) {
-        tiles->EnableColliders();
-        const auto& tileList = tiles->GetTileControllers();
-        if (tileList.size() > 1) {
-            hand->SetTarget(tileList[1]->GetTransform());
-        }
+    if (tileGroup) {
+        tileGroup->EnableColliders();
+        const hl::Transform* middle = tileGroup->GetMiddleTile();
+        _hand->SetTarget(middle != nullptr ? *middle : tileGroup->GetTransform());
+    }
+}
+
+void TutorialManager::LoadHandPrefab() {
+    _handPrefab = hl::Resources::LoadTemplate(kHandPath);
+    if (!_handPrefab->GetRoot().GetComponent<HandController>()) {
+        throw hl::ContentError(std::string(kHandPath) + ".json: the root carries no HandController");
     }
 }
 
 void TutorialManager::RemoveHand() {
     if (_hand) {
-        GetScene().Destroy(*_hand);
+        GetScene().Destroy(_hand->GetGameObject());
     }
-    _hand.Reset();
+    _hand = hl::Ref<HandController>();
 }
 
 void TutorialManager::DisableAllColliders() {
-    const hl::Scene& scene = GetScene();
-    if (const hl::Ref<SpawnerController> deck = scene.FindObjectOfType<SpawnerController>()) {
+    if (const hl::Ref<SpawnerController> deck = GetScene().FindObjectOfType<SpawnerController>()) {
         deck->DisableCollider();
     }
-    for (const hl::Ref<BlockGroupController>& group : scene.FindObjectsOfType<BlockGroupController>()) {
+    for (const hl::Ref<BlockGroupController>& group : GetScene().FindObjectsOfType<BlockGroupController>()) {
         group->DisableCollider();
     }
-    for (const hl::Ref<TileGroupController>& tiles : scene.FindObjectsOfType<TileGroupController>()) {
-        tiles->DisableColliders();
+    for (const hl::Ref<TileGroupController>& group : GetScene().FindObjectsOfType<TileGroupController>()) {
+        group->DisableColliders();
     }
 }
 
 void TutorialManager::EnableAllColliders() {
-    const hl::Scene& scene = GetScene();
-    if (const hl::Ref<SpawnerController> deck = scene.FindObjectOfType<SpawnerController>()) {
+    if (const hl::Ref<SpawnerController> deck = GetScene().FindObjectOfType<SpawnerController>()) {
         deck->EnableCollider();
     }
-    for (const hl::Ref<BlockGroupController>& group : scene.FindObjectsOfType<BlockGroupController>()) {
-        group->EnableCollider();
+    for (const hl::Ref<BlockGroupController>& group : GetScene().FindObjectsOfType<BlockGroupController>()) {
+        if (!group->IsHidden()) {
+            group->EnableCollider();
+        }
     }
-    for (const hl::Ref<TileGroupController>& tiles : scene.FindObjectsOfType<TileGroupController>()) {
-        tiles->EnableColliders();
+    for (const hl::Ref<TileGroupController>& group : GetScene().FindObjectsOfType<TileGroupController>()) {
+        group->EnableColliders();
     }
 }
 
@@ -164,4 +149,34 @@ const DataTutorial* TutorialManager::GetDataTutorial() const {
         return nullptr;
     }
     return &_dataTutorials[static_cast<std::size_t>(_indexStep - 1)];
+}
+
+hl::Ref<BlockGroupController> TutorialManager::FindBlockGroup(const int blockI) const {
+    // A dropped group stays in the scene while its blocks settle, and a
+    // covered one lies under the top: neither is the column's group.
+    const hl::Ref<SpawnerController> deck = GetScene().FindObjectOfType<SpawnerController>();
+    return deck ? deck->GetLastBlockGroupController(blockI) : hl::Ref<BlockGroupController>();
+}
+
+hl::Ref<TileGroupController> TutorialManager::FindTileGroup(const int tileGroupI) const {
+    if (tileGroupI != 1 && tileGroupI != 2) {
+        return {};
+    }
+    const hl::Ref<LinkController> link = GetScene().FindObjectOfType<LinkController>();
+    if (!link) {
+        return {};
+    }
+    const hl::Ref<TileController> tile = tileGroupI == 2 ? link->tile2 : link->tile1;
+    return tile ? tile->GetComponentInParent<TileGroupController>() : hl::Ref<TileGroupController>();
+}
+
+bool TutorialManager::CanPlay(const DataTutorial& step) const {
+    if (step.isDeck) {
+        return static_cast<bool>(GetScene().FindObjectOfType<SpawnerController>());
+    }
+    if (!FindBlockGroup(step.blockIndex)) {
+        return false;
+    }
+    const hl::Ref<TileGroupController> tileGroup = FindTileGroup(step.tileGroupIndex);
+    return tileGroup && !tileGroup->IsDone();
 }

@@ -4,34 +4,54 @@
 #include <vector>
 
 #include "Tutorial/DataTutorial.h"
-#include "engine/content/Template.h"
 #include "engine/scene/Component.h"
 
-// The guided tutorial of levels 1 and 2: a hand acts each expected move out
-// and only the colliders of that move stay on. Does nothing in other levels.
+namespace hl {
+class Template;
+}
+class BlockGroupController;
+class HandController;
+class TileGroupController;
+
+// The guided tutorial of levels 1 and 2: each step shows the hand acting out
+// one move and switches off every collider of the board and the deck but the
+// ones of that move. Does nothing in other levels. Its object lies in a
+// screen-overlay canvas: the hand is placed by screen points.
 class TutorialManager : public hl::Component {
 public:
-    // The first step; until then moves do not advance the tutorial.
+    void Awake() override;
+
+    // The level start, 0.5 s after IN_GAME: the first step.
     void OnStart();
-    // The next step, or the end of the tutorial.
+    // Every valid drop and every tap on the box that deals: the next step,
+    // or the end of the tutorial. Nothing before OnStart.
     void LoadStep();
     void AddHand(int blockI, int tileGroupI, bool isD);
     void RemoveHand();
     void DisableAllColliders();
+    // Covered block groups stay off: they are never pressable.
     void EnableAllColliders();
     // The step loaded last; none before the first.
     const DataTutorial* GetDataTutorial() const;
 
-    void Awake() override;
+    hl::Ref<HandController> GetHand() const { return _hand; }
+    int GetIndexStep() const { return _indexStep; }
 
 private:
-    // Gives the colliders back, once, and leaves no hand.
-    void End();
+    // The tutorial's block group of a deck column: the top of that column.
+    hl::Ref<BlockGroupController> FindBlockGroup(int blockI) const;
+    // The tile group at tile1 (1) or tile2 (2) of the first link found.
+    hl::Ref<TileGroupController> FindTileGroup(int tileGroupI) const;
+    // Whether the move of a step can still be made.
+    bool CanPlay(const DataTutorial& step) const;
+    void EndTutorial();
+    // The hand template, at the first step: levels without a tutorial need none.
+    void LoadHandPrefab();
 
     std::vector<DataTutorial> _dataTutorials;
     int _indexStep = 0;
     std::shared_ptr<hl::Template> _handPrefab;
-    hl::Ref<hl::GameObject> _hand;
+    hl::Ref<HandController> _hand;
     bool _isStarted = false;
     bool _isOver = false;
 };

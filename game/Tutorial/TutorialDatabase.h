@@ -1,0 +1,9 @@
+#pragma once
+
+// Reserved for tutorial data; holds nothing yet.
+class TutorialDatabase {
+public:
+    virtual ~TutorialDatabase() = 0;
+};
+
+inline TutorialDatabase::~TutorialDatabase() = default;

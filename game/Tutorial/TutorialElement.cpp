@@ -1,0 +1,5 @@
+#include "Tutorial/TutorialElement.h"
+
+#include "engine/content/FieldVisitor.h"
+
+void TutorialElement::Fields(hl::FieldVisitor& visitor) { visitor.Field("stepIndex", stepIndex); }

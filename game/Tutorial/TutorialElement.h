@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Marks an object of the scene as belonging to a tutorial step.
+class TutorialElement : public hl::Component {
+public:
+    int stepIndex = 0;
+
+    void Fields(hl::FieldVisitor& visitor) override;
+};

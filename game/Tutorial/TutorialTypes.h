@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tutorial's component types with content.
+void RegisterTutorialTypes();
