@@ -46,6 +46,13 @@ bool AtFullSize(const hl::Component& component) {
     return component.GetTransform().GetLocalScale().x >= 0.999f && component.GetGameObject().IsActiveInHierarchy();
 }
 
+// A tile group that a player can see and play: one that a hidden link group
+// keeps below the board, shrunk, is not.
+bool InView(const TileGroupController& tiles) {
+    return std::abs(tiles.GetTransform().GetLossyScale().x - 1.0f) < 0.001f &&
+           tiles.GetGameObject().IsActiveInHierarchy();
+}
+
 }  // namespace
 
 AutoplayMoves::AutoplayMoves(hl::Runtime& runtime, const std::uint32_t seed) : _runtime(runtime), _random(seed) {}
@@ -167,35 +174,43 @@ bool AutoplayMoves::StartDrag() {
     const AutoplayPlanner planner(*spawner);
     const std::vector<hl::Ref<TileGroupController>> tileGroups = scene.FindObjectsOfType<TileGroupController>();
     const std::map<const TileController*, ColorType> asItStands;
-    std::vector<std::pair<hl::Ref<BlockGroupController>, hl::Ref<TileGroupController>>> best;
+    struct Move {
+        hl::Ref<BlockGroupController> group;
+        hl::Ref<TileGroupController> tiles;
+        int firstBlock;
+    };
+    std::vector<Move> best;
     int bestScore = -1;
     for (int column = 0; column < 3; ++column) {
         const hl::Ref<BlockGroupController> group = spawner->GetLastBlockGroupController(column);
         if (!group || group->IsHidden()) {
             continue;
         }
+        const AutoplayPlanner::Shape shape = AutoplayPlanner::ShapeOf(*group);
         for (const hl::Ref<TileGroupController>& tiles : tileGroups) {
-            if (tiles->IsHidden() || !AutoplayPlanner::Fits(AutoplayPlanner::ShapeOf(*group), *tiles, asItStands) ||
-                _refused.count({group.Get(), tiles.Get()}) != 0) {
+            AutoplayPlanner::Cover cover;
+            if (!InView(*tiles) || _refused.count({group.Get(), tiles.Get()}) != 0 ||
+                !planner.FindCover(shape, *tiles, asItStands, cover)) {
                 continue;
             }
-            const int score = planner.Score(*group, *tiles, tileGroups);
+            const int score = planner.Score(*group, *tiles, cover, tileGroups);
             if (score > bestScore) {
                 bestScore = score;
                 best.clear();
             }
             if (score == bestScore) {
-                best.emplace_back(group, tiles);
+                best.push_back({group, tiles, cover.blockOnTile.front()});
             }
         }
     }
     if (best.empty()) {
         return false;
     }
-    const auto& [group, tiles] = best[static_cast<std::size_t>(_random.NextInt(0, static_cast<int>(best.size())))];
-    _dragged = group;
-    _target = tiles;
-    _pointer = ToScreen(group->GetTransform().GetPosition());
+    const Move& move = best[static_cast<std::size_t>(_random.NextInt(0, static_cast<int>(best.size())))];
+    _dragged = move.group;
+    _target = move.tiles;
+    _firstBlock = move.firstBlock;
+    _pointer = ToScreen(move.group->GetTransform().GetPosition());
     _runtime.GetPointer().PressAt(_pointer);
     _dragFrames = 0;
     _phase = Phase::Dragging;
@@ -204,17 +219,25 @@ bool AutoplayMoves::StartDrag() {
 
 void AutoplayMoves::Drag() {
     _dragFrames += 1;
-    hl::Transform* middle = _target ? _target->GetMiddleTile() : nullptr;
-    if (!_dragged || middle == nullptr || _dragFrames > kMaxDragFrames) {
+    const TileController* first = nullptr;
+    if (_target && !_target->GetTileControllers().empty()) {
+        first = _target->GetTileControllers().front().Get();
+    }
+    const AutoplayPlanner::Shape shape =
+        _dragged ? AutoplayPlanner::ShapeOf(*_dragged) : AutoplayPlanner::Shape{};
+    if (!_dragged || first == nullptr || _firstBlock >= static_cast<int>(shape.offsets.size()) ||
+        _dragFrames > kMaxDragFrames) {
         _runtime.GetPointer().Release();
         _phase = Phase::Settling;
         WaitFor(kSettle);
         return;
     }
-    const glm::vec3 tile = middle->GetPosition();
+    // The held group's centre goes where its chosen block lies on the first tile.
+    const glm::vec3 tile = first->GetTransform().GetPosition();
+    const glm::vec2 aim = AutoplayPlanner::Ground(*first) - shape.offsets[static_cast<std::size_t>(_firstBlock)];
     const glm::vec3 held = _dragged->GetTransform().GetPosition();
     // Where the group is over the board, seen at the tile's height.
-    const glm::vec2 error = ToScreen(tile) - ToScreen({held.x, tile.y, held.z});
+    const glm::vec2 error = ToScreen({aim.x, tile.y, aim.y}) - ToScreen({held.x, tile.y, held.z});
     const float distance = glm::length(error);
     if (distance < 2.0f && _dragFrames > 3) {
         _runtime.GetPointer().Wait(2);

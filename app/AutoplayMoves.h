@@ -49,6 +49,7 @@ private:
     double _waitUntil = 0.0;
     hl::Ref<BlockGroupController> _dragged;
     hl::Ref<TileGroupController> _target;
+    int _firstBlock = 0;  // the dragged group's block that goes on the target's first tile
     glm::vec2 _pointer{0.0f};
     int _dragFrames = 0;
     bool _reported = false;

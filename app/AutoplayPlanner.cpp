@@ -1,5 +1,10 @@
 #include "AutoplayPlanner.h"
 
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "Board/BlockController.h"
 #include "Board/BlockGroupController.h"
 #include "Board/LinkController.h"
@@ -8,6 +13,39 @@
 #include "Board/TileController.h"
 #include "Board/TileGroupController.h"
 #include "Models/BlockGroup.h"
+#include "engine/core/MathUtil.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr float kHeldScale = 1.25f;    // a held block group's scale
+constexpr float kBlockSpacing = 1.0f;  // the block group template's blocks, along its x
+constexpr float kColumnTurn = 90.0f;   // a COLUMN group is dealt turned by this about y
+constexpr float kOnTile = 0.3f;        // a block this close to a tile's centre lies on it
+constexpr float kTouches = 1.0f;       // a block this close to a tile's centre touches it
+
+glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+
+bool Within(const glm::vec2& a, const glm::vec2& b, const float reach) {
+    return std::abs(a.x - b.x) < reach && std::abs(a.y - b.y) < reach;
+}
+
+// A group of the queue, as the deck will deal it.
+AutoplayPlanner::Shape QueuedShape(const BlockGroup& data) {
+    AutoplayPlanner::Shape shape;
+    shape.colors = data.colorTypes ? *data.colorTypes : std::vector<ColorType>{};
+    const float turn = data.orientationType == OrientationType::COLUMN ? kColumnTurn : 0.0f;
+    const glm::quat rotation = hl::EulerToQuat({0.0f, turn, 0.0f});
+    const float middle = (static_cast<float>(shape.colors.size()) - 1.0f) * 0.5f;
+    for (std::size_t i = 0; i < shape.colors.size(); ++i) {
+        const float x = (static_cast<float>(i) - middle) * kBlockSpacing * kHeldScale;
+        shape.offsets.push_back(Flat(rotation * glm::vec3(x, 0.0f, 0.0f)));
+    }
+    return shape;
+}
+
+}  // namespace
 
 AutoplayPlanner::AutoplayPlanner(const SpawnerController& spawner) {
     for (const hl::Ref<BlockGroupController>& group : spawner.GetBlockGroupControllers()) {
@@ -17,54 +55,108 @@ AutoplayPlanner::AutoplayPlanner(const SpawnerController& spawner) {
     }
     if (const auto& queue = spawner.GetBlockGroupsQueue()) {
         for (std::size_t i = static_cast<std::size_t>(spawner.GetIndexQueue()); i < queue->size(); ++i) {
-            const BlockGroup& data = *(*queue)[i];
-            const std::vector<ColorType> colors = data.colorTypes ? *data.colorTypes : std::vector<ColorType>{};
-            _remaining.push_back({nullptr, Shape{data.orientationType, colors}});
+            _remaining.emplace_back(nullptr, QueuedShape(*(*queue)[i]));
+        }
+    }
+    for (const hl::Ref<TileController>& tile : spawner.GetScene().FindObjectsOfType<TileController>()) {
+        const hl::Ref<hl::BoxCollider> collider = tile->GetComponent<hl::BoxCollider>();
+        if (collider && collider->IsOn()) {
+            _liveTiles.emplace_back(tile.Get(), Ground(*tile));
         }
     }
 }
 
 AutoplayPlanner::Shape AutoplayPlanner::ShapeOf(const BlockGroupController& group) {
-    Shape shape{group.orientationType, {}};
+    Shape shape;
+    const hl::Transform& transform = group.GetTransform();
+    const glm::quat rotation = transform.GetRotation();
     for (const hl::Ref<BlockController>& block : group.GetBlockControllers()) {
-        shape.colors.push_back(block ? block->colorType : ColorType::NONE);
+        if (!block) {
+            continue;
+        }
+        // The block's place in the group, at the held scale, turned as the group stands.
+        const glm::vec3 local = transform.InverseTransformPoint(block->GetTransform().GetPosition());
+        shape.offsets.push_back(Flat(rotation * (local * kHeldScale)));
+        shape.colors.push_back(block->colorType);
     }
     return shape;
 }
 
-bool AutoplayPlanner::Fits(const Shape& shape, const TileGroupController& tiles,
-                           const std::map<const TileController*, ColorType>& forced) {
+glm::vec2 AutoplayPlanner::Ground(const TileController& tile) { return Flat(tile.GetTransform().GetPosition()); }
+
+bool AutoplayPlanner::FindCover(const Shape& shape, const TileGroupController& tiles,
+                                const std::map<const TileController*, ColorType>& forced, Cover& cover) const {
     const auto& tileList = tiles.GetTileControllers();
-    if (tiles.IsDone() || shape.orientation != tiles.GetOrientationType() || shape.colors.size() != tileList.size()) {
+    if (tiles.IsDone() || tileList.empty() || !tileList[0] || tileList.size() > shape.offsets.size()) {
         return false;
     }
-    for (std::size_t i = 0; i < tileList.size(); ++i) {
-        const auto it = forced.find(tileList[i].Get());
-        const ColorType colour = it != forced.end() ? it->second : tileList[i]->GetForcedColor();
-        if (colour != ColorType::NONE && colour != shape.colors[i]) {
-            return false;
+    const glm::vec2 first = Ground(*tileList[0]);
+    for (std::size_t start = 0; start < shape.offsets.size(); ++start) {
+        const glm::vec2 centre = first - shape.offsets[start];
+        std::vector<int> blockOnTile;
+        std::vector<bool> used(shape.offsets.size(), false);
+        for (const hl::Ref<TileController>& tile : tileList) {
+            if (!tile) {
+                break;
+            }
+            const glm::vec2 at = Ground(*tile);
+            int onTile = -1;
+            for (std::size_t b = 0; b < shape.offsets.size() && onTile < 0; ++b) {
+                if (!used[b] && Within(centre + shape.offsets[b], at, kOnTile)) {
+                    onTile = static_cast<int>(b);
+                }
+            }
+            if (onTile < 0) {
+                break;
+            }
+            const auto it = forced.find(tile.Get());
+            const ColorType colour = it != forced.end() ? it->second : tile->GetForcedColor();
+            if (colour != ColorType::NONE && colour != shape.colors[static_cast<std::size_t>(onTile)]) {
+                break;
+            }
+            used[static_cast<std::size_t>(onTile)] = true;
+            blockOnTile.push_back(onTile);
+        }
+        if (blockOnTile.size() != tileList.size()) {
+            continue;
+        }
+        // The other blocks must hang over no tile, or they would take its contacts.
+        bool clear = true;
+        for (std::size_t b = 0; b < shape.offsets.size() && clear; ++b) {
+            if (used[b]) {
+                continue;
+            }
+            for (const auto& [tile, at] : _liveTiles) {
+                if (Within(centre + shape.offsets[b], at, kTouches)) {
+                    clear = false;
+                    break;
+                }
+            }
+        }
+        if (clear) {
+            cover.blockOnTile = blockOnTile;
+            cover.centre = centre;
+            return true;
         }
     }
-    return true;
+    return false;
 }
 
-int AutoplayPlanner::Score(const BlockGroupController& group, const TileGroupController& target,
+int AutoplayPlanner::Score(const BlockGroupController& group, const TileGroupController& target, const Cover& cover,
                            const std::vector<hl::Ref<TileGroupController>>& tileGroups) const {
     // The colours the drop passes along the links of its tiles.
     std::map<const TileController*, ColorType> forced;
     const Shape shape = ShapeOf(group);
     const auto& tiles = target.GetTileControllers();
     const hl::Ref<LinkGroupController> links = target.GetLinkGroupController();
-    for (std::size_t i = 0; i < tiles.size() && i < shape.colors.size(); ++i) {
-        if (!links) {
-            break;
-        }
+    for (std::size_t i = 0; links && i < tiles.size() && i < cover.blockOnTile.size(); ++i) {
+        const ColorType colour = shape.colors[static_cast<std::size_t>(cover.blockOnTile[i])];
         for (const hl::Ref<LinkController>& link : links->GetLinksControllersByTile(tiles[i])) {
             if (!link || link->IsDone()) {
                 continue;
             }
             if (const hl::Ref<TileController> other = link->GetLinkedTile(tiles[i])) {
-                forced[other.Get()] = shape.colors[i];
+                forced[other.Get()] = colour;
             }
         }
     }
@@ -74,7 +166,8 @@ int AutoplayPlanner::Score(const BlockGroupController& group, const TileGroupCon
             continue;
         }
         for (const auto& [controller, candidate] : _remaining) {
-            if (controller != &group && Fits(candidate, *other, forced)) {
+            Cover unused;
+            if (controller != &group && FindCover(candidate, *other, forced, unused)) {
                 fillable += 1;
                 break;
             }

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "RunHuelink.h"
+#include "engine/platform/SaveDatabase.h"
+#include "engine/platform/SqliteKeyValueStore.h"
 
 namespace {
 
@@ -41,6 +43,36 @@ TEST(Autoplay, WinsTheFirstThreeLevelsFromAFreshSave) {
     EXPECT_EQ(lines[3].rfind("autoplay: 3 levels, 3 won, 0 lost, ", 0), 0u) << lines[3];
     const RunResult store = RunHuelink({"--print-store", "--data-dir", data.Path().string()});
     EXPECT_NE(store.out.find("CurrentLevelKey\tint\t4\n"), std::string::npos) << store.out;
+}
+
+// Level 16 (the second pass of level 1) keeps link groups hidden until others
+// unlock them, and has tile groups of one and two tiles, which a group of
+// three blocks fills with its other blocks over empty cells. The bot plays
+// its three steps through, whatever the seed.
+TEST(Autoplay, WinsLevelSixteenThroughItsHiddenGroupsAndShortTileGroups) {
+    const std::vector<std::vector<std::string>> seeds = {{}, {"--seed", "2"}, {"--seed", "7"}};
+    for (const std::vector<std::string>& seed : seeds) {
+        const TempFolder data;
+        {
+            std::ostringstream log;
+            hl::SqliteKeyValueStore store(hl::OpenSaveDatabase(data.Path(), log));
+            store.SetInt("CurrentLevelKey", 16);
+        }
+        std::vector<std::string> args = {"--headless", "--autoplay", "1", "--data-dir", data.Path().string()};
+        args.insert(args.end(), seed.begin(), seed.end());
+        const RunResult run = RunHuelink(args);
+        const std::string label = seed.empty() ? "default seed" : seed[1];
+        ASSERT_EQ(run.status, 0) << label << run.out << run.err;
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 2u) << label << run.out;
+        int moves = 0;
+        ASSERT_EQ(std::sscanf(lines[0].c_str(), "level 16 won in %*f s game time, moves %d", &moves), 1)
+            << label << ": " << lines[0];
+        // Every tile group of the three steps takes one block group.
+        EXPECT_EQ(moves, 27) << label;
+        const RunResult store = RunHuelink({"--print-store", "--data-dir", data.Path().string()});
+        EXPECT_NE(store.out.find("CurrentLevelKey\tint\t17\n"), std::string::npos) << label << store.out;
+    }
 }
 
 TEST(Autoplay, BadFlagsAreRefused) {
