@@ -39,6 +39,18 @@
 namespace boardtest {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// A time measured in frames is right to one frame.
+constexpr float kTolerance = kFrame + 1e-4f;
+
+// A deck queue of `count` groups, cycling through five of three colours.
+inline std::vector<std::string> Queue(const int count) {
+    const char* const groups[] = {"RGB", "GBY", "BYO", "YOR", "ORG"};
+    std::vector<std::string> queue;
+    for (int i = 0; i < count; ++i) {
+        queue.emplace_back(groups[i % 5]);
+    }
+    return queue;
+}
 
 // One sound played through the sound manager.
 struct PlayedSound {
