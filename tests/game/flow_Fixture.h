@@ -74,6 +74,16 @@ protected:
 
     void Launch() { _runtime->GetEngine().LoadSceneNow("Loading"); }
 
+    // Launches at `level` as a later opening (the menu shows) and runs into
+    // the main scene's first frames.
+    void OpenMenuAt(const int level) {
+        LevelDatabase::SetCurrentLevel(level);
+        MarkOpenedBefore();
+        Launch();
+        ASSERT_TRUE(RunUntil([this] { return SceneName() == "MainScene"; }));
+        Frames(2);
+    }
+
     void Frames(const int count) {
         for (int i = 0; i < count; ++i) {
             _runtime->Frame();
