@@ -30,6 +30,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "game/SceneFixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,12 +48,7 @@ protected:
     GameContent() : runtime(hl::RuntimeSettings{}) {}
 
     void SetUp() override {
-        static const bool registered = [] {
-            hl::RegisterEngineTypes();
-            RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
+        RegisterTypesOnce();
         hl::Time::SetTimeScale(1.0f);
         hl::TweenManager::Instance().Reset();
         hl::Resources::SetContentRoot(kContent);

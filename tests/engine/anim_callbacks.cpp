@@ -1,29 +1,15 @@
+#include "anim_Fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/anim/Tweens.h"
 
+namespace animtest {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class AnimCallbacks : public ::testing::Test {
-protected:
-    void SetUp() override { hl::TweenManager::Instance().Reset(); }
-    void TearDown() override { hl::TweenManager::Instance().Reset(); }
-
-    static void Run(int frames, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) {
-            hl::TweenManager::Instance().Update(dt);
-        }
-    }
-
-    static hl::Tween& To(float& target, float end, float duration) {
-        return hl::Tweens::To<float>([&target] { return target; }, [&target](float v) { target = v; }, end,
-                                     duration);
-    }
-};
+class AnimCallbacks : public TweenTest {};
 
 TEST_F(AnimCallbacks, ACompletionCanChainTheNextMoveOfTheSameValue) {
     // A step sliding in: after 0.5 s to -2 in 0.5 s, then to 0 in 0.1 s, elastic.
@@ -148,3 +134,4 @@ TEST_F(AnimCallbacks, HandlesStaySafeAfterTheEnd) {
 }
 
 }  // namespace
+}  // namespace animtest

@@ -1,3 +1,5 @@
+#include "anim_Fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,25 +9,13 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Lifetime.h"
 
+namespace animtest {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class AnimSequence : public ::testing::Test {
+class AnimSequence : public TweenTest {
 protected:
-    void SetUp() override { hl::TweenManager::Instance().Reset(); }
-    void TearDown() override { hl::TweenManager::Instance().Reset(); }
-
-    static void Run(int frames, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) {
-            hl::TweenManager::Instance().Update(dt);
-        }
-    }
-
     static hl::Tween& Linear(float& target, float end, float duration) {
-        return hl::Tweens::To<float>([&target] { return target; }, [&target](float v) { target = v; }, end,
-                                     duration)
-            .SetEase(hl::Ease::Linear);
+        return To(target, end, duration).SetEase(hl::Ease::Linear);
     }
 };
 
@@ -249,3 +239,4 @@ TEST_F(AnimSequence, RefusesWhatCannotBeNested) {
 }
 
 }  // namespace
+}  // namespace animtest

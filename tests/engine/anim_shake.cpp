@@ -1,3 +1,5 @@
+#include "anim_Fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,14 +8,11 @@
 #include "engine/core/MathUtil.h"
 #include "engine/anim/Tweens.h"
 
+namespace animtest {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class AnimShake : public ::testing::Test {
+class AnimShake : public TweenTest {
 protected:
-    void SetUp() override { hl::TweenManager::Instance().Reset(); }
-    void TearDown() override { hl::TweenManager::Instance().Reset(); }
 
     // Shakes `value` to the end and returns the offset of every frame.
     std::vector<glm::vec3> ShakeFrames(float duration, const glm::vec3& strength, int vibrato,
@@ -130,3 +129,4 @@ TEST_F(AnimShake, RotationShakesAroundItsStartAndReturnsToIt) {
 }
 
 }  // namespace
+}  // namespace animtest

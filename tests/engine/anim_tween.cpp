@@ -1,3 +1,5 @@
+#include "anim_Fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -5,24 +7,12 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Lifetime.h"
 
+namespace animtest {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class AnimTween : public ::testing::Test {
+class AnimTween : public TweenTest {
 protected:
-    void SetUp() override { hl::TweenManager::Instance().Reset(); }
-    void TearDown() override { hl::TweenManager::Instance().Reset(); }
-
-    static void Run(int frames, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) {
-            hl::TweenManager::Instance().Update(dt);
-        }
-    }
-
-    hl::Tween& FloatTo(float end, float duration) {
-        return hl::Tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
-    }
+    hl::Tween& FloatTo(float end, float duration) { return To(value, end, duration); }
 
     float value = 0.0f;
 };
@@ -260,3 +250,4 @@ TEST_F(AnimTween, RefusesBadSettings) {
 }
 
 }  // namespace
+}  // namespace animtest

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,16 @@ struct RunResult {
     std::string out;
     std::string err;
 };
+
+// The lines of a printed text, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 // Runs the game binary with `args`, stdout and stderr kept apart.
 inline RunResult RunHuelink(const std::vector<std::string>& args) {

@@ -17,8 +17,6 @@
 #include "Board/SpawnerController.h"
 #include "Board/TileController.h"
 #include "Board/TileGroupController.h"
-#include "FreshGame.h"
-#include "GameTypes.h"
 #include "Global/DataState.h"
 #include "Global/GameManager.h"
 #include "Global/LevelDatabase.h"
@@ -28,14 +26,11 @@
 #include "UI/FooterController.h"
 #include "UI/PopupGlobalBonus.h"
 #include "Utils/LevelHandlers.h"
-#include "engine/anim/TweenManager.h"
+#include "SceneFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/Resources.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -44,8 +39,18 @@
 namespace boardtest {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// A time measured in frames is right to one frame.
+constexpr float kTolerance = kFrame + 1e-4f;
 
-inline int FramesOf(const float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); }
+// A deck queue of `count` groups, cycling through five of three colours.
+inline std::vector<std::string> Queue(const int count) {
+    const char* const groups[] = {"RGB", "GBY", "BYO", "YOR", "ORG"};
+    std::vector<std::string> queue;
+    for (int i = 0; i < count; ++i) {
+        queue.emplace_back(groups[i % 5]);
+    }
+    return queue;
+}
 
 // One sound played through the sound manager.
 struct PlayedSound {
@@ -57,15 +62,13 @@ struct PlayedSound {
 // The board test scene ("Scenes/BoardTest" of tests/game/data/board) in a
 // headless runtime on fixed 1/60 s frames, with a fresh store. The stored
 // level picks the layout folder; the test shapes the cached design.
-class BoardScene : public FreshGame {
+class BoardScene : public SceneTest {
 protected:
     BoardScene() : runtime(hl::RuntimeSettings{}) {}
 
     void SetUp() override {
-        FreshGame::SetUp();
+        SceneTest::SetUp();
         static const bool registered = [] {
-            hl::RegisterEngineTypes();
-            RegisterGameTypes();
             hl::ComponentRegistry::Register<GameManager>("GameManager");
             hl::ComponentRegistry::Register<TutorialManager>("TutorialManager");
             hl::ComponentRegistry::Register<FooterController>("FooterController");
@@ -75,16 +78,8 @@ protected:
             return true;
         }();
         (void)registered;
-        hl::Time::SetTimeScale(1.0f);
-        hl::TweenManager::Instance().Reset();
         hl::Random::SetSeed(7);
         hl::Resources::SetContentRoot(std::string(HUELINK_SOURCE_DIR) + "/tests/game/data/board");
-    }
-
-    void TearDown() override {
-        hl::TweenManager::Instance().Reset();
-        hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
-        FreshGame::TearDown();
     }
 
     // Loads the scene for stored level `level` and gives the design `steps`
@@ -163,11 +158,7 @@ protected:
 
     template <class T>
     hl::Ref<T> Only() {
-        const hl::Ref<T> found = scene().FindObjectOfType<T>(true);
-        if (!found) {
-            throw std::runtime_error("no component of the asked type in the scene");
-        }
-        return found;
+        return OnlyIn<T>(scene());
     }
 
     // The first live object with this name.
@@ -197,26 +188,10 @@ protected:
     // The top group of a deck column.
     hl::Ref<BlockGroupController> Top(const int column) { return Spawner().GetLastBlockGroupController(column); }
 
-    glm::vec2 ScreenOf(const glm::vec3& world) {
-        const glm::vec3 s = hl::Camera::Main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-
     // Presses the group, drags its centre over `target` (world x, z) and
     // releases; returns once the release has been handled.
     void Drag(const hl::Ref<BlockGroupController>& group, const glm::vec3& target) {
-        hl::ScriptedPointer& pointer = runtime.GetPointer();
-        const glm::vec3 start = group->GetTransform().GetPosition();
-        pointer.PressAt(ScreenOf(start));
-        Frames(1);
-        // The lifted group keeps its offset from the finger: move the finger by
-        // the distance from the group's centre to the target.
-        const glm::vec3 lifted = group->GetTransform().GetPosition();
-        const glm::vec3 finger = start + glm::vec3(target.x - lifted.x, 0.0f, target.z - lifted.z);
-        pointer.MoveTo(ScreenOf({finger.x, start.y, finger.z}), 6);
-        Frames(7);
-        pointer.Release();
-        Frames(1);
+        DragGroup(runtime, group, target, [this](const int count) { Frames(count); });
         MarkLastFrame();
     }
 

@@ -7,8 +7,6 @@
 namespace boardtest {
 namespace {
 
-constexpr float kTolerance = kFrame + 1e-4f;
-
 // Folder 1: GroupA and GroupB of three tiles, one link from GroupA's first
 // tile to GroupB's first tile.
 class ValidDrop : public BoardScene {

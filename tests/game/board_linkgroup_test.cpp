@@ -8,8 +8,6 @@
 namespace boardtest {
 namespace {
 
-constexpr float kTolerance = kFrame + 1e-4f;
-
 // Folder 3: "Opener" (one group, no links) unlocks "Hidden" (below the
 // board, its group at half scale, one link inside it).
 class HiddenLinkGroup : public BoardScene {};

@@ -6,8 +6,6 @@
 namespace boardtest {
 namespace {
 
-constexpr float kTolerance = kFrame + 1e-4f;
-
 // Level 1 of the game: "top" and "bottom", one link from top's middle tile
 // to bottom's. Column 0's group goes on top, column 1's on bottom; column 2's
 // middle colour differs from column 0's.

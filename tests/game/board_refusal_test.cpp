@@ -5,8 +5,6 @@
 namespace boardtest {
 namespace {
 
-constexpr float kTolerance = kFrame + 1e-4f;
-
 // Folder 2: GroupX, GroupY, GroupZ joined first tile to first tile: X-Y, Y-Z.
 class ColourChain : public BoardScene {};
 

@@ -10,8 +10,6 @@
 namespace boardtest {
 namespace {
 
-constexpr float kTolerance = kFrame + 1e-4f;
-
 // A queue of three: the first deal uses it up, and the bonus box is in place
 // 0.5 + 0.75 + 0.4 s after that deal.
 class BonusBox : public BoardScene {

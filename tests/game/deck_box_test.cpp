@@ -6,8 +6,6 @@
 namespace boardtest {
 namespace {
 
-constexpr float kTolerance = kFrame + 1e-4f;
-
 // The scene's first box, before any level starts.
 class Box : public BoardScene {
 protected:

@@ -7,17 +7,6 @@
 namespace boardtest {
 namespace {
 
-constexpr float kTolerance = kFrame + 1e-4f;
-
-std::vector<std::string> Queue(const int count) {
-    const char* const groups[] = {"RGB", "GBY", "BYO", "YOR", "ORG"};
-    std::vector<std::string> queue;
-    for (int i = 0; i < count; ++i) {
-        queue.emplace_back(groups[i % 5]);
-    }
-    return queue;
-}
-
 class Payout : public BoardScene {
 protected:
     // Starts a level of `queueSize` groups and deals `deals` times in all.

@@ -8,17 +8,6 @@
 namespace boardtest {
 namespace {
 
-constexpr float kTolerance = kFrame + 1e-4f;
-
-std::vector<std::string> Queue(const int count) {
-    const char* const groups[] = {"RGB", "GBY", "BYO", "YOR", "ORG"};
-    std::vector<std::string> queue;
-    for (int i = 0; i < count; ++i) {
-        queue.emplace_back(groups[i % 5]);
-    }
-    return queue;
-}
-
 // The game's deck and box templates, on level 1's board.
 class RealDeck : public RealScene {
 protected:

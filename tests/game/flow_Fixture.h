@@ -16,21 +16,17 @@
 #include "Controllers/UI/LoseController.h"
 #include "Controllers/UI/MainMenuController.h"
 #include "Controllers/UI/WinController.h"
-#include "FreshGame.h"
-#include "GameTypes.h"
 #include "Global/Constants.h"
 #include "Global/DataState.h"
 #include "Global/GameManager.h"
 #include "Global/LevelDatabase.h"
 #include "Global/LoadingManager.h"
 #include "Global/MoneyDatabase.h"
+#include "SceneFixture.h"
 #include "UI/AllTimeController.h"
 #include "UI/EndGameButtonController.h"
-#include "engine/anim/TweenManager.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/graphics/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/AnalyticsRecording.h"
 #include "engine/platform/Haptics.h"
@@ -46,18 +42,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // The real game from its loading scene, headless on fixed 1/60 s frames, with
 // a fresh store and recording analytics and haptics.
-class FlowGame : public FreshGame {
+class FlowGame : public SceneTest {
 protected:
     void SetUp() override {
-        FreshGame::SetUp();
-        static const bool registered = [] {
-            hl::RegisterEngineTypes();
-            RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
-        hl::Time::SetTimeScale(1.0f);
-        hl::TweenManager::Instance().Reset();
+        SceneTest::SetUp();
         hl::Random::SetSeed(11);
         hl::SetHapticsEnabled(true);
         hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
@@ -73,19 +61,28 @@ protected:
 
     void TearDown() override {
         _runtime.reset();
-        hl::TweenManager::Instance().Reset();
         hl::Time::SetTimeScale(1.0f);
         hl::SetHapticsEnabled(true);
         hl::SetAnalytics(nullptr);
         hl::SetHaptics(nullptr);
         LoadingManager::Instance.Reset();
-        FreshGame::TearDown();
+        SceneTest::TearDown();
     }
 
     // A launch after the first one: the first-opening mark is stored.
     static void MarkOpenedBefore() { hl::Store().SetInt(Constants::firstOpenKey, 0); }
 
     void Launch() { _runtime->GetEngine().LoadSceneNow("Loading"); }
+
+    // Launches at `level` as a later opening (the menu shows) and runs into
+    // the main scene's first frames.
+    void OpenMenuAt(const int level) {
+        LevelDatabase::SetCurrentLevel(level);
+        MarkOpenedBefore();
+        Launch();
+        ASSERT_TRUE(RunUntil([this] { return SceneName() == "MainScene"; }));
+        Frames(2);
+    }
 
     void Frames(const int count) {
         for (int i = 0; i < count; ++i) {
@@ -115,11 +112,7 @@ protected:
 
     template <class T>
     hl::Ref<T> Only() {
-        const hl::Ref<T> found = scene().FindObjectOfType<T>(true);
-        if (!found) {
-            throw std::runtime_error("no component of the asked type in " + SceneName());
-        }
-        return found;
+        return OnlyIn<T>(scene(), SceneName());
     }
 
     // Presses and releases on the element's centre; runs the two frames.
@@ -130,11 +123,6 @@ protected:
     }
     void Click(const hl::Component& component) { Click(*component.GetComponent<hl::RectTransform>()); }
     void Click(const hl::GameObject& object) { Click(*object.GetComponent<hl::RectTransform>()); }
-
-    static glm::vec2 ScreenOf(const glm::vec3& world) {
-        const glm::vec3 s = hl::Camera::Main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
 
     void TapBox() {
         const hl::Ref<SpawnerController> deck = Only<SpawnerController>();

@@ -1,22 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 
 #include "RunHuelink.h"
 #include "engine/platform/SaveDatabase.h"
 #include "engine/platform/SqliteKeyValueStore.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // A fresh data folder: the bot plays the first three levels and wins them;
 // the wins are stored.

@@ -10,16 +10,9 @@
 namespace flowtest {
 namespace {
 
-// The main scene of a later launch at a stored level, waiting on its menu.
+// The main scene of a later launch at a stored level (OpenMenuAt), waiting on its menu.
 class FlowBonus : public FlowGame {
 protected:
-    void Open(const int level) {
-        LevelDatabase::SetCurrentLevel(level);
-        MarkOpenedBefore();
-        Launch();
-        ASSERT_TRUE(RunUntil([this] { return SceneName() == "MainScene"; }));
-        Frames(2);
-    }
     hl::Ref<GlobalBonusController> Bonus(const GlobalBonusType type) {
         const hl::Ref<FooterController> footer = Only<FooterController>();
         return footer->globalBonus1->globalBonusType == type ? footer->globalBonus1 : footer->globalBonus2;
@@ -39,7 +32,7 @@ struct LockCase {
 class FlowBonusLock : public FlowBonus, public testing::WithParamInterface<LockCase> {};
 
 TEST_P(FlowBonusLock, ButtonUnlocksAtItsLevel) {
-    Open(GetParam().level);
+    OpenMenuAt(GetParam().level);
     const hl::Ref<GlobalBonusController> bonus = Bonus(GetParam().type);
     EXPECT_EQ(Locked(*bonus), GetParam().locked);
     EXPECT_EQ(bonus->levelMaxText->text, GetParam().label);
@@ -55,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FlowBonusLock,
 TEST_F(FlowBonus, BuyButtonShinesGreenOnlyWhenAffordable) {
     GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 0);
     MoneyDatabase::SetMoney(99);
-    Open(10);
+    OpenMenuAt(10);
     const hl::Ref<GlobalBonusController> rotate = Bonus(GlobalBonusType::ROTATE);
     EXPECT_TRUE(rotate->buyButton->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(rotate->buyButton->IsInteractable());
@@ -73,7 +66,7 @@ TEST_F(FlowBonus, BuyButtonShinesGreenOnlyWhenAffordable) {
 TEST_F(FlowBonus, BuyingSpendsThePriceAndShowsTheCount) {
     GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 0);
     MoneyDatabase::SetMoney(160);
-    Open(10);
+    OpenMenuAt(10);
     Only<AllTimeController>()->OnStart();  // the header shows
     Frames(1);
     const hl::Ref<GlobalBonusController> rotate = Bonus(GlobalBonusType::ROTATE);
@@ -88,7 +81,7 @@ TEST_F(FlowBonus, BuyingSpendsThePriceAndShowsTheCount) {
 
 TEST_F(FlowBonus, PopupArmsTheBonusFromTheEndOfItsSlide) {
     GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::CLEAR, 1);
-    Open(15);
+    OpenMenuAt(15);
     const hl::Ref<PopupGlobalBonus> popup = Only<PopupGlobalBonus>();
     Bonus(GlobalBonusType::CLEAR)->OnClick();
     EXPECT_EQ(popup->title->text, "Clear");
@@ -110,7 +103,7 @@ TEST_F(FlowBonus, PopupArmsTheBonusFromTheEndOfItsSlide) {
 
 TEST_F(FlowBonus, NoCountLeftOpensNoPopup) {
     GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 0);
-    Open(10);
+    OpenMenuAt(10);
     Bonus(GlobalBonusType::ROTATE)->OnClick();
     Seconds(0.3);
     EXPECT_FALSE(Only<PopupGlobalBonus>()->IsOpen());

@@ -79,16 +79,6 @@ inline MarkerLook LookOf(const LevelUIController& marker) {
 // The real game with the level strip of the main scene at hand.
 class MarkersGame : public flowtest::FlowGame {
 protected:
-    // Launches at `level` as a later opening (the menu shows) and runs into
-    // the main scene's first frames.
-    void OpenMenuAt(const int level) {
-        LevelDatabase::SetCurrentLevel(level);
-        MarkOpenedBefore();
-        Launch();
-        ASSERT_TRUE(RunUntil([this] { return SceneName() == "MainScene"; }));
-        Frames(2);
-    }
-
     // The markers in the order the strip made them.
     std::vector<hl::Ref<LevelUIController>> Markers() {
         const hl::Ref<LevelsIndicatorController> strip = Only<LevelsIndicatorController>();

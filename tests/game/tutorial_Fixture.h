@@ -14,52 +14,32 @@
 #include "Board/SpawnerController.h"
 #include "Board/TileController.h"
 #include "Board/TileGroupController.h"
-#include "FreshGame.h"
-#include "GameTypes.h"
 #include "Global/DataState.h"
 #include "Global/LevelDatabase.h"
+#include "SceneFixture.h"
 #include "Utils/LevelHandlers.h"
 #include "Tutorial/HandController.h"
 #include "Tutorial/TutorialManager.h"
-#include "engine/anim/TweenManager.h"
 #include "engine/content/ContentLoader.h"
-#include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/graphics/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 
 namespace tutorialtest {
 
-inline int FramesOf(const float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); }
-
 // The real content with a small main scene of its own (tests/game/data/tutorial):
 // camera, sound, board, deck, and the tutorial manager in a screen-overlay
 // canvas, on fixed 1/60 s frames from a fresh store.
-class TutorialScene : public FreshGame {
+class TutorialScene : public SceneTest {
 protected:
     TutorialScene() : runtime(hl::RuntimeSettings{}) {}
 
     void SetUp() override {
-        FreshGame::SetUp();
-        static const bool registered = [] {
-            hl::RegisterEngineTypes();
-            RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
-        hl::Time::SetTimeScale(1.0f);
-        hl::TweenManager::Instance().Reset();
+        SceneTest::SetUp();
         hl::Random::SetSeed(7);
         hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
-    }
-
-    void TearDown() override {
-        hl::TweenManager::Instance().Reset();
-        FreshGame::TearDown();
     }
 
     // Creates the scene for stored level `level`.
@@ -111,11 +91,7 @@ protected:
 
     template <class T>
     hl::Ref<T> Only() {
-        const hl::Ref<T> found = scene().FindObjectOfType<T>(true);
-        if (!found) {
-            throw std::runtime_error("no component of the asked type in the scene");
-        }
-        return found;
+        return OnlyIn<T>(scene());
     }
 
     // The top group of a deck column.
@@ -145,10 +121,6 @@ protected:
         return on == count ? 1 : (on == 0 ? 0 : -1);
     }
 
-    glm::vec2 ScreenOf(const glm::vec3& world) {
-        const glm::vec3 s = hl::Camera::Main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
     glm::vec2 HandPoint() {
         const hl::Ref<HandController> hand = Tutorial().GetHand();
         if (!hand) {
@@ -165,17 +137,7 @@ protected:
         Drag(group, target.GetTileControllers()[1]->GetTransform().GetPosition());
     }
     void Drag(const hl::Ref<BlockGroupController>& group, const glm::vec3& target) {
-        hl::ScriptedPointer& pointer = runtime.GetPointer();
-        const glm::vec3 start = group->GetTransform().GetPosition();
-        pointer.PressAt(ScreenOf(start));
-        Frames(1);
-        // A lifted group keeps its offset from the finger.
-        const glm::vec3 lifted = group->GetTransform().GetPosition();
-        const glm::vec3 finger = start + glm::vec3(target.x - lifted.x, 0.0f, target.z - lifted.z);
-        pointer.MoveTo(ScreenOf({finger.x, start.y, finger.z}), 6);
-        Frames(7);
-        pointer.Release();
-        Frames(1);
+        DragGroup(runtime, group, target, [this](const int count) { Frames(count); });
     }
 
     void TapBox() {

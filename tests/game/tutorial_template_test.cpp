@@ -3,18 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "FreshGame.h"
-#include "GameTypes.h"
 #include "Global/LevelDatabase.h"
+#include "SceneFixture.h"
 #include "Tutorial/PopupTutorialMessage.h"
 #include "Tutorial/TutorialController.h"
 #include "Tutorial/TutorialMessageController.h"
 #include "Tutorial/TutorialStep.h"
-#include "engine/anim/TweenManager.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/core/Time.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/RectTransform.h"
@@ -44,26 +41,13 @@ constexpr char kScene[] = R"({ "objects": [ {
                                       "components": [ { "type": "RectTransform" }, { "type": "Text" } ] } ] } ] }
   ] } ] })";
 
-class StepTemplateTutorial : public FreshGame {
+class StepTemplateTutorial : public SceneTest {
 protected:
     StepTemplateTutorial() : runtime(hl::RuntimeSettings{}) {}
 
     void SetUp() override {
-        FreshGame::SetUp();
-        static const bool registered = [] {
-            hl::RegisterEngineTypes();
-            RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
-        hl::Time::SetTimeScale(1.0f);
-        hl::TweenManager::Instance().Reset();
+        SceneTest::SetUp();
         hl::Resources::SetContentRoot(std::string(HUELINK_SOURCE_DIR) + "/tests/game/data/tutorial");
-    }
-    void TearDown() override {
-        hl::TweenManager::Instance().Reset();
-        hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
-        FreshGame::TearDown();
     }
 
     void Load(const int level) {

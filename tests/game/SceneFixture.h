@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "Board/BlockGroupController.h"
+#include "FreshGame.h"
+#include "GameTypes.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/runtime/Runtime.h"
+
+inline int FramesOf(const float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); }
+
+// The engine's and the game's component types, registered once per process.
+inline void RegisterTypesOnce() {
+    static const bool registered = [] {
+        hl::RegisterEngineTypes();
+        RegisterGameTypes();
+        return true;
+    }();
+    (void)registered;
+}
+
+// A fresh game with every type registered, at normal speed and with no tween
+// alive. The content root goes back to the game's content afterwards.
+class SceneTest : public FreshGame {
+protected:
+    void SetUp() override {
+        FreshGame::SetUp();
+        RegisterTypesOnce();
+        hl::Time::SetTimeScale(1.0f);
+        hl::TweenManager::Instance().Reset();
+    }
+
+    void TearDown() override {
+        hl::TweenManager::Instance().Reset();
+        hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
+        FreshGame::TearDown();
+    }
+};
+
+// The one component of type T in `scene`; throws when there is none.
+template <class T>
+hl::Ref<T> OnlyIn(hl::Scene& scene, const std::string& where = "the scene") {
+    const hl::Ref<T> found = scene.FindObjectOfType<T>(true);
+    if (!found) {
+        throw std::runtime_error("no component of the asked type in " + where);
+    }
+    return found;
+}
+
+// Where the main camera shows a world point, in pixels.
+inline glm::vec2 ScreenOf(const glm::vec3& world) {
+    const glm::vec3 s = hl::Camera::Main()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+// Presses the group, drags its centre over `target` (world x, z) and
+// releases; `frames` runs the fixture's frames.
+inline void DragGroup(hl::Runtime& runtime, const hl::Ref<BlockGroupController>& group, const glm::vec3& target,
+                      const std::function<void(int)>& frames) {
+    hl::ScriptedPointer& pointer = runtime.GetPointer();
+    const glm::vec3 start = group->GetTransform().GetPosition();
+    pointer.PressAt(ScreenOf(start));
+    frames(1);
+    // The lifted group keeps its offset from the finger: move the finger by
+    // the distance from the group's centre to the target.
+    const glm::vec3 lifted = group->GetTransform().GetPosition();
+    const glm::vec3 finger = start + glm::vec3(target.x - lifted.x, 0.0f, target.z - lifted.z);
+    pointer.MoveTo(ScreenOf({finger.x, start.y, finger.z}), 6);
+    frames(7);
+    pointer.Release();
+    frames(1);
+}
