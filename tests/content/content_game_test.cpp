@@ -13,6 +13,7 @@
 #include "GameTypes.h"
 #include "Global/DataState.h"
 #include "Utils/BlockGroupNotation.h"
+#include "Utils/LevelDesignTable.h"
 #include "Models/ColorType.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/content/ContentError.h"
@@ -90,8 +91,15 @@ TEST_F(GameContent, EveryTemplateTheGameLoadsIsThere) {
     for (int color = 0; color <= static_cast<int>(ColorType::HIDDEN); ++color) {
         paths.push_back("Prefabs/ParticleSystem/SpawnLink/" + BlockHelper::GetNameByColorType(static_cast<ColorType>(color)));
     }
-    const std::vector<std::string> steps = StepTemplates();
-    EXPECT_EQ(steps.size(), 6u); // folders 1, 2 and 3 with one step, folder 16 with three
+    // Every step the board can ask for: each design's folder, one template per step, and no other.
+    std::vector<std::string> steps;
+    for (const LevelDesign& design : LevelDesignTable::All()) {
+        for (int step = 0; step < design.steps; ++step) {
+            steps.push_back("Prefabs/Levels/" + std::to_string(design.layoutFolder) + "/Step" + std::to_string(step));
+        }
+    }
+    std::sort(steps.begin(), steps.end());
+    EXPECT_EQ(StepTemplates(), steps);
     paths.insert(paths.end(), steps.begin(), steps.end());
     for (const std::string& path : paths) {
         try {
