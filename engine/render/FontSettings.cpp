@@ -97,13 +97,14 @@ std::string SystemFontPath() {
 }
 
 std::string MissingFontMessage(const std::string& contentDir) {
-    std::string message = "no font: no .ttf file in " + (fs::path(contentDir) / "Fonts").string() + " and no " +
-                          kSystemFont + " under";
-    for (const fs::path& folder : SystemFontFolders()) {
-        message += ' ';
-        message += folder.string();
+    std::string message = "no font found: no .ttf file in " + (fs::path(contentDir) / "Fonts").string() + ", no " +
+                          kSystemFont + " under ";
+    const std::vector<fs::path> folders = SystemFontFolders();
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        message += (i == 0 ? "" : ", ");
+        message += folders[i].string();
     }
-    return message + " (Debian package fonts-dejavu-core)";
+    return message + "; the Debian package fonts-dejavu-core has it";
 }
 
 }  // namespace hl
