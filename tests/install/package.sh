@@ -33,6 +33,6 @@ done
 outside="$(grep -v -e '^\./$' -e '^\./usr/' "$work/contents" || true)"
 [ -z "$outside" ] || fail "the package installs outside /usr: $outside"
 
-dpkg-deb --extract "$deb" "$work/root"
-desktop-file-validate "$work/root/usr/share/applications/huelink.desktop" || fail "the desktop entry is not valid"
+dpkg-deb --extract "$deb" "$work/unpacked"
+desktop-file-validate "$work/unpacked/usr/share/applications/huelink.desktop" || fail "the desktop entry is not valid"
 echo "package test: $(basename "$deb") holds the game"
