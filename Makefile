@@ -1,12 +1,13 @@
 # make run: set up, build and start the game.  make test: set up, build and run every test.
+# make package: the Debian package of a Release build, in build/release.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup build build-asan clean
+.PHONY: run test setup build build-asan build-release package clean
 
 run: build
 	./build/default/app/huelink
 
-test: build build-asan
+test: build build-asan package
 	ctest --preset default
 	ctest --preset asan
 
@@ -20,6 +21,14 @@ build: setup
 build-asan: setup
 	@[ -f build/asan/build.ninja ] || cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
+
+# The game as a packager builds it: Release, the game and its man page only.
+build-release: setup
+	@[ -f build/release/build.ninja ] || cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+package: build-release
+	cd build/release && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -7,6 +7,8 @@
 #include "PlayGame.h"
 #include "PrintLevel.h"
 #include "PrintStore.h"
+#include "engine/content/ContentRoot.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Version.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/AnalyticsJsonLines.h"
@@ -45,6 +47,14 @@ int Run(const CommandLine& commandLine) {
         std::cout << hl::ProductName() << ' ' << hl::ProductVersion() << '\n';
         return 0;
     }
+    std::string contentError;
+    const std::optional<std::filesystem::path> content =
+        hl::FindContentRoot(hl::ContentRootCandidates(hl::ExecutablePath()), kStartScene, contentError);
+    if (!content) {
+        std::cerr << "huelink: " << contentError << '\n';
+        return 1;
+    }
+    hl::Resources::SetContentRoot(*content);
     if (commandLine.printLevel) {
         PrintLevel(std::cout, *commandLine.printLevel);
         return 0;

@@ -9,6 +9,7 @@ packages=(
   libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
+  dpkg-dev file desktop-file-utils strace groff-base
 )
 
 missing=()

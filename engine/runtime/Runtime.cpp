@@ -5,6 +5,7 @@
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/Window.h"
 #include "engine/backend/gl/GlRenderer.h"
+#include "engine/content/Resources.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
@@ -29,6 +30,11 @@ void RegisterEngineTypes() {
 Runtime::Runtime(const RuntimeSettings& settings) : _settings(settings) {
     RegisterEngineTypes();
     if (settings.windowed) {
+        RenderSettings renderSettings;
+        renderSettings.fontPath = ChooseFontPath(Resources::GetContentRoot().string());
+        if (renderSettings.fontPath.empty()) {
+            throw RuntimeError(MissingFontMessage(Resources::GetContentRoot().string()));
+        }
         WindowSettings windowSettings;
         windowSettings.title = settings.title;
         windowSettings.width = settings.size.x;
@@ -39,8 +45,6 @@ Runtime::Runtime(const RuntimeSettings& settings) : _settings(settings) {
         if (!_window) {
             throw RuntimeError(error);
         }
-        RenderSettings renderSettings;
-        renderSettings.fontPath = ChooseFontPath(HUELINK_CONTENT_DIR);
         std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(renderSettings, error);
         if (!renderer) {
             throw RuntimeError(error);

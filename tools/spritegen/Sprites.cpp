@@ -229,4 +229,26 @@ std::vector<Sprite> AllSprites() {
     return sprites;
 }
 
+Sprite DesktopIcon() {
+    // Four coloured tiles on a board, three of them joined by links.
+    Canvas c(256);
+    c.RoundRect({0.04f, 0.04f}, {0.96f, 0.96f}, 0.2f, glm::vec4(0.2f, 0.24f, 0.45f, 1.0f));
+    c.RoundRect({0.04f, 0.04f}, {0.96f, 0.5f}, 0.2f, glm::vec4(1.0f, 1.0f, 1.0f, 0.06f));
+    const glm::vec4 link(1.0f, 1.0f, 1.0f, 0.9f);
+    c.Line({0.31f, 0.31f}, {0.69f, 0.31f}, 0.07f, link);
+    c.Line({0.31f, 0.31f}, {0.31f, 0.69f}, 0.07f, link);
+    const glm::vec4 colours[] = {kRed, glm::vec4(0.98f, 0.45f, 0.2f, 1.0f), glm::vec4(0.95f, 0.3f, 0.5f, 1.0f),
+                                 glm::vec4(0.25f, 0.65f, 0.98f, 1.0f)};
+    const glm::vec2 centres[] = {{0.31f, 0.31f}, {0.69f, 0.31f}, {0.31f, 0.69f}, {0.69f, 0.69f}};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 half(0.13f);
+        c.RoundRect(centres[i] - half + glm::vec2(0.0f, 0.025f), centres[i] + half + glm::vec2(0.0f, 0.025f), 0.05f,
+                    kShadow);
+        c.RoundRect(centres[i] - half, centres[i] + half, 0.05f, colours[i]);
+        c.RoundRect(centres[i] - half + glm::vec2(0.03f), centres[i] + glm::vec2(half.x - 0.03f, -0.02f), 0.03f,
+                    glm::vec4(1.0f, 1.0f, 1.0f, 0.18f));
+    }
+    return {"huelink", c};
+}
+
 }  // namespace spritegen

@@ -15,4 +15,7 @@ struct Sprite {
 // Every sprite of the game, drawn afresh; the same on every run.
 std::vector<Sprite> AllSprites();
 
+// The game's icon for the desktop (256 x 256), installed beside the desktop entry.
+Sprite DesktopIcon();
+
 }  // namespace spritegen

@@ -1,6 +1,7 @@
 // spritegen: draws the game's sprites as PNG files.
 //
-//   spritegen <output folder>
+//   spritegen <output folder>       the sprites of the game (content/Images)
+//   spritegen --icon <file>         the desktop icon (packaging/huelink.png)
 //
 // Every sprite is drawn from the shapes in Sprites.cpp; the output is the same
 // on every run.
@@ -11,9 +12,26 @@
 #include "Sprites.h"
 #include "engine/backend/Screenshot.h"
 
+namespace {
+
+bool Write(const std::filesystem::path& path, const spritegen::Sprite& sprite) {
+    std::string reason;
+    if (!hl::WritePng(path.string(), sprite.canvas.Image(), reason)) {
+        std::fprintf(stderr, "spritegen: %s\n", reason.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.string().c_str());
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icon") {
+        return Write(argv[2], spritegen::DesktopIcon()) ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: spritegen <output folder>\n");
+        std::fprintf(stderr, "usage: spritegen <output folder> | spritegen --icon <file>\n");
         return 2;
     }
     const std::filesystem::path folder = argv[1];
@@ -26,12 +44,9 @@ int main(int argc, char** argv) {
                          error.message().c_str());
             return 1;
         }
-        std::string reason;
-        if (!hl::WritePng(path.string(), sprite.canvas.Image(), reason)) {
-            std::fprintf(stderr, "spritegen: %s\n", reason.c_str());
+        if (!Write(path, sprite)) {
             return 1;
         }
-        std::printf("%s\n", path.string().c_str());
     }
     return 0;
 }

@@ -19,6 +19,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace {
+
+// "+12". Appended rather than "+" + text: GCC 12 at -O3 warns falsely
+// (-Wrestrict) on the insert in front that the operator does.
+std::string Plus(const int value) {
+    std::string text = "+";
+    text += std::to_string(value);
+    return text;
+}
+
+}  // namespace
+
 void WinController::Awake() {
     MenuController::Awake();
     _gameManager = GetScene().FindObjectOfType<GameManager>();
@@ -55,9 +67,9 @@ void WinController::AnimationContainer(hl::RectTransform& rectTransform, const i
     hl::Tweens::To<float>([this] { return _countUp; }, [this](const float v) { _countUp = v; },
                           static_cast<float>(value), 0.75f)
         .SetTarget(GetGameObject().Watch())
-        .OnUpdate([this, label] { label->text = "+" + std::to_string(static_cast<int>(_countUp)); })
+        .OnUpdate([this, label] { label->text = Plus(static_cast<int>(_countUp)); })
         .OnComplete([this, label, value, onEnd] {
-            label->text = "+" + std::to_string(value);
+            label->text = Plus(value);
             if (const hl::Ref<SoundManager> sound = GetScene().FindObjectOfType<SoundManager>()) {
                 sound->PlaySound(SoundManager::Sound::WIN_COIN, false, 1.0f, 0.75f);
             }

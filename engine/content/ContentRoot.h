@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hl {
+
+// The running program's executable, from /proc/self/exe; empty when unknown.
+std::filesystem::path ExecutablePath();
+
+// The folders a program looks for its content in, in order: beside the
+// executable in the install layout (<bin>/../share/<name>), then the build
+// tree's content folder.
+std::vector<std::filesystem::path> ContentRootCandidates(const std::filesystem::path& executable);
+
+// The first of `candidates` that holds the scene `scene` ("Loading" is
+// Scenes/Loading.json). When none does, nullopt and one line in `error`
+// naming every folder looked in.
+std::optional<std::filesystem::path> FindContentRoot(const std::vector<std::filesystem::path>& candidates,
+                                                     const std::string& scene, std::string& error);
+
+}  // namespace hl
