@@ -76,6 +76,19 @@ SolveResult Solver::Solve(const std::vector<ScriptedMove>& script) {
     return result;
 }
 
+Proof Solver::ProveFrom(const LevelState& state) {
+    _script.clear();
+    _maxDeals = std::max(DealsUsed(state), (static_cast<int>(_level.Queue().size()) + 2) / 3);
+    _nodes = 0;
+    _visited.clear();
+    _line.clear();
+    _hitLimit = false;
+    if (Search(state, 0)) {
+        return Proof::WINNABLE;
+    }
+    return _hitLimit ? Proof::UNKNOWN : Proof::LOST;
+}
+
 bool Solver::WithinBudget(const LevelState& state) const {
     return DealsUsed(state) <= _maxDeals;
 }
