@@ -58,7 +58,36 @@ bool ServedByTop(const Level& level, const LevelState& state, const StepState& b
 constexpr int kDooms = -1000;  // per tile group the drop makes unfillable
 constexpr int kClearsStep = 100000;
 
-// How good a drop looks to a player who sees the board and the deck's tops.
+// Share of the groups dealt so far (every group was a top once, so a player has seen them all)
+// that could go on the tile group with the colours forced on it.
+double SeenFit(const Level& level, const LevelState& state, const StepState& board, const int tileGroup) {
+    const StepBoard& step = level.Step(state.step);
+    const int seen = std::min(state.deck.nextIndex, static_cast<int>(level.Queue().size()));
+    int fits = 0;
+    for (int position = 0; position < seen; ++position) {
+        const layoutcheck::BlockGroupData& group = level.Queue()[static_cast<size_t>(position)];
+        for (const Placement& placement : step.Placements(tileGroup, group.orientation)) {
+            if (step.CanTake(board, tileGroup, group, placement)) {
+                fits += 1;
+                break;
+            }
+        }
+    }
+    return seen > 0 ? static_cast<double>(fits) / seen : 1.0;
+}
+
+bool SameForced(const StepBoard& board, const StepState& a, const StepState& b, const int tileGroup) {
+    const int first = board.FirstTileOf(tileGroup);
+    for (int tile = first; tile < first + board.TileGroupTileCount(tileGroup); ++tile) {
+        if (a.forcedColor[static_cast<size_t>(tile)] != b.forcedColor[static_cast<size_t>(tile)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// How good a drop looks to a player who sees the board and the deck's tops and remembers the
+// groups dealt so far.
 int CarefulScore(const Level& level, const LevelState& state, const Move& move) {
     const StepBoard& board = level.Step(state.step);
     const layoutcheck::BlockGroupData& group = level.Queue()[static_cast<size_t>(state.deck.Top(move.column))];
@@ -74,19 +103,19 @@ int CarefulScore(const Level& level, const LevelState& state, const Move& move) 
     for (int tile = first; tile < first + board.TileGroupTileCount(move.tileGroup); ++tile) {
         score += state.board.forcedColor[static_cast<size_t>(tile)] != ColorType::NONE ? 40 : 0;
     }
-    // Forced colours left on the board: fine when a visible top can serve them.
+    // Colours the drop forces on open groups: better when a visible top can take them at once,
+    // or when groups like them have been common so far.
     for (int other = 0; other < board.TileGroupCount(); ++other) {
-        if (after.tileGroups[static_cast<size_t>(other)] != TileGroupState::OPEN) {
+        if (after.tileGroups[static_cast<size_t>(other)] != TileGroupState::OPEN ||
+            SameForced(board, state.board, after, other)) {
             continue;
         }
-        int forced = 0;
-        const int otherFirst = board.FirstTileOf(other);
-        for (int tile = otherFirst; tile < otherFirst + board.TileGroupTileCount(other); ++tile) {
-            forced += after.forcedColor[static_cast<size_t>(tile)] != ColorType::NONE ? 1 : 0;
+        if (ServedByTop(level, state, after, other, move.column)) {
+            score += 10;
+            continue;
         }
-        if (forced > 0) {
-            score += ServedByTop(level, state, after, other, move.column) ? 10 : -8 * forced;
-        }
+        const double lost = SeenFit(level, state, state.board, other) - SeenFit(level, state, after, other);
+        score -= static_cast<int>(lost * 200.0);
     }
     return score;
 }
