@@ -21,12 +21,15 @@
 #include "FolderCheck.h"
 #include "StepBoard.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifndef PLAYSIM_LAYOUTS_DIR
@@ -37,6 +40,9 @@
 #endif
 
 namespace {
+
+// Folders played at once.
+constexpr unsigned kThreads = 4;
 
 int Usage(const std::string& message) {
     std::cerr << "playsim: " << message << "\n"
@@ -113,36 +119,65 @@ int main(int argc, char** argv) {
     bool badInput = false;
     std::vector<std::string> problems;
     std::map<int, FolderShape> shapes;
+
+    // Every folder loaded first; then the games, a few folders at a time; then the table in order.
+    struct FolderRun {
+        int folder = 0;
+        layoutcheck::FolderLoad load;
+        std::vector<layoutcheck::StepBoard> boards;
+        std::vector<layoutcheck::ScriptedMove> script;
+        std::vector<std::string> tutorialProblems;
+        FolderFigures figures;
+    };
+    std::vector<FolderRun> runs;
     for (const int folder : folders) {
-        const layoutcheck::FolderLoad load =
-            templates ? layoutcheck::LoadFolderTemplates(content, folder) : layoutcheck::LoadFolder(layouts, folder);
-        if (!load.errors.empty()) {
-            for (const std::string& error : load.errors) {
+        FolderRun run;
+        run.folder = folder;
+        run.load = templates ? layoutcheck::LoadFolderTemplates(content, folder) : layoutcheck::LoadFolder(layouts, folder);
+        if (!run.load.errors.empty()) {
+            for (const std::string& error : run.load.errors) {
                 std::cerr << "playsim: " << error << "\n";
             }
             badInput = true;
             continue;
         }
-        std::vector<layoutcheck::StepBoard> boards;
-        for (const layoutcheck::StepLayout& step : load.steps) {
-            boards.emplace_back(step);
+        for (const layoutcheck::StepLayout& step : run.load.steps) {
+            run.boards.emplace_back(step);
         }
-        const layoutcheck::Level level(boards, load.queue);
-        std::vector<std::string> tutorialProblems;
-        const std::vector<layoutcheck::ScriptedMove> script =
-            layoutcheck::TutorialScript(folder, load.steps[0], boards[0], tutorialProblems);
-        for (const std::string& problem : tutorialProblems) {
-            problems.push_back(problem);
+        run.script = layoutcheck::TutorialScript(folder, run.load.steps[0], run.boards[0], run.tutorialProblems);
+        runs.push_back(std::move(run));
+    }
+    std::atomic<size_t> next{0};
+    const auto work = [&]() {
+        for (size_t index = next++; index < runs.size(); index = next++) {
+            FolderRun& run = runs[index];
+            const layoutcheck::Level level(run.boards, run.load.queue);
+            run.figures = SimulateFolder(run.folder, level, run.script, options);
         }
-        const FolderFigures figures = SimulateFolder(folder, level, script, options);
-        const FolderShape shape = ShapeOf(load.steps);
+    };
+    std::vector<std::thread> workers;
+    const unsigned threads = std::max(1u, std::min(kThreads, static_cast<unsigned>(runs.size())));
+    for (unsigned i = 1; i < threads; ++i) {
+        workers.emplace_back(work);
+    }
+    work();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    for (const FolderRun& run : runs) {
+        const int folder = run.folder;
+        const FolderFigures& figures = run.figures;
+        const FolderShape shape = ShapeOf(run.load.steps);
         shapes[folder] = shape;
         std::printf("%6d  %-12s %5d %6d %6d %4d  %5.1f%% %6.1f%% %5.1f%%  %5.1f/%-5.1f  %3.0f%%/%3.0f%%\n", folder,
                     LevelsOf(folder).c_str(), shape.steps, shape.tileGroups, shape.linkedTiles, shape.hubs,
                     figures.RandomWinRate() * 100.0, figures.CarefulWinRate() * 100.0,
                     figures.LostAfterThreeRate() * 100.0, figures.randomDrops, figures.carefulDrops,
                     figures.randomQueueShare * 100.0, figures.carefulQueueShare * 100.0);
-        for (const std::string& trap : FindColourTraps(load.steps, load.queue)) {
+        for (const std::string& problem : run.tutorialProblems) {
+            problems.push_back(problem);
+        }
+        for (const std::string& trap : FindColourTraps(run.load.steps, run.load.queue)) {
             problems.push_back("colour trap: " + trap);
         }
         if (bands) {
