@@ -34,6 +34,9 @@ constexpr int kMaxDragFrames = 90;
 constexpr double kSettle = 0.9;        // after a drop or a refusal
 constexpr double kAfterTap = 0.6;
 constexpr double kLook = 0.25;         // when nothing can be done yet
+constexpr double kTutorialStart = 0.6; // the guided tutorial starts 0.5 s into a level
+constexpr int kRiskyDrop = -120;       // a planner score this low forces a rare colour
+constexpr int kPlentyLeft = 12;        // groups still in the box
 
 hl::Scene& CurrentScene() { return hl::Engine::Current().GetScene(); }
 
@@ -72,6 +75,9 @@ void AutoplayMoves::ClickRect(hl::RectTransform& rect) {
 }
 
 AutoplayMoves::Outcome AutoplayMoves::Step() {
+    if (DataState::GameState != GameState::IN_GAME) {
+        _inGameSince = -1.0;
+    }
     if (!_runtime.GetPointer().IsDone()) {
         return Outcome::None;
     }
@@ -107,6 +113,11 @@ AutoplayMoves::Outcome AutoplayMoves::Step() {
         return Outcome::None;
     }
     case GameState::IN_GAME:
+        if (_inGameSince < 0.0) {
+            // A move before the tutorial has started would not be one of its moves.
+            _inGameSince = hl::Time::GameTime();
+            WaitFor(kTutorialStart);
+        }
         return StepInGame();
     case GameState::WIN: {
         const hl::Ref<WinController> win = scene.FindObjectOfType<WinController>();
@@ -180,10 +191,12 @@ bool AutoplayMoves::StartDrag() {
         int firstBlock;
     };
     std::vector<Move> best;
-    int bestScore = -1;
+    int bestScore = 0;
     for (int column = 0; column < 3; ++column) {
         const hl::Ref<BlockGroupController> group = spawner->GetLastBlockGroupController(column);
-        if (!group || group->IsHidden()) {
+        // A group whose collider is off cannot be pressed (the tutorial keeps
+        // all but its own move off).
+        if (!group || group->IsHidden() || !group->IsColliderEnabled()) {
             continue;
         }
         const AutoplayPlanner::Shape shape = AutoplayPlanner::ShapeOf(*group);
@@ -194,7 +207,7 @@ bool AutoplayMoves::StartDrag() {
                 continue;
             }
             const int score = planner.Score(*group, *tiles, cover, tileGroups);
-            if (score > bestScore) {
+            if (best.empty() || score > bestScore) {
                 bestScore = score;
                 best.clear();
             }
@@ -205,6 +218,19 @@ bool AutoplayMoves::StartDrag() {
     }
     if (best.empty()) {
         return false;
+    }
+    // Every drop would leave a tile group that nothing can fill: more groups
+    // from the box are worth a tap.
+    if (bestScore <= AutoplayPlanner::kDooms / 2 && TapBox(false)) {
+        return true;
+    }
+    // A drop that forces a colour few dealt groups had is worth a tap first
+    // while the box still holds plenty.
+    const int left = spawner->GetBlockGroupsQueue()
+                         ? static_cast<int>(spawner->GetBlockGroupsQueue()->size()) - spawner->GetIndexQueue()
+                         : 0;
+    if (bestScore < kRiskyDrop && left >= kPlentyLeft && TapBox(false)) {
+        return true;
     }
     const Move& move = best[static_cast<std::size_t>(_random.NextInt(0, static_cast<int>(best.size())))];
     _dragged = move.group;

@@ -54,6 +54,7 @@ private:
     int _dragFrames = 0;
     bool _reported = false;
     bool _menuSeen = false;
+    double _inGameSince = -1.0;  // game time the level's play began; -1 outside play
     // Pairs of block group and tile group that a drop refused on this board.
     std::set<std::pair<const void*, const void*>> _refused;
 };

@@ -1,6 +1,8 @@
 #include "AutoplayPlanner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -48,14 +50,20 @@ AutoplayPlanner::Shape QueuedShape(const BlockGroup& data) {
 }  // namespace
 
 AutoplayPlanner::AutoplayPlanner(const SpawnerController& spawner) {
-    for (const hl::Ref<BlockGroupController>& group : spawner.GetBlockGroupControllers()) {
-        if (group) {
-            _remaining.emplace_back(group.Get(), ShapeOf(*group));
+    for (int column = 0; column < 3; ++column) {
+        const hl::Ref<BlockGroupController> top = spawner.GetLastBlockGroupController(column);
+        if (top && !top->IsHidden()) {
+            _tops.emplace_back(top.Get(), ShapeOf(*top));
         }
     }
     if (const auto& queue = spawner.GetBlockGroupsQueue()) {
-        for (std::size_t i = static_cast<std::size_t>(spawner.GetIndexQueue()); i < queue->size(); ++i) {
-            _remaining.emplace_back(nullptr, QueuedShape(*(*queue)[i]));
+        // Once the queue has run out the deck's position is back at 0: every group was dealt.
+        const std::size_t index = static_cast<std::size_t>(std::max(0, spawner.GetIndexQueue()));
+        const std::size_t dealt = index == 0 ? queue->size() : std::min(index, queue->size());
+        for (std::size_t i = 0; i < dealt; ++i) {
+            if ((*queue)[i]) {
+                _seen.push_back(QueuedShape(*(*queue)[i]));
+            }
         }
     }
     for (const hl::Ref<TileController>& tile : spawner.GetScene().FindObjectsOfType<TileController>()) {
@@ -142,6 +150,56 @@ bool AutoplayPlanner::FindCover(const Shape& shape, const TileGroupController& t
     return false;
 }
 
+namespace {
+
+ColorType ColourOf(const TileController& tile, const std::map<const TileController*, ColorType>& forced) {
+    const auto it = forced.find(&tile);
+    return it != forced.end() ? it->second : tile.GetForcedColor();
+}
+
+// Two tiles forced to one colour: no group of three different colours fits.
+bool IsDead(const TileGroupController& tiles, const std::map<const TileController*, ColorType>& forced) {
+    std::vector<ColorType> colours;
+    for (const hl::Ref<TileController>& tile : tiles.GetTileControllers()) {
+        if (!tile) {
+            continue;
+        }
+        const ColorType colour = ColourOf(*tile, forced);
+        if (colour == ColorType::NONE) {
+            continue;
+        }
+        if (std::find(colours.begin(), colours.end(), colour) != colours.end()) {
+            return true;
+        }
+        colours.push_back(colour);
+    }
+    return false;
+}
+
+bool Touches(const TileGroupController& tiles, const std::map<const TileController*, ColorType>& forced) {
+    for (const hl::Ref<TileController>& tile : tiles.GetTileControllers()) {
+        if (tile && forced.count(tile.Get()) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+float AutoplayPlanner::SeenFit(const TileGroupController& tiles,
+                               const std::map<const TileController*, ColorType>& forced) const {
+    if (_seen.empty()) {
+        return 1.0f;
+    }
+    int fits = 0;
+    for (const Shape& shape : _seen) {
+        Cover unused;
+        fits += FindCover(shape, tiles, forced, unused) ? 1 : 0;
+    }
+    return static_cast<float>(fits) / static_cast<float>(_seen.size());
+}
+
 int AutoplayPlanner::Score(const BlockGroupController& group, const TileGroupController& target, const Cover& cover,
                            const std::vector<hl::Ref<TileGroupController>>& tileGroups) const {
     // The colours the drop passes along the links of its tiles.
@@ -149,29 +207,56 @@ int AutoplayPlanner::Score(const BlockGroupController& group, const TileGroupCon
     const Shape shape = ShapeOf(group);
     const auto& tiles = target.GetTileControllers();
     const hl::Ref<LinkGroupController> links = target.GetLinkGroupController();
+    int score = 0;
     for (std::size_t i = 0; links && i < tiles.size() && i < cover.blockOnTile.size(); ++i) {
+        if (tiles[i] && tiles[i]->GetForcedColor() != ColorType::NONE) {
+            score += 40;  // a forced tile filled while it can be
+        }
+        // The colour runs on along chains of links through tiles that hold no block.
         const ColorType colour = shape.colors[static_cast<std::size_t>(cover.blockOnTile[i])];
-        for (const hl::Ref<LinkController>& link : links->GetLinksControllersByTile(tiles[i])) {
-            if (!link || link->IsDone()) {
-                continue;
-            }
-            if (const hl::Ref<TileController> other = link->GetLinkedTile(tiles[i])) {
+        std::vector<hl::Ref<TileController>> reached{tiles[i]};
+        std::set<const LinkController*> filled;
+        for (std::size_t head = 0; head < reached.size(); ++head) {
+            for (const hl::Ref<LinkController>& link : links->GetLinksControllersByTile(reached[head])) {
+                if (!link || link->IsDone() || !filled.insert(link.Get()).second) {
+                    continue;
+                }
+                const hl::Ref<TileController> other = link->GetLinkedTile(reached[head]);
+                if (!other || other->GetBlockController() ||
+                    std::find(tiles.begin(), tiles.end(), other) != tiles.end()) {
+                    continue;
+                }
                 forced[other.Get()] = colour;
+                reached.push_back(other);
             }
         }
     }
-    int fillable = 0;
+    if (links) {
+        bool completes = true;
+        for (const hl::Ref<TileGroupController>& member : links->GetTileGroupControllers()) {
+            completes = completes && (!member || member.Get() == &target || member->IsDone());
+        }
+        score += completes ? 300 : 0;
+    }
+    const std::map<const TileController*, ColorType> asItStands;
     for (const hl::Ref<TileGroupController>& other : tileGroups) {
-        if (!other || other.Get() == &target || other->IsDone()) {
+        if (!other || other.Get() == &target || other->IsDone() || !Touches(*other, forced)) {
             continue;
         }
-        for (const auto& [controller, candidate] : _remaining) {
-            Cover unused;
-            if (controller != &group && FindCover(candidate, *other, forced, unused)) {
-                fillable += 1;
-                break;
-            }
+        if (IsDead(*other, forced)) {
+            score += kDooms;
+            continue;
         }
+        bool servedByTop = false;
+        for (const auto& [controller, candidate] : _tops) {
+            Cover unused;
+            servedByTop = servedByTop || (controller != &group && FindCover(candidate, *other, forced, unused));
+        }
+        if (servedByTop) {
+            score += 10;
+            continue;
+        }
+        score -= static_cast<int>((SeenFit(*other, asItStands) - SeenFit(*other, forced)) * 200.0f);
     }
-    return fillable;
+    return score;
 }

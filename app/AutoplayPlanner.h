@@ -13,9 +13,13 @@ class SpawnerController;
 class TileController;
 class TileGroupController;
 
-// Scores the bot's possible drops by looking one move ahead: a drop forces
-// colours along its tiles' links; the best drop leaves the most tile groups
-// that some block group still to come could fill.
+// Scores the bot's possible drops by looking one move ahead, as a careful
+// player would: it sees the board and the tops of the deck's columns and
+// remembers the groups dealt so far, never the groups still in the box. A drop
+// forces colours along its tiles' links; the bot avoids forcing two tiles of
+// one tile group to the same colour (no group of three colours can fill it),
+// likes drops that complete a link group or fill forced tiles, and prefers
+// forced colours that a visible top can take, or that dealt groups often had.
 //
 // Drops are judged on the board's ground plane (world x, z) as a finger sees
 // them: a held group covers a tile group when each tile lies under one of its
@@ -47,14 +51,21 @@ public:
     bool FindCover(const Shape& shape, const TileGroupController& tiles,
                    const std::map<const TileController*, ColorType>& forced, Cover& cover) const;
 
-    // Tile groups left that some remaining block group could fill after the drop.
+    // How good the drop looks; kDooms or less when it leaves a tile group
+    // that can no longer be filled.
     int Score(const BlockGroupController& group, const TileGroupController& target, const Cover& cover,
               const std::vector<hl::Ref<TileGroupController>>& tileGroups) const;
 
+    static constexpr int kDooms = -1000;
+
 private:
-    // Every block group of the deck still to play: those in the columns and
-    // the rest of the queue.
-    std::vector<std::pair<const BlockGroupController*, Shape>> _remaining;
+    // The share of the groups dealt so far that could go on the tile group.
+    float SeenFit(const TileGroupController& tiles, const std::map<const TileController*, ColorType>& forced) const;
+
+    // The tops of the deck's columns, as the player sees them.
+    std::vector<std::pair<const BlockGroupController*, Shape>> _tops;
+    // The groups dealt so far, as they were dealt.
+    std::vector<Shape> _seen;
     // The tiles that take contacts now, where they stand.
     std::vector<std::pair<const TileController*, glm::vec2>> _liveTiles;
 };

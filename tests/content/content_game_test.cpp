@@ -159,7 +159,7 @@ TEST_F(GameContent, FirstLinkFoundJoinsTheTutorialsTileGroups) {
 
 // The game reads a tile group's orientation from its turn: a COLUMN group stands at 90 degrees.
 TEST_F(GameContent, ColumnTileGroupsAreReadAsColumns) {
-    Create("Prefabs/Levels/16/Step0", glm::vec3(0.0f));
+    Create("Prefabs/Levels/4/Step0", glm::vec3(0.0f));
     runtime.Frame();
     std::set<std::string> columns;
     for (const hl::Ref<TileGroupController>& group : scene().FindObjectsOfType<TileGroupController>(true)) {
@@ -167,7 +167,7 @@ TEST_F(GameContent, ColumnTileGroupsAreReadAsColumns) {
             columns.insert(group->GetGameObject().GetName());
         }
     }
-    EXPECT_EQ(columns, (std::set<std::string>{"c", "d", "e", "f"}));
+    EXPECT_EQ(columns, (std::set<std::string>{"b", "e"}));
 }
 
 // A held block group centred over a three-tile group of its orientation covers its three tiles,
@@ -179,7 +179,7 @@ TEST_F(GameContent, HeldGroupCoversOneTileGroupBlockForBlock) {
         const char* group;
         float turn;
     };
-    for (const Case& c : {Case{"Prefabs/Levels/3/Step0", "b", 0.0f}, Case{"Prefabs/Levels/16/Step0", "d", 90.0f}}) {
+    for (const Case& c : {Case{"Prefabs/Levels/3/Step0", "b", 0.0f}, Case{"Prefabs/Levels/4/Step0", "b", 90.0f}}) {
         const hl::Ref<hl::GameObject> step = Create(c.path, glm::vec3(0.0f));
         runtime.Frame();
         hl::Ref<TileGroupController> target;
@@ -314,9 +314,9 @@ TEST_F(GameContent, LinkBarsRunFromTileToTile) {
             EXPECT_NEAR(glm::distance(flat(plusEnd), flat(end) - direction * 0.35f), 0.0f, 0.01f) << path;
             crossing += link->tile1->isReverseLink == link->tile2->isReverseLink ? 1 : 0;
         }
-        // Only a loop of three links (the last step of folder 16) leaves a bar that one of its
-        // tiles fills from the far end.
-        EXPECT_EQ(crossing, path == "Prefabs/Levels/16/Step2" ? 1 : 0) << path;
+        // Only a loop of an odd number of links leaves a bar that one of its tiles fills from the
+        // far end, and no layout has one.
+        EXPECT_EQ(crossing, 0) << path;
         hl::Destroy(*step);
         runtime.Frame();
     }

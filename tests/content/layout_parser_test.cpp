@@ -92,6 +92,10 @@ TEST(LayoutParser, BrokenSourcesNameTheFileAndLine) {
         {"linkgroup g\n  group a row 3 at 0 0\n  group b row 3 at 0 1\n  link a.0 b.0", 4, "touching tiles"},
         {"linkgroup g\n  group a row 3 at 0 0\n  group b row 3 at 0 4\n  group c row 1 at 0 2\n  link a.0 b.0", 5,
          "runs over tile group 'c'"},
+        {"linkgroup g\n  group a row 3 at 0 0\nlinkgroup h\n  group b row 2 at 3 0", 4,
+         "tile group 'b' touches 'a' of another link group"},
+        {"linkgroup g\n  group a row 3 at 0 0\nlinkgroup h\n  group b column 2 at 3 1", 4,
+         "leave a free cell between them"},
     };
     for (const Case& c : cases) {
         const LayoutParse parse = ParseLayout(c.source, "levels/1/Step0.txt");

@@ -35,33 +35,66 @@ TEST(Autoplay, WinsTheFirstThreeLevelsFromAFreshSave) {
     EXPECT_NE(store.out.find("CurrentLevelKey\tint\t4\n"), std::string::npos) << store.out;
 }
 
-// Level 16 (the second pass of level 1) keeps link groups hidden until others
+// The first line the bot prints for one level played from a stored level, with a seed.
+std::string PlayStoredLevel(const int level, const int seed) {
+    const TempFolder data;
+    {
+        std::ostringstream log;
+        hl::SqliteKeyValueStore store(hl::OpenSaveDatabase(data.Path(), log));
+        store.SetInt("CurrentLevelKey", level);
+    }
+    const RunResult run = RunHuelink({"--headless", "--autoplay", "1", "--seed", std::to_string(seed), "--data-dir",
+                                      data.Path().string()});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    return lines.empty() ? std::string() : lines[0];
+}
+
+bool IsWin(const std::string& line, const int level) {
+    return line.rfind("level " + std::to_string(level) + " won in ", 0) == 0;
+}
+
+// Level 22 (the second pass of level 7) keeps link groups hidden until others
 // unlock them, and has tile groups of one and two tiles, which a group of
 // three blocks fills with its other blocks over empty cells. The bot plays
-// its three steps through, whatever the seed.
-TEST(Autoplay, WinsLevelSixteenThroughItsHiddenGroupsAndShortTileGroups) {
-    const std::vector<std::vector<std::string>> seeds = {{}, {"--seed", "2"}, {"--seed", "7"}};
-    for (const std::vector<std::string>& seed : seeds) {
-        const TempFolder data;
-        {
-            std::ostringstream log;
-            hl::SqliteKeyValueStore store(hl::OpenSaveDatabase(data.Path(), log));
-            store.SetInt("CurrentLevelKey", 16);
-        }
-        std::vector<std::string> args = {"--headless", "--autoplay", "1", "--data-dir", data.Path().string()};
-        args.insert(args.end(), seed.begin(), seed.end());
-        const RunResult run = RunHuelink(args);
-        const std::string label = seed.empty() ? "default seed" : seed[1];
-        ASSERT_EQ(run.status, 0) << label << run.out << run.err;
-        const std::vector<std::string> lines = Lines(run.out);
-        ASSERT_EQ(lines.size(), 2u) << label << run.out;
+// its three steps through with every seed tried.
+TEST(Autoplay, WinsLevelTwentyTwoThroughItsHiddenGroupsAndShortTileGroups) {
+    for (const int seed : {1, 2, 7}) {
+        const std::string line = PlayStoredLevel(22, seed);
         int moves = 0;
-        ASSERT_EQ(std::sscanf(lines[0].c_str(), "level 16 won in %*f s game time, moves %d", &moves), 1)
-            << label << ": " << lines[0];
+        ASSERT_EQ(std::sscanf(line.c_str(), "level 22 won in %*f s game time, moves %d", &moves), 1)
+            << "seed " << seed << ": " << line;
         // Every tile group of the three steps takes one block group.
-        EXPECT_EQ(moves, 27) << label;
-        const RunResult store = RunHuelink({"--print-store", "--data-dir", data.Path().string()});
-        EXPECT_NE(store.out.find("CurrentLevelKey\tint\t17\n"), std::string::npos) << label << store.out;
+        EXPECT_EQ(moves, 30) << "seed " << seed;
+    }
+}
+
+// The bot plays as a careful player (it never sees the groups still in the
+// box) and wins the first-pass levels 1 to 9 nearly always: two of three
+// seeds at least on each.
+TEST(Autoplay, WinsTheFirstNineLevelsOnMostSeeds) {
+    for (int level = 1; level <= 9; ++level) {
+        int won = 0;
+        std::string lost;
+        for (const int seed : {1, 2, 3}) {
+            const std::string line = PlayStoredLevel(level, seed);
+            won += IsWin(line, level) ? 1 : 0;
+            lost += IsWin(line, level) ? "" : line + "\n";
+        }
+        EXPECT_GE(won, 2) << "level " << level << ":\n" << lost;
+    }
+}
+
+// The full figure: 20 seeds a level, at least 16 won on each of levels 1 to 9.
+// Run it with --gtest_also_run_disabled_tests (see the README).
+TEST(Autoplay, DISABLED_WinRateOfTheFirstNineLevels) {
+    for (int level = 1; level <= 9; ++level) {
+        int won = 0;
+        for (int seed = 1; seed <= 20; ++seed) {
+            won += IsWin(PlayStoredLevel(level, seed), level) ? 1 : 0;
+        }
+        std::printf("level %d: %d of 20 seeds won\n", level, won);
+        EXPECT_GE(won, 16) << "level " << level;
     }
 }
 

@@ -84,6 +84,31 @@ void CheckLinks(const LayoutLinkGroup& linkGroup, std::vector<LayoutProblem>& pr
     }
 }
 
+// Tile groups of different link groups keep a free cell between them, also across a corner, so
+// that on the screen two groups never read as one.
+void CheckSpacing(const StepLayout& layout, std::vector<LayoutProblem>& problems) {
+    for (size_t first = 0; first < layout.linkGroups.size(); ++first) {
+        for (size_t second = first + 1; second < layout.linkGroups.size(); ++second) {
+            for (const LayoutTileGroup& a : layout.linkGroups[first].tileGroups) {
+                for (const LayoutTileGroup& b : layout.linkGroups[second].tileGroups) {
+                    bool touching = false;
+                    for (int i = 0; i < static_cast<int>(a.tiles.size()) && !touching; ++i) {
+                        for (int j = 0; j < static_cast<int>(b.tiles.size()) && !touching; ++j) {
+                            const Cell ca = a.TileCell(i);
+                            const Cell cb = b.TileCell(j);
+                            touching = std::abs(ca.x - cb.x) < 2 && std::abs(ca.y - cb.y) < 2;
+                        }
+                    }
+                    if (touching) {
+                        problems.push_back({b.sourceLine, "tile group '" + b.name + "' touches '" + a.name +
+                                                              "' of another link group: leave a free cell between them"});
+                    }
+                }
+            }
+        }
+    }
+}
+
 // A link is drawn as a straight bar between the centres of its tiles: it needs a free cell
 // between them and must not run over another tile.
 void CheckLinkBars(const StepLayout& layout, std::vector<LayoutProblem>& problems) {
@@ -173,6 +198,7 @@ std::vector<LayoutProblem> ValidateLayout(const StepLayout& layout) {
     CheckTileGroups(layout, problems);
     if (problems.empty()) {
         CheckLinkBars(layout, problems);
+        CheckSpacing(layout, problems);
     }
     return problems;
 }

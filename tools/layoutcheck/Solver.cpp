@@ -58,6 +58,23 @@ SolveResult Solver::Solve(const std::vector<ScriptedMove>& script) {
             break;
         }
     }
+    if (!result.won && (_hitLimit || anyRoundCut)) {
+        // The rounds ran out of states before a line turned up: one more search that may use
+        // the whole queue, with a budget of its own, still proves the level (not with the
+        // fewest deals).
+        const std::int64_t roundNodes = _nodes;
+        _maxDeals = mostDeals;
+        _nodes = 0;
+        _visited.clear();
+        _line.clear();
+        _hitLimit = false;
+        if (Search(start, 0)) {
+            result.won = true;
+            result.minimal = false;
+            result.line = _line;
+        }
+        _nodes += roundNodes;
+    }
     result.nodes = _nodes;
     if (!result.won) {
         result.failure = _hitLimit || anyRoundCut ? "no winning line found within the node limit ("
@@ -74,6 +91,19 @@ SolveResult Solver::Solve(const std::vector<ScriptedMove>& script) {
     result.deals = deals;
     result.groupsDealt = std::min(queueSize, deals * 3);
     return result;
+}
+
+Proof Solver::ProveFrom(const LevelState& state) {
+    _script.clear();
+    _maxDeals = std::max(DealsUsed(state), (static_cast<int>(_level.Queue().size()) + 2) / 3);
+    _nodes = 0;
+    _visited.clear();
+    _line.clear();
+    _hitLimit = false;
+    if (Search(state, 0)) {
+        return Proof::WINNABLE;
+    }
+    return _hitLimit ? Proof::UNKNOWN : Proof::LOST;
 }
 
 bool Solver::WithinBudget(const LevelState& state) const {

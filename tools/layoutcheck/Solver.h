@@ -39,6 +39,9 @@ struct SolverOptions {
     std::int64_t nodeLimit = 4'000'000; // states expanded over all rounds
 };
 
+// What an exhaustive search says of a state of play.
+enum class Proof { WINNABLE, LOST, UNKNOWN };
+
 struct SolveResult {
     bool won = false;
     bool minimal = false; // no round with fewer deals was cut short by the node limit
@@ -58,6 +61,10 @@ public:
     Solver(const Level& level, SolverOptions options);
 
     SolveResult Solve(const std::vector<ScriptedMove>& script = {});
+
+    // Whether the level can still be won from a state of play, with every deal the queue has
+    // left; UNKNOWN when the node limit cuts the search short.
+    Proof ProveFrom(const LevelState& state);
 
 private:
     bool Search(const LevelState& state, size_t scriptPosition);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "BlockGroup.h"
+#include "Layout.h"
+
+#include <string>
+#include <vector>
+
+namespace playsim {
+
+// Colour traps: a link passes the colour that one of its tiles takes to the tile at its other
+// end, which then accepts only that colour. When one end can take a colour (some group of the
+// queue brings it there) that no group of the queue can bring onto the other end, a single drop
+// makes the level unwinnable. One text per trap, naming the step, the link and the colour.
+std::vector<std::string> FindColourTraps(const std::vector<layoutcheck::StepLayout>& steps,
+                                         const std::vector<layoutcheck::BlockGroupData>& queue);
+
+} // namespace playsim

@@ -1,0 +1,205 @@
+// playsim: plays every layout folder with simulated players and prints the difficulty ramp.
+//
+//   playsim [--layouts DIR] [--games N] [--seed S] [--nodes N] [--bands] FOLDER ... | --all
+//   playsim --templates [--content DIR] ...
+//
+// --no-proofs skips the search behind "lost after three drops" (the column then counts only the
+// games stuck before their third drop and those with a tile group that can no longer be filled).
+//
+// Each folder is played on its level's queue, with the deck's deals and covering, by a random
+// player and a careful one (Players.h), N games each. One line a folder: win rates, the share of
+// random games that three drops leave provably lost, mean drops and share of the queue dealt.
+// Colour traps (ColourTraps.h) are listed under the table.
+//
+// Exit 0 when no folder has a colour trap (and, with --bands, every folder keeps its band), 1
+// otherwise, 2 on bad input.
+
+#include "ColourTraps.h"
+#include "Ramp.h"
+#include "Simulation.h"
+
+#include "FolderCheck.h"
+#include "StepBoard.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifndef PLAYSIM_LAYOUTS_DIR
+#define PLAYSIM_LAYOUTS_DIR "tools/layouts"
+#endif
+#ifndef PLAYSIM_CONTENT_DIR
+#define PLAYSIM_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+// Folders played at once.
+constexpr unsigned kThreads = 4;
+
+int Usage(const std::string& message) {
+    std::cerr << "playsim: " << message << "\n"
+              << "usage: playsim [--layouts DIR | --templates [--content DIR]] [--games N] [--seed S] [--nodes N]\n"
+              << "               [--bands] [--no-proofs] FOLDER ... | --all\n";
+    return 2;
+}
+
+bool ReadNumber(const std::string& text, long long& value) {
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace playsim;
+    std::filesystem::path layouts = PLAYSIM_LAYOUTS_DIR;
+    std::filesystem::path content = PLAYSIM_CONTENT_DIR;
+    bool templates = false;
+    bool all = false;
+    bool bands = false;
+    SimulationOptions options;
+    std::vector<int> folders;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--all") {
+            all = true;
+        } else if (arg == "--templates") {
+            templates = true;
+        } else if (arg == "--no-proofs") {
+            options.proofs = false;
+        } else if (arg == "--bands") {
+            bands = true;
+        } else if (arg == "--layouts" || arg == "--content" || arg == "--games" || arg == "--seed" || arg == "--nodes") {
+            if (i + 1 >= argc) {
+                return Usage(arg + " needs a value");
+            }
+            const std::string value = argv[++i];
+            long long number = 0;
+            if (arg == "--layouts") {
+                layouts = value;
+            } else if (arg == "--content") {
+                content = value;
+            } else if (!ReadNumber(value, number) || number < (arg == "--seed" ? 0 : 1) || number > 100'000'000) {
+                return Usage(arg + " needs a whole number, not '" + value + "'");
+            } else if (arg == "--games") {
+                options.games = static_cast<int>(number);
+            } else if (arg == "--seed") {
+                options.seed = static_cast<std::uint64_t>(number);
+            } else {
+                options.proofNodes = number;
+            }
+        } else {
+            long long number = 0;
+            if (!ReadNumber(arg, number) || number < 1 || number > 24) {
+                return Usage("unknown flag or folder '" + arg + "' (folders are 1 to 24)");
+            }
+            folders.push_back(static_cast<int>(number));
+        }
+    }
+    if (all) {
+        for (int folder = 1; folder <= 24; ++folder) {
+            folders.push_back(folder);
+        }
+    }
+    if (folders.empty()) {
+        return Usage("name a folder or --all");
+    }
+
+    std::printf("%d games a player and folder, seed %llu\n", options.games,
+                static_cast<unsigned long long>(options.seed));
+    std::printf("folder  levels       steps groups linked hubs  random careful lost3  drops r/c    queue r/c\n");
+    bool badInput = false;
+    std::vector<std::string> problems;
+    std::map<int, FolderShape> shapes;
+
+    // Every folder loaded first; then the games, a few folders at a time; then the table in order.
+    struct FolderRun {
+        int folder = 0;
+        layoutcheck::FolderLoad load;
+        std::vector<layoutcheck::StepBoard> boards;
+        std::vector<layoutcheck::ScriptedMove> script;
+        std::vector<std::string> tutorialProblems;
+        FolderFigures figures;
+    };
+    std::vector<FolderRun> runs;
+    for (const int folder : folders) {
+        FolderRun run;
+        run.folder = folder;
+        run.load = templates ? layoutcheck::LoadFolderTemplates(content, folder) : layoutcheck::LoadFolder(layouts, folder);
+        if (!run.load.errors.empty()) {
+            for (const std::string& error : run.load.errors) {
+                std::cerr << "playsim: " << error << "\n";
+            }
+            badInput = true;
+            continue;
+        }
+        for (const layoutcheck::StepLayout& step : run.load.steps) {
+            run.boards.emplace_back(step);
+        }
+        run.script = layoutcheck::TutorialScript(folder, run.load.steps[0], run.boards[0], run.tutorialProblems);
+        runs.push_back(std::move(run));
+    }
+    std::atomic<size_t> next{0};
+    const auto work = [&]() {
+        for (size_t index = next++; index < runs.size(); index = next++) {
+            FolderRun& run = runs[index];
+            const layoutcheck::Level level(run.boards, run.load.queue);
+            run.figures = SimulateFolder(run.folder, level, run.script, options);
+        }
+    };
+    std::vector<std::thread> workers;
+    const unsigned threads = std::max(1u, std::min(kThreads, static_cast<unsigned>(runs.size())));
+    for (unsigned i = 1; i < threads; ++i) {
+        workers.emplace_back(work);
+    }
+    work();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    for (const FolderRun& run : runs) {
+        const int folder = run.folder;
+        const FolderFigures& figures = run.figures;
+        const FolderShape shape = ShapeOf(run.load.steps);
+        shapes[folder] = shape;
+        std::printf("%6d  %-12s %5d %6d %6d %4d  %5.1f%% %6.1f%% %5.1f%%  %5.1f/%-5.1f  %3.0f%%/%3.0f%%\n", folder,
+                    LevelsOf(folder).c_str(), shape.steps, shape.tileGroups, shape.linkedTiles, shape.hubs,
+                    figures.RandomWinRate() * 100.0, figures.CarefulWinRate() * 100.0,
+                    figures.LostAfterThreeRate() * 100.0, figures.randomDrops, figures.carefulDrops,
+                    figures.randomQueueShare * 100.0, figures.carefulQueueShare * 100.0);
+        for (const std::string& problem : run.tutorialProblems) {
+            problems.push_back(problem);
+        }
+        for (const std::string& trap : FindColourTraps(run.load.steps, run.load.queue)) {
+            problems.push_back("colour trap: " + trap);
+        }
+        if (bands) {
+            for (const std::string& problem : BandProblems(folder, figures)) {
+                problems.push_back(problem);
+            }
+        }
+        if (figures.unprovedAfterThree > 0) {
+            std::printf("        (%d games after three drops not proven either way within %lld states)\n",
+                        figures.unprovedAfterThree, static_cast<long long>(options.proofNodes));
+        }
+    }
+    if (bands && all) {
+        for (const std::string& problem : RampProblems(shapes)) {
+            problems.push_back(problem);
+        }
+    }
+    for (const std::string& problem : problems) {
+        std::printf("%s\n", problem.c_str());
+    }
+    if (badInput) {
+        return 2;
+    }
+    return problems.empty() ? 0 : 1;
+}
