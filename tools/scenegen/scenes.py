@@ -275,8 +275,8 @@ def header():
                             {"type": "FooterController", "fields": {"globalBonus1": "rotateBonus",
                                                                     "globalBonus2": "clearBonus",
                                                                     "popupGlobalBonus": "bonusPopup"}}],
-                 [bonus_button("Rotate", "ROTATE", 0.1),
-                  bonus_button("Clear", "CLEAR", 0.9)], oid="footer")
+                 [bonus_button("Rotate", "ROTATE", 0.12),
+                  bonus_button("Clear", "CLEAR", 0.88)], oid="footer")
     return obj("Header", [stretch(), {"type": "AllTimeController", "fields": {
         "content": "headerContent", "footer": "footer", "moneyContainer": "headerMoney",
         "reloadButton": "reloadButton", "moneyText": "headerMoneyText", "levelText": "headerLevelText",

@@ -1,0 +1,58 @@
+#include "Board/DeckColumns.h"
+
+#include <algorithm>
+
+#include "Board/BlockGroupController.h"
+#include "Board/SpawnerController.h"
+#include "engine/graphics/MeshRenderer.h"
+
+namespace {
+// One dealing step of a column: a new group stands this far above the last.
+const glm::vec3 kDealStep{0.0f, 0.2f, 0.1f};
+constexpr int kColumns = 3;
+}  // namespace
+
+void DeckColumns::Awake() { _spawnerController = GetComponent<SpawnerController>(); }
+
+void DeckColumns::Update() { Arrange(); }
+
+void DeckColumns::Arrange() {
+    if (!_spawnerController) {
+        return;
+    }
+    if (!_hasBase) {
+        for (int column = 0; column < kColumns; ++column) {
+            const hl::Ref<hl::GameObject> parent = _spawnerController->GetParentColumn(column);
+            _columnBase[column] = parent ? parent->GetTransform().GetLocalPosition() : glm::vec3(0.0f);
+        }
+        _hasBase = true;
+    }
+    int depth[kColumns] = {0, 0, 0};
+    const auto& groups = _spawnerController->GetBlockGroupControllers();
+    for (const hl::Ref<BlockGroupController>& group : groups) {
+        if (group && group->columnIndex >= 0 && group->columnIndex < kColumns) {
+            ++depth[group->columnIndex];
+        }
+    }
+    int sunk[kColumns];
+    for (int column = 0; column < kColumns; ++column) {
+        sunk[column] = std::max(0, depth[column] - kDrawnSteps);
+        const hl::Ref<hl::GameObject> parent = _spawnerController->GetParentColumn(column);
+        if (parent) {
+            parent->GetTransform().SetLocalPosition(_columnBase[column] - kDealStep * static_cast<float>(sunk[column]));
+        }
+    }
+    // The groups of a column, oldest first: those below the first drawn step are hidden.
+    int seen[kColumns] = {0, 0, 0};
+    for (const hl::Ref<BlockGroupController>& group : groups) {
+        if (!group || group->columnIndex < 0 || group->columnIndex >= kColumns) {
+            continue;
+        }
+        const bool drawn = seen[group->columnIndex]++ >= sunk[group->columnIndex];
+        for (const hl::Ref<hl::MeshRenderer>& renderer : group->GetComponentsInChildren<hl::MeshRenderer>()) {
+            if (renderer->IsEnabled() != drawn) {
+                renderer->SetEnabled(drawn);
+            }
+        }
+    }
+}
