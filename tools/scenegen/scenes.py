@@ -237,7 +237,7 @@ def bonus_button(name, kind, x):
                       button(key + "Buy")],
               [obj("Fade", [rect((0, 0), (1, 0.35)), image(WHITE, "ui-panel", False, cid=key + "BuyFade")]),
                label("Price", "0", stretch(), 40)])
-    locked = label("LevelMax", "Level 10", rect((0.5, 0), (0.5, 0), (0, -20), (240, 60)), 36, INK, cid=key + "LevelMax")
+    locked = label("LevelMax", "Level 10", rect((0.5, 0), (0.5, 0), (0, -20), (180, 60)), 36, INK, cid=key + "LevelMax")
     return obj(name, [rect((x, 0.5), (x, 0.5), (0, 60), (150, 150)), image("#00000055", "ui-circle"),
                       button(calls=[{"target": key + "Bonus", "method": "GlobalBonusController.OnClick"}]),
                       {"type": "GlobalBonusController", "id": key + "Bonus", "fields": {

@@ -1,0 +1,155 @@
+// The board as the player sees it: at every window size from 9:21 portrait
+// to 16:9 landscape, every tile of every step of every layout folder is drawn
+// inside the window and clear of the header's and the deck's UI, of the deck
+// itself, and inside the board's band.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Board/BlockController.h"
+#include "Board/LinkGroupController.h"
+#include "Board/TileController.h"
+#include "Controllers/UI/InGameController.h"
+#include "UI/GoalUIController.h"
+#include "engine/content/Template.h"
+#include "engine/graphics/Screen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Graphic.h"
+#include "flow_Fixture.h"
+#include "screen_Drawn.h"
+
+namespace {
+
+using screentest::DrawnRect;
+using screentest::Inside;
+using screentest::Meets;
+
+struct Drawn {
+    std::string name;
+    ScreenRect rect;
+};
+
+ScreenRect RectOf(hl::RectTransform& rect) {
+    const hl::PixelRect area = rect.GetScreenRect();
+    return {{area.x, area.y}, {area.x + area.width, area.y + area.height}};
+}
+
+class ScreenBandsTest : public flowtest::FlowGame, public ::testing::WithParamInterface<glm::ivec2> {
+protected:
+    void StartLevel(const int level) {
+        hl::RuntimeSettings settings;
+        settings.size = GetParam();
+        _runtime = std::make_unique<hl::Runtime>(settings);
+        LevelDatabase::SetCurrentLevel(level);
+        Launch();
+        ASSERT_TRUE(RunUntilState(GameState::IN_GAME, 20.0));
+        Only<EndGameButtonController>()->Show();  // where it stands once the queue runs out
+        Seconds(1.5);
+    }
+
+    // Every visible graphic of the header, the in-game screen, the goal bar and the give-up button.
+    template <class Root>
+    void AddUI(std::vector<Drawn>& drawn) {
+        for (const hl::Ref<hl::Graphic>& graphic : Only<Root>()->template GetComponentsInChildren<hl::Graphic>()) {
+            const hl::Ref<hl::RectTransform> rect = graphic->template GetComponent<hl::RectTransform>();
+            // A popup waiting at scale 0 draws nothing.
+            if (graphic->color.a > 0.0f && rect && graphic->GetTransform().GetLossyScale().x > 0.0f) {
+                drawn.push_back({graphic->GetGameObject().GetName(), RectOf(*rect)});
+            }
+        }
+    }
+
+    // The deck's box and the blocks of the groups on its columns.
+    void AddDeck(std::vector<Drawn>& drawn) {
+        const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+        for (const hl::Ref<hl::MeshRenderer>& model : deck->GetComponentsInChildren<hl::MeshRenderer>()) {
+            drawn.push_back({"deck " + model->GetGameObject().GetName(), DrawnRect(*model)});
+        }
+    }
+
+    // Instantiates a step template where it settles, every hidden link group raised and grown,
+    // and gives its tiles' drawn rectangles.
+    std::vector<Drawn> TilesOf(const std::string& path) {
+        const hl::Ref<hl::GameObject> step = hl::Instantiate(*hl::Resources::LoadTemplate(path));
+        step->GetTransform().SetPosition(glm::vec3(0.0f));
+        for (const hl::Ref<LinkGroupController>& linkGroup : step->GetComponentsInChildren<LinkGroupController>(true)) {
+            glm::vec3 position = linkGroup->GetTransform().GetLocalPosition();
+            linkGroup->GetTransform().SetLocalPosition({position.x, 0.0f, position.z});
+        }
+        for (const hl::Ref<TileGroupController>& group : step->GetComponentsInChildren<TileGroupController>(true)) {
+            group->GetTransform().SetLocalScale(glm::vec3(1.0f));
+        }
+        std::vector<Drawn> tiles;
+        for (const hl::Ref<TileController>& tile : step->GetComponentsInChildren<TileController>(true)) {
+            for (const hl::Ref<hl::MeshRenderer>& model : tile->GetComponentsInChildren<hl::MeshRenderer>(true)) {
+                tiles.push_back({path + " " + tile->GetTransform().GetParent()->GetGameObject().GetName() + "." +
+                                     tile->GetGameObject().GetName() + " " + model->GetGameObject().GetName(),
+                                 DrawnRect(*model)});
+            }
+        }
+        scene().Destroy(*step);
+        Frames(1);
+        return tiles;
+    }
+};
+
+TEST_P(ScreenBandsTest, EveryTileIsDrawnInTheBoardBandClearOfTheUIAndTheDeck) {
+    StartLevel(3);
+    std::vector<Drawn> others;
+    AddUI<AllTimeController>(others);
+    AddUI<InGameController>(others);
+    AddUI<GoalUIController>(others);
+    AddUI<EndGameButtonController>(others);
+    const size_t uiCount = others.size();
+    AddDeck(others);
+    ASSERT_GT(uiCount, 8u);
+
+    const glm::vec2 size(GetParam());
+    const ScreenBands bands = BandsOf(size);
+    const ScreenRect window{{0.0f, 0.0f}, size};
+    const ScreenRect boardBand{{0.0f, bands.deckTop}, {size.x, bands.headerBottom}};
+    int tiles = 0;
+    for (int folder = 1; folder <= 24; ++folder) {
+        for (int step = 0;; ++step) {
+            const std::string path = "Prefabs/Levels/" + std::to_string(folder) + "/Step" + std::to_string(step);
+            if (!std::filesystem::exists(std::string(HUELINK_CONTENT_DIR) + "/" + path + ".json")) {
+                break;
+            }
+            for (const Drawn& tile : TilesOf(path)) {
+                ++tiles;
+                EXPECT_TRUE(Inside(tile.rect, window)) << tile.name << " runs off the window";
+                EXPECT_TRUE(Inside(tile.rect, boardBand)) << tile.name << " leaves the board's band";
+                for (const Drawn& other : others) {
+                    EXPECT_FALSE(Meets(tile.rect, other.rect)) << tile.name << " lies under " << other.name;
+                }
+            }
+        }
+    }
+    EXPECT_GT(tiles, 500);
+}
+
+// The deck's UI and the deck itself stay in the deck's band.
+TEST_P(ScreenBandsTest, TheDeckAndItsFooterKeepToTheDeckBand) {
+    StartLevel(3);
+    const ScreenBands bands = BandsOf(glm::vec2(GetParam()));
+    std::vector<Drawn> deck;
+    AddDeck(deck);
+    for (const hl::Ref<hl::RectTransform>& rect : Only<AllTimeController>()->footer->GetComponentsInChildren<hl::RectTransform>()) {
+        deck.push_back({rect->GetGameObject().GetName(), RectOf(*rect)});
+    }
+    for (const Drawn& drawn : deck) {
+        EXPECT_LE(drawn.rect.max.y, bands.deckTop) << drawn.name;
+        EXPECT_GE(drawn.rect.min.x, 0.0f) << drawn.name;
+        EXPECT_LE(drawn.rect.max.x, static_cast<float>(GetParam().x)) << drawn.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenBandsTest,
+                         ::testing::Values(glm::ivec2(405, 720), glm::ivec2(405, 877), glm::ivec2(720, 1280),
+                                           glm::ivec2(1280, 720)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace
