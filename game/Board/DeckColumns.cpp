@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Board/BlockGroupController.h"
+#include "Board/DragObject.h"
 #include "Board/SpawnerController.h"
 #include "engine/graphics/MeshRenderer.h"
 
@@ -38,8 +39,21 @@ void DeckColumns::Arrange() {
     for (int column = 0; column < kColumns; ++column) {
         sunk[column] = std::max(0, depth[column] - kDrawnSteps);
         const hl::Ref<hl::GameObject> parent = _spawnerController->GetParentColumn(column);
-        if (parent) {
-            parent->GetTransform().SetLocalPosition(_columnBase[column] - kDealStep * static_cast<float>(sunk[column]));
+        if (!parent) {
+            continue;
+        }
+        hl::Transform& transform = parent->GetTransform();
+        const glm::vec3 before = transform.GetPosition();
+        transform.SetLocalPosition(_columnBase[column] - kDealStep * static_cast<float>(sunk[column]));
+        const glm::vec3 shift = transform.GetPosition() - before;
+        if (shift == glm::vec3(0.0f)) {
+            continue;
+        }
+        // The column's groups move with it, and so do their return points.
+        for (const hl::Ref<BlockGroupController>& group : groups) {
+            if (group && group->columnIndex == column && group->GetDragObject()) {
+                group->GetDragObject()->ShiftReturnPoint(shift);
+            }
         }
     }
     // The groups of a column, oldest first: those below the first drawn step are hidden.

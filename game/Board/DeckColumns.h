@@ -9,9 +9,8 @@ class SpawnerController;
 // On the deck: keeps every column's drawn stack low, however deep it gets.
 // A column's parent sinks one dealing step for every group past the third,
 // so its top group stands at most on the third step; the groups sunk below
-// the first step are not drawn. Covered groups are not pressed, and a group
-// is only uncovered when the column is as deep as when it was dealt, so its
-// return point still holds.
+// the first step are not drawn. The groups' return points move with their
+// column.
 class DeckColumns : public hl::Component {
 public:
     static constexpr int kDrawnSteps = 3;

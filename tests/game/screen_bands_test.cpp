@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Board/BlockController.h"
+#include "Board/CardboardController.h"
+#include "Board/DragObject.h"
 #include "Board/LinkGroupController.h"
 #include "Board/TileController.h"
 #include "Controllers/UI/InGameController.h"
@@ -151,5 +153,76 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenBandsTest,
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<BlockGroup> Group(const OrientationType orientation) {
+    return std::make_shared<BlockGroup>(orientation, std::make_shared<std::vector<ColorType>>(std::vector<ColorType>{
+                                                         ColorType::RED, ColorType::GREEN, ColorType::BLUE}));
+}
+
+// The drawn rectangle of everything drawn of a column's groups.
+ScreenRect ColumnRect(SpawnerController& deck, const int column) {
+    ScreenRect rect{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const hl::Ref<BlockGroupController>& group : deck.GetBlockGroupControllers()) {
+        if (group->columnIndex != column) {
+            continue;
+        }
+        for (const hl::Ref<hl::MeshRenderer>& model : group->GetComponentsInChildren<hl::MeshRenderer>()) {
+            if (model->IsEnabled()) {
+                const ScreenRect drawn = DrawnRect(*model);
+                rect.min = glm::min(rect.min, drawn.min);
+                rect.max = glm::max(rect.max, drawn.max);
+            }
+        }
+    }
+    return rect;
+}
+
+TEST_P(ScreenBandsTest, ADeepColumnStaysInTheDeckBand) {
+    StartLevel(3);
+    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+    const ScreenBands bands = BandsOf(glm::vec2(GetParam()));
+    // Twelve covered groups under a column group, in the middle column, behind the box.
+    for (int i = 0; i < 12; ++i) {
+        deck->CreateBlockGroup(1, Group(i % 2 == 0 ? OrientationType::ROW : OrientationType::COLUMN));
+        Seconds(0.1);
+    }
+    deck->CreateBlockGroup(1, Group(OrientationType::COLUMN));
+    Seconds(0.8);
+    const ScreenRect column = ColumnRect(*deck, 1);
+    EXPECT_LE(column.max.y, bands.deckTop);
+    EXPECT_GE(column.min.y, 0.0f);
+    EXPECT_GE(column.min.x, 0.0f);
+    EXPECT_LE(column.max.x, static_cast<float>(GetParam().x));
+
+    // The top group is the one drawn, in front, and each of its blocks clear of the box.
+    const hl::Ref<BlockGroupController> top = deck->GetLastBlockGroupController(1);
+    ScreenRect box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const hl::Ref<hl::MeshRenderer>& model :
+         deck->GetCardboardController()->GetComponentsInChildren<hl::MeshRenderer>()) {
+        const ScreenRect drawn = DrawnRect(*model);
+        box.min = glm::min(box.min, drawn.min);
+        box.max = glm::max(box.max, drawn.max);
+    }
+    for (const hl::Ref<BlockController>& block : top->GetBlockControllers()) {
+        EXPECT_GE(DrawnRect(*block->GetComponentInChildren<hl::MeshRenderer>()).min.y, box.max.y)
+            << "a block of the top group hides behind the box";
+    }
+
+    // Taking the top group off the column raises the one below onto the top step, drawn, its
+    // return point where it stands.
+    const hl::Ref<BlockGroupController> below =
+        deck->GetBlockGroupControllers()[deck->GetBlockGroupControllers().size() - 2];
+    const glm::vec3 topPlace = top->GetTransform().GetPosition();
+    deck->RemoveBlockGroupController(top.Get());
+    scene().Destroy(top->GetGameObject());
+    Frames(2);
+    EXPECT_LT(glm::length(below->GetTransform().GetPosition() - topPlace), 1e-4f);
+    EXPECT_LT(glm::length(below->GetDragObject()->GetInitialPosition() - topPlace), 1e-4f);
+    EXPECT_TRUE(below->GetComponentInChildren<hl::MeshRenderer>()->IsEnabled());
+}
 
 }  // namespace
