@@ -226,3 +226,74 @@ TEST_P(ScreenBandsTest, ADeepColumnStaysInTheDeckBand) {
 }
 
 }  // namespace
+
+namespace {
+
+using PlateTest = flowtest::FlowGame;
+
+WorldBox WorldBoxOf(const hl::MeshRenderer& model) {
+    const glm::mat4 matrix = model.GetTransform().GetLocalToWorldMatrix();
+    WorldBox box{glm::vec3(1e9f), glm::vec3(-1e9f)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 local((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f,
+                              1.0f);
+        const glm::vec3 world(matrix * local);
+        box.min = glm::min(box.min, world);
+        box.max = glm::max(box.max, world);
+    }
+    return box;
+}
+
+// The gap between two boxes on the board's plane; negative when they overlap.
+float Gap(const WorldBox& a, const WorldBox& b) {
+    const float x = std::max(a.min.x - b.max.x, b.min.x - a.max.x);
+    const float z = std::max(a.min.z - b.max.z, b.min.z - a.max.z);
+    return std::max(x, z);
+}
+
+// Groups read as units: the plate under a tile group is one piece, and the
+// plates of two groups never touch, in every step of every folder.
+TEST_F(PlateTest, EveryTileGroupStandsOnAPlateOfItsOwn) {
+    LevelDatabase::SetCurrentLevel(3);
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME, 20.0));
+    for (int folder = 1; folder <= 24; ++folder) {
+        for (int step = 0;; ++step) {
+            const std::string path = "Prefabs/Levels/" + std::to_string(folder) + "/Step" + std::to_string(step);
+            if (!std::filesystem::exists(std::string(HUELINK_CONTENT_DIR) + "/" + path + ".json")) {
+                break;
+            }
+            const hl::Ref<hl::GameObject> root = hl::Instantiate(*hl::Resources::LoadTemplate(path));
+            for (const auto& group : root->GetComponentsInChildren<TileGroupController>(true)) {
+                group->GetTransform().SetLocalScale(glm::vec3(1.0f));
+            }
+            std::vector<std::vector<WorldBox>> plates;
+            for (const auto& group : root->GetComponentsInChildren<TileGroupController>(true)) {
+                std::vector<WorldBox> parts;
+                for (const auto& model : group->GetComponentsInChildren<hl::MeshRenderer>(true)) {
+                    if (model->GetGameObject().GetName() == "Plate") {
+                        parts.push_back(WorldBoxOf(*model));
+                    }
+                }
+                ASSERT_EQ(parts.size(), group->GetTileControllers().size()) << path << " " << group->GetGameObject().GetName();
+                for (size_t i = 1; i < parts.size(); ++i) {
+                    EXPECT_LE(Gap(parts[i - 1], parts[i]), 1e-3f) << path << " " << group->GetGameObject().GetName();
+                }
+                plates.push_back(parts);
+            }
+            for (size_t a = 0; a < plates.size(); ++a) {
+                for (size_t b = a + 1; b < plates.size(); ++b) {
+                    for (const WorldBox& pa : plates[a]) {
+                        for (const WorldBox& pb : plates[b]) {
+                            EXPECT_GE(Gap(pa, pb), 0.05f) << path << ": two groups' plates touch";
+                        }
+                    }
+                }
+            }
+            scene().Destroy(*root);
+            Frames(1);
+        }
+    }
+}
+
+}  // namespace
