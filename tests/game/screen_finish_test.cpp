@@ -5,12 +5,14 @@
 #include <set>
 
 #include "Board/BlockController.h"
+#include "Board/CardboardController.h"
 #include "Controllers/UI/LoseController.h"
 #include "UI/GlobalBonusController.h"
 #include "Utils/Shine.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "flow_Fixture.h"
@@ -104,6 +106,17 @@ TEST_F(FlowFinish, EveryPricePillCarriesACoin) {
         ++pills;
     }
     EXPECT_EQ(pills, 2);
+
+    // The bonus box's price, drawn on the box, has its coin beside it.
+    const hl::Ref<CardboardController> box = Only<SpawnerController>()->GetCardboardController();
+    ASSERT_TRUE(box && box->price);
+    bool coin = false;
+    for (const auto& model :
+         box->price->GetTransform().GetParent()->GetGameObject().GetComponentsInChildren<hl::MeshRenderer>(true)) {
+        const glm::vec4 colour = model->GetSharedMaterial()->color;
+        coin = coin || (colour.r > 0.9f && colour.g > 0.7f && colour.b < 0.3f);
+    }
+    EXPECT_TRUE(coin) << "the bonus box's price has no coin";
 }
 
 TEST_F(FlowFinish, AShineIsDrawnOnlyOverItsButton) {
