@@ -1,6 +1,7 @@
 #include "Board/DeckColumns.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Board/BlockGroupController.h"
 #include "Board/DragObject.h"
@@ -28,8 +29,18 @@ void DeckColumns::Arrange() {
         }
         _hasBase = true;
     }
-    int depth[kColumns] = {0, 0, 0};
     const auto& groups = _spawnerController->GetBlockGroupControllers();
+    // Nothing to do while the columns hold the same groups as at the last arrangement.
+    std::vector<const BlockGroupController*> standing;
+    standing.reserve(groups.size());
+    for (const hl::Ref<BlockGroupController>& group : groups) {
+        standing.push_back(group.Get());
+    }
+    if (standing == _arranged) {
+        return;
+    }
+    _arranged = std::move(standing);
+    int depth[kColumns] = {0, 0, 0};
     for (const hl::Ref<BlockGroupController>& group : groups) {
         if (group && group->columnIndex >= 0 && group->columnIndex < kColumns) {
             ++depth[group->columnIndex];

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
 
+class BlockGroupController;
 class SpawnerController;
 
 // On the deck: keeps every column's drawn stack low, however deep it gets.
@@ -25,4 +28,5 @@ private:
     hl::Ref<SpawnerController> _spawnerController;
     glm::vec3 _columnBase[3]{};
     bool _hasBase = false;
+    std::vector<const BlockGroupController*> _arranged;  // the groups as last arranged
 };
