@@ -37,7 +37,7 @@ float CentreY(const ScreenRect& rect) { return (rect.min.y + rect.max.y) * 0.5f;
 
 // The target's z (along the board) that centres `box` at screen height `y`.
 float CentreOn(const hl::CameraView& camera, const WorldBox& box, const float distance, const float y) {
-    float low = -60.0f;  // far below: drawn high
+    float low = -60.0f;  // the target's z lies between these, well past any board
     float high = 60.0f;
     for (int i = 0; i < kSteps; ++i) {
         const float middle = (low + high) * 0.5f;
