@@ -297,3 +297,33 @@ TEST_F(PlateTest, EveryTileGroupStandsOnAPlateOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+using ResizeTest = flowtest::FlowGame;
+
+// A window made taller mid-level: the camera frames
+// again, the deck moves into its new band, and its groups' return points go
+// with them.
+TEST_F(ResizeTest, TheDeckAndItsReturnPointsFollowANewWindowSize) {
+    hl::RuntimeSettings settings;
+    settings.size = {405, 720};
+    _runtime = std::make_unique<hl::Runtime>(settings);
+    LevelDatabase::SetCurrentLevel(3);
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME, 20.0));
+    Seconds(1.0);
+    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+    const glm::vec3 before = deck->GetTransform().GetPosition();
+    hl::Screen::SetSize({405, 877});
+    Frames(2);
+    EXPECT_GT(glm::length(deck->GetTransform().GetPosition() - before), 0.1f);
+    for (const auto& group : deck->GetBlockGroupControllers()) {
+        EXPECT_LT(glm::length(group->GetDragObject()->GetInitialPosition() - group->GetTransform().GetPosition()), 1e-4f);
+    }
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_LE(ColumnRect(*deck, column).max.y, BandsOf({405.0f, 877.0f}).deckTop);
+    }
+}
+
+}  // namespace
