@@ -13,6 +13,7 @@
 #include "Board/LinkGroupController.h"
 #include "Board/TileController.h"
 #include "Controllers/UI/InGameController.h"
+#include "UI/GlobalBonusController.h"
 #include "UI/GoalUIController.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Screen.h"
@@ -144,6 +145,19 @@ TEST_P(ScreenBandsTest, TheDeckAndItsFooterKeepToTheDeckBand) {
         EXPECT_LE(drawn.rect.max.y, bands.deckTop) << drawn.name;
         EXPECT_GE(drawn.rect.min.x, 0.0f) << drawn.name;
         EXPECT_LE(drawn.rect.max.x, static_cast<float>(GetParam().x)) << drawn.name;
+    }
+    // The footer's buttons and the give-up button leave the deck's groups and box clear.
+    std::vector<Drawn> models;
+    AddDeck(models);
+    std::vector<Drawn> buttons;
+    AddUI<EndGameButtonController>(buttons);
+    for (const auto& bonus : scene().FindObjectsOfType<GlobalBonusController>()) {
+        buttons.push_back({bonus->GetGameObject().GetName(), RectOf(*bonus->GetComponent<hl::RectTransform>())});
+    }
+    for (const Drawn& button : buttons) {
+        for (const Drawn& model : models) {
+            EXPECT_FALSE(Meets(button.rect, model.rect)) << button.name << " covers " << model.name;
+        }
     }
 }
 

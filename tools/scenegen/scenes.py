@@ -302,9 +302,10 @@ def bonus_popup():
 
 
 def give_up():
-    return obj("GiveUp", [rect((-1, 0), (-1, 0), (40, 240), (320, 130), (0, 0)), image(RED, "ui-button"), button(),
+    # Between the rotate button and the deck's first column, left of the box.
+    return obj("GiveUp", [rect((-1, 0), (-1, 0), (36, 234), (270, 96), (0, 0)), image(RED, "ui-button"), button(),
                           {"type": "EndGameButtonController"}],
-               [label("Label", "Give up", stretch(), 56)])
+               [label("Label", "Give up", stretch(), 50)])
 
 
 def main_scene():
