@@ -97,6 +97,11 @@ void BuildUIDraws(Scene& scene, RenderList& frame) {
         if (element.graphic->color.a <= 0.0f) {
             continue;
         }
+        // Scaled to nothing (a popup waiting to grow): no stray pixel.
+        const PixelRect& rect = element.placement.rect;
+        if (element.placement.scale <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) {
+            continue;
+        }
         element.graphic->AddDraws(element.placement, frame.ui);
     }
 }

@@ -3,7 +3,9 @@
 #include "Board/BlockController.h"
 #include "Board/BlockGroupController.h"
 #include "Board/BoardController.h"
+#include "Board/BoardCamera.h"
 #include "Board/CardboardController.h"
+#include "Board/DeckColumns.h"
 #include "Board/CoinMove.h"
 #include "Board/DragObject.h"
 #include "Board/LineController.h"
@@ -70,6 +72,8 @@ void RegisterBoardTypes() {
     hl::ComponentRegistry::Register<CoinMove>("CoinMove");
     hl::ComponentRegistry::Register<Text3DManager>("Text3DManager");
     hl::ComponentRegistry::Register<ThemeManager>("ThemeManager");
+    hl::ComponentRegistry::Register<BoardCamera>("BoardCamera");
+    hl::ComponentRegistry::Register<DeckColumns>("DeckColumns");
     hl::ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
     hl::ComponentRegistry::Register<MaskObject>("MaskObject");
     hl::ComponentRegistry::Register<Ragdoll>("Ragdoll");

@@ -31,6 +31,8 @@ public:
     // Sets the local position, then records the world return point.
     void SetPosition(const glm::vec3& position);
     glm::vec3 GetInitialPosition() const { return _initialPosition; }
+    // The deck moved by `shift`: the return point moves with it.
+    void ShiftReturnPoint(const glm::vec3& shift) { _initialPosition += shift; }
     glm::vec3 GetMouseWorldPosition() const;
     void DisplayWrongIcon(const hl::Ref<TileGroupController>& tileGroupController);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "Board/BlockController.h"
 #include "Board/BlockGroupController.h"
@@ -17,6 +18,9 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
 
 namespace {
@@ -149,6 +153,22 @@ void TileGroupController::ManageWithNoLinks() {
     }
 }
 
+namespace {
+
+// The colour a tile shows as it bursts: the block settled in it, else its own model's.
+std::optional<glm::vec4> BurstColour(const TileController& tile) {
+    hl::Ref<hl::MeshRenderer> model = tile.model;
+    if (const hl::Ref<BlockController> block = tile.GetComponentInChildren<BlockController>()) {
+        model = block->GetComponentInChildren<hl::MeshRenderer>();
+    }
+    if (!model || !model->GetSharedMaterial()) {
+        return std::nullopt;
+    }
+    return glm::vec4(glm::vec3(model->GetSharedMaterial()->color), 1.0f);
+}
+
+}  // namespace
+
 hl::Routine TileGroupController::PlayTileAnimation(const std::function<void()> onEnd, const float duration) {
     // The waits follow one clock from the start, so that frame rounding does
     // not add up from tile to tile.
@@ -168,15 +188,21 @@ hl::Routine TileGroupController::PlayTileAnimation(const std::function<void()> o
         }
         const bool isLast = i + 1 == tiles.size();
         const std::shared_ptr<hl::Template> particle = _tileDestroyParticle;
+        const std::optional<glm::vec4> colour = BurstColour(*tile);
         hl::Transform& transform = tile->GetTransform();
         hl::Tweens::NewSequence()
             .Append(hl::Scale(transform, kPopUpScale, kPopUpDuration))
             .Append(hl::Scale(transform, 1.0f, kPopBackDuration))
             .Append(hl::Scale(transform, 0.0f, kPopOutDuration))
             .SetTarget(tile->GetGameObject().Watch())
-            .OnComplete([&transform, particle, isLast, onEnd] {
+            .OnComplete([&transform, particle, colour, isLast, onEnd] {
                 if (particle) {
-                    hl::Instantiate(*particle, transform.GetPosition(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+                    const hl::Ref<hl::GameObject> burst =
+                        hl::Instantiate(*particle, transform.GetPosition(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+                    const hl::Ref<hl::ParticleSystem> system = burst->GetComponent<hl::ParticleSystem>();
+                    if (system && colour) {
+                        system->color = *colour;
+                    }
                 }
                 if (isLast && onEnd) {
                     onEnd();

@@ -1,5 +1,8 @@
 #include "Utils/Shine.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "UI/ButtonCustom.h"
 #include "engine/anim/Tweens.h"
 #include "engine/content/Resources.h"
@@ -35,18 +38,26 @@ void Shine::Start() {
     const float buttonWidth = Width(GetGameObject());
     const float bandWidth = Width(*_shine);
     const glm::vec3 start(-(buttonWidth + bandWidth) * 0.5f, 0.0f, 0.0f);
-    band.SetLocalPosition(start);
     const float end = start.x + buttonWidth + bandWidth;
+    // The band is cut to the button: only the part over the button is drawn.
+    const hl::Ref<hl::RectTransform> bandRect = _shine->GetComponent<hl::RectTransform>();
+    auto centre = std::make_shared<float>(start.x);
+    auto place = [&band, bandRect, centre, buttonWidth, bandWidth](const float x) {
+        *centre = x;
+        const float left = std::max(x - bandWidth * 0.5f, -buttonWidth * 0.5f);
+        const float right = std::min(x + bandWidth * 0.5f, buttonWidth * 0.5f);
+        const float width = std::max(right - left, 0.0f);
+        if (bandRect) {
+            bandRect->SetSizeDelta({width, bandRect->GetSizeDelta().y});
+        }
+        glm::vec3 p = band.GetLocalPosition();
+        p.x = width > 0.0f ? (left + right) * 0.5f : x;
+        band.SetLocalPosition(p);
+    };
+    place(start.x);
     hl::Tweens::NewSequence()
         .AppendInterval(kPause)
-        .Append(hl::Tweens::To<float>([&band] { return band.GetLocalPosition().x; },
-                                      [&band](const float x) {
-                                          glm::vec3 p = band.GetLocalPosition();
-                                          p.x = x;
-                                          band.SetLocalPosition(p);
-                                      },
-                                      end, kSweep)
-                    .SetEase(hl::Ease::Linear))
+        .Append(hl::Tweens::To<float>([centre] { return *centre; }, place, end, kSweep).SetEase(hl::Ease::Linear))
         .SetEase(hl::Ease::Linear)
         .SetLoops(-1, hl::LoopType::Restart)
         .SetTarget(_shine->Watch());

@@ -225,6 +225,17 @@ private:
         if (!ColliderIsTrigger(*tile.object) && !_held.blockIsTrigger) {
             Problem("tile '" + tile.object->name + "': neither its collider nor the block's is a trigger");
         }
+        // The sensors may stand off their tiles (under a held block drawn over the tile), but
+        // all the same way, so that they keep the grid and a block still meets one at a time.
+        const glm::vec3 centre = ColliderCentre(*tile.object);
+        const glm::vec3 shift = glm::mat3(tile.matrix) * glm::vec3(centre.x, 0.0f, centre.z);
+        if (!_hasSensorShift) {
+            _sensorShift = shift;
+            _hasSensorShift = true;
+        } else if (glm::length(shift - _sensorShift) > kGridTolerance) {
+            Problem("tile '" + tile.object->name + "': its collider stands off the tile another way than the "
+                    "other tiles' do");
+        }
     }
 
     LayoutTileGroup TileGroup(const GroupRead& group) {
@@ -289,6 +300,8 @@ private:
 
     std::string _label;
     HeldGroupGeometry _held;
+    glm::vec3 _sensorShift{0.0f};
+    bool _hasSensorShift = false;
     std::vector<std::string>& _errors;
     std::vector<LinkGroupRead> _linkGroups;
     std::vector<TileRead> _tiles;

@@ -155,6 +155,39 @@ std::vector<std::vector<bool>> ReverseFlags(const LayoutLinkGroup& linkGroup) {
     return flags;
 }
 
+// The tile's collider centre, given for a row group, turned into the space of a group turned by
+// `angle`, so that it stands at the same world offset whatever the group's turn.
+void TurnSensor(nlohmann::ordered_json& tile, const double angle) {
+    nlohmann::ordered_json& fields = ComponentFields(tile, "BoxCollider");
+    if (!fields.contains("center")) {
+        return;
+    }
+    nlohmann::ordered_json& centre = fields["center"];
+    const Point turned = IntoGroup(Point{centre[0].get<double>(), centre[2].get<double>()}, Point{}, angle);
+    centre = Vector(turned.x, centre[1].get<double>(), turned.z);
+}
+
+// The tile's part of its group's plate: from halfway to the tile before to halfway to the next,
+// or `plateRim` past the tile at an end of the group.
+void StretchPlate(nlohmann::ordered_json& tile, const int index, const int count, const BoardGeometry& geometry) {
+    if (!tile.contains("children")) {
+        return;
+    }
+    for (nlohmann::ordered_json& child : tile["children"]) {
+        if (child.value("name", "") != "Plate") {
+            continue;
+        }
+        const double left = index == 0 ? -geometry.plateRim : -geometry.tilePitch / 2.0;
+        const double right = index == count - 1 ? geometry.plateRim : geometry.tilePitch / 2.0;
+        nlohmann::ordered_json position = child.contains("position") ? child["position"] : Vector(0.0, 0.0, 0.0);
+        nlohmann::ordered_json scale = child.contains("scale") ? child["scale"] : Vector(1.0, 1.0, 1.0);
+        position[0] = Number((left + right) / 2.0);
+        scale[0] = Number(right - left);
+        child["position"] = position;
+        child["scale"] = scale;
+    }
+}
+
 } // namespace
 
 nlohmann::ordered_json BuildStepTemplate(const StepLayout& layout, const int step, const Pieces& pieces,
@@ -198,6 +231,8 @@ nlohmann::ordered_json BuildStepTemplate(const StepLayout& layout, const int ste
                 tileObject["position"] = Vector((tile - (count - 1) / 2.0) * geometry.tilePitch, 0.0, 0.0);
                 ComponentFields(tileObject, "TileController")["isReverseLink"] =
                     static_cast<bool>(reverse[tg][static_cast<size_t>(tile)]);
+                TurnSensor(tileObject, GroupAngle(group));
+                StretchPlate(tileObject, tile, count, geometry);
                 AddChild(groupObject, tileObject);
             }
             groupObjects.push_back(groupObject);

@@ -17,6 +17,7 @@ struct BoardGeometry {
     float hiddenDepth = -1.5f;   // local y of a hidden link group before it rises
     float hiddenScale = 0.001f;   // scale of its tile groups before they grow
     float barInset = 0.7f;       // link bar length = centre distance minus this
+    float plateRim = 0.59f;      // a group's plate reaches this far past its end tiles' centres
 };
 
 // The step template of one layout: a root with StepController, the link groups in order, each
@@ -25,6 +26,11 @@ struct BoardGeometry {
 // Tiles that the layout does not mark `reverse` get the isReverseLink flag that makes the bars
 // they fill grow away from them, where the links allow it (every link then joins a reversed
 // and a plain tile; its local z runs from the plain tile to the reversed one).
+//
+// The Tile piece's collider centre is given as for a row group; it is turned with each group so
+// that every tile's sensor stands the same way in world space (toward the camera, under the held
+// block drawn over the tile). Its "Plate" child is stretched into one plate under the whole group:
+// each tile's part reaches the middle between it and its neighbours, and `plateRim` past the ends.
 nlohmann::ordered_json BuildStepTemplate(const layoutcheck::StepLayout& layout, int step, const Pieces& pieces,
                                          const BoardGeometry& geometry);
 

@@ -209,7 +209,8 @@ def end_screen(kind):
     middle = obj("Middle", [rect((0.5, 0.5), (0.5, 0.5), (0, 100), (1000, 1000))], children,
                  oid=kind.lower() + "Middle", scale=0)
     caption = "Continue" if win else "Retry"
-    action = text_button(caption + "Button", caption, rect((0.5, 0.2), (0.5, 0.2), (0, 0), (600, 190)),
+    # Above the give-up button, which stays on the screen through the loss.
+    action = text_button(caption + "Button", caption, rect((0.5, 0.3), (0.5, 0.3), (0, 0), (600, 190)),
                          GREEN if win else BLUE, oid=kind.lower() + "Action", scale=0)
     content = obj(kind + "Content", [stretch()], [
         obj("Background", [stretch(), image("#10142800")], oid=kind.lower() + "Background"),
@@ -233,11 +234,13 @@ def bonus_button(name, kind, x):
     key = name.lower()
     badge = obj("Badge", [rect((1, 1), (1, 1), (-10, -10), (64, 64)), image(RED, "ui-circle", False, cid=key + "Badge")],
                 [label("Count", "0", stretch(), 40, cid=key + "Count")])
-    buy = obj("Buy", [rect((0.5, 0), (0.5, 0), (0, -20), (170, 70)), image(WHITE, "ui-button"),
+    # The price pill: a coin, then the price.
+    buy = obj("Buy", [rect((0.5, 0), (0.5, 0), (0, -20), (180, 70)), image(WHITE, "ui-button"),
                       button(key + "Buy")],
               [obj("Fade", [rect((0, 0), (1, 0.35)), image(WHITE, "ui-panel", False, cid=key + "BuyFade")]),
-               label("Price", "0", stretch(), 40)])
-    locked = label("LevelMax", "Level 10", rect((0.5, 0), (0.5, 0), (0, -20), (240, 60)), 36, INK, cid=key + "LevelMax")
+               obj("Coin", [rect((0, 0.5), (0, 0.5), (34, 0), (48, 48)), image(WHITE, "icon-coin", False)]),
+               label("Price", "0", rect((0, 0), (1, 1), (24, 0), (-48, 0)), 40)])
+    locked = label("LevelMax", "Level 10", rect((0.5, 0), (0.5, 0), (0, -20), (180, 60)), 36, INK, cid=key + "LevelMax")
     return obj(name, [rect((x, 0.5), (x, 0.5), (0, 60), (150, 150)), image("#00000055", "ui-circle"),
                       button(calls=[{"target": key + "Bonus", "method": "GlobalBonusController.OnClick"}]),
                       {"type": "GlobalBonusController", "id": key + "Bonus", "fields": {
@@ -271,12 +274,13 @@ def header():
         money,
         icon_button("Reload", "icon-reload", rect((1, 1), (1, 1), (-40, -40), (130, 130), (1, 1)), bid="reloadButton"),
     ], oid="headerContent", active=False)
-    footer = obj("Footer", [rect((0, -0.1), (1, 0)),
+    # Waits a whole footer's height below the screen, its buttons' tops included.
+    footer = obj("Footer", [rect((0, -0.2), (1, -0.1)),
                             {"type": "FooterController", "fields": {"globalBonus1": "rotateBonus",
                                                                     "globalBonus2": "clearBonus",
                                                                     "popupGlobalBonus": "bonusPopup"}}],
-                 [bonus_button("Rotate", "ROTATE", 0.1),
-                  bonus_button("Clear", "CLEAR", 0.9)], oid="footer")
+                 [bonus_button("Rotate", "ROTATE", 0.12),
+                  bonus_button("Clear", "CLEAR", 0.88)], oid="footer")
     return obj("Header", [stretch(), {"type": "AllTimeController", "fields": {
         "content": "headerContent", "footer": "footer", "moneyContainer": "headerMoney",
         "reloadButton": "reloadButton", "moneyText": "headerMoneyText", "levelText": "headerLevelText",
@@ -298,9 +302,10 @@ def bonus_popup():
 
 
 def give_up():
-    return obj("GiveUp", [rect((-1, 0), (-1, 0), (40, 240), (320, 130), (0, 0)), image(RED, "ui-button"), button(),
+    # Between the rotate button and the deck's first column, left of the box.
+    return obj("GiveUp", [rect((-1, 0), (-1, 0), (36, 234), (270, 96), (0, 0)), image(RED, "ui-button"), button(),
                           {"type": "EndGameButtonController"}],
-               [label("Label", "Give up", stretch(), 56)])
+               [label("Label", "Give up", stretch(), 50)])
 
 
 def main_scene():

@@ -1,0 +1,83 @@
+#include "Board/DeckColumns.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Board/BlockGroupController.h"
+#include "Board/DragObject.h"
+#include "Board/SpawnerController.h"
+#include "engine/graphics/MeshRenderer.h"
+
+namespace {
+// One dealing step of a column: a new group stands this far above the last.
+const glm::vec3 kDealStep{0.0f, 0.2f, 0.1f};
+constexpr int kColumns = 3;
+}  // namespace
+
+void DeckColumns::Awake() { _spawnerController = GetComponent<SpawnerController>(); }
+
+void DeckColumns::Update() { Arrange(); }
+
+void DeckColumns::Arrange() {
+    if (!_spawnerController) {
+        return;
+    }
+    if (!_hasBase) {
+        for (int column = 0; column < kColumns; ++column) {
+            const hl::Ref<hl::GameObject> parent = _spawnerController->GetParentColumn(column);
+            _columnBase[column] = parent ? parent->GetTransform().GetLocalPosition() : glm::vec3(0.0f);
+        }
+        _hasBase = true;
+    }
+    const auto& groups = _spawnerController->GetBlockGroupControllers();
+    // Nothing to do while the columns hold the same groups as at the last arrangement.
+    std::vector<const BlockGroupController*> standing;
+    standing.reserve(groups.size());
+    for (const hl::Ref<BlockGroupController>& group : groups) {
+        standing.push_back(group.Get());
+    }
+    if (standing == _arranged) {
+        return;
+    }
+    _arranged = std::move(standing);
+    int depth[kColumns] = {0, 0, 0};
+    for (const hl::Ref<BlockGroupController>& group : groups) {
+        if (group && group->columnIndex >= 0 && group->columnIndex < kColumns) {
+            ++depth[group->columnIndex];
+        }
+    }
+    int sunk[kColumns];
+    for (int column = 0; column < kColumns; ++column) {
+        sunk[column] = std::max(0, depth[column] - kDrawnSteps);
+        const hl::Ref<hl::GameObject> parent = _spawnerController->GetParentColumn(column);
+        if (!parent) {
+            continue;
+        }
+        hl::Transform& transform = parent->GetTransform();
+        const glm::vec3 before = transform.GetPosition();
+        transform.SetLocalPosition(_columnBase[column] - kDealStep * static_cast<float>(sunk[column]));
+        const glm::vec3 shift = transform.GetPosition() - before;
+        if (shift == glm::vec3(0.0f)) {
+            continue;
+        }
+        // The column's groups move with it, and so do their return points.
+        for (const hl::Ref<BlockGroupController>& group : groups) {
+            if (group && group->columnIndex == column && group->GetDragObject()) {
+                group->GetDragObject()->ShiftReturnPoint(shift);
+            }
+        }
+    }
+    // The groups of a column, oldest first: those below the first drawn step are hidden.
+    int seen[kColumns] = {0, 0, 0};
+    for (const hl::Ref<BlockGroupController>& group : groups) {
+        if (!group || group->columnIndex < 0 || group->columnIndex >= kColumns) {
+            continue;
+        }
+        const bool drawn = seen[group->columnIndex]++ >= sunk[group->columnIndex];
+        for (const hl::Ref<hl::MeshRenderer>& renderer : group->GetComponentsInChildren<hl::MeshRenderer>()) {
+            if (renderer->IsEnabled() != drawn) {
+                renderer->SetEnabled(drawn);
+            }
+        }
+    }
+}

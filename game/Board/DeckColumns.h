@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/Component.h"
+
+class BlockGroupController;
+class SpawnerController;
+
+// On the deck: keeps every column's drawn stack low, however deep it gets.
+// A column's parent sinks one dealing step for every group past the third,
+// so its top group stands at most on the third step; the groups sunk below
+// the first step are not drawn. The groups' return points move with their
+// column.
+class DeckColumns : public hl::Component {
+public:
+    static constexpr int kDrawnSteps = 3;
+
+    void Awake() override;
+    void Update() override;
+
+    // Sinks the columns and hides the deep groups for the groups as they stand.
+    void Arrange();
+
+private:
+    hl::Ref<SpawnerController> _spawnerController;
+    glm::vec3 _columnBase[3]{};
+    bool _hasBase = false;
+    std::vector<const BlockGroupController*> _arranged;  // the groups as last arranged
+};

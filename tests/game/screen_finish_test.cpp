@@ -1,0 +1,150 @@
+// The finish of the screen: the bursts take the colours that burst, the
+// main menu shows no footer, the lose screen's buttons stand apart, every
+// price pill carries a coin, and a button's shine stays on its button.
+
+#include <set>
+
+#include "Board/BlockController.h"
+#include "Board/CardboardController.h"
+#include "Controllers/UI/LoseController.h"
+#include "UI/GlobalBonusController.h"
+#include "Utils/Shine.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/TextMesh.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "flow_Fixture.h"
+
+namespace {
+
+using FlowFinish = flowtest::FlowGame;
+
+struct Area {
+    glm::vec2 min;
+    glm::vec2 max;
+};
+
+Area AreaOf(hl::RectTransform& rect) {
+    const hl::PixelRect area = rect.GetScreenRect();
+    return {{area.x, area.y}, {area.x + area.width, area.y + area.height}};
+}
+
+bool Meets(const Area& a, const Area& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(FlowFinish, BurstParticlesTakeTheColourOfTheBlocksThatBurst) {
+    LevelDatabase::SetCurrentLevel(1);
+    Launch();
+    std::set<std::tuple<float, float, float>> blockColours;
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME, 20.0));
+    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+    for (int column = 0; column < 2; ++column) {
+        for (const auto& block : deck->GetLastBlockGroupController(column)->GetBlockControllers()) {
+            const glm::vec4 c = block->GetComponentInChildren<hl::MeshRenderer>()->GetSharedMaterial()->color;
+            blockColours.insert({c.r, c.g, c.b});
+        }
+    }
+    WinLevelOne();  // the second drop completes the link group: every tile bursts
+    std::vector<hl::Ref<hl::ParticleSystem>> bursts;
+    ASSERT_TRUE(RunUntil([&] {
+        bursts.clear();
+        for (const auto& system : scene().FindObjectsOfType<hl::ParticleSystem>()) {
+            if (system->GetGameObject().GetName() == "TileDestroyParticle") {
+                bursts.push_back(system);
+            }
+        }
+        return bursts.size() >= 3;
+    }, 2.0));
+    for (const auto& burst : bursts) {
+        EXPECT_TRUE(blockColours.contains({burst->color.r, burst->color.g, burst->color.b}))
+            << "a burst in " << burst->color.r << ", " << burst->color.g << ", " << burst->color.b;
+    }
+}
+
+TEST_F(FlowFinish, TheMainMenuShowsNoFooter) {
+    OpenMenuAt(5);
+    Seconds(1.0);
+    ASSERT_EQ(DataState::GameState, GameState::MAIN_MENU);
+    for (const auto& rect : Only<AllTimeController>()->footer->GetComponentsInChildren<hl::RectTransform>()) {
+        EXPECT_LE(AreaOf(*rect).max.y, 0.0f) << rect->GetGameObject().GetName() << " shows on the menu";
+    }
+}
+
+TEST_F(FlowFinish, LoseScreenButtonsStandApart) {
+    LevelDatabase::SetCurrentLevel(3);
+    MarkOpenedBefore();
+    DataState::isFromNextLevel = true;
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
+    const hl::Ref<EndGameButtonController> giveUp = Only<EndGameButtonController>();
+    giveUp->Show();
+    Seconds(0.6);
+    giveUp->OnClick();
+    ASSERT_TRUE(RunUntilState(GameState::LOSE, 0.5));
+    for (int frame = 0; frame < 150; ++frame) {  // through the lose screen's animations
+        Frames(1);
+        const hl::Ref<LoseController> lose = Only<LoseController>();
+        if (lose->retryButton->GetTransform().GetLocalScale().x > 0.0f) {
+            EXPECT_FALSE(Meets(AreaOf(*lose->retryButton), AreaOf(*giveUp->GetComponent<hl::RectTransform>())))
+                << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(FlowFinish, EveryPricePillCarriesACoin) {
+    OpenMenuAt(16);
+    int pills = 0;
+    for (const auto& bonus : scene().FindObjectsOfType<GlobalBonusController>(true)) {
+        bool coin = false;
+        for (const auto& image : bonus->buyButton->GetComponentsInChildren<hl::Image>(true)) {
+            coin = coin || (image->sprite && image->sprite->file.find("icon-coin") != std::string::npos);
+        }
+        EXPECT_TRUE(coin) << bonus->GetGameObject().GetName();
+        ++pills;
+    }
+    EXPECT_EQ(pills, 2);
+
+    // The bonus box's price, drawn on the box, has its coin beside it.
+    const hl::Ref<CardboardController> box = Only<SpawnerController>()->GetCardboardController();
+    ASSERT_TRUE(box && box->price);
+    bool coin = false;
+    for (const auto& model :
+         box->price->GetTransform().GetParent()->GetGameObject().GetComponentsInChildren<hl::MeshRenderer>(true)) {
+        const glm::vec4 colour = model->GetSharedMaterial()->color;
+        coin = coin || (colour.r > 0.9f && colour.g > 0.7f && colour.b < 0.3f);
+    }
+    EXPECT_TRUE(coin) << "the bonus box's price has no coin";
+}
+
+TEST_F(FlowFinish, AShineIsDrawnOnlyOverItsButton) {
+    OpenMenuAt(5);
+    const hl::Ref<hl::RectTransform> button = Only<MainMenuController>()->playButton;
+    const hl::Ref<Shine> shine = button->GetComponent<Shine>();
+    ASSERT_TRUE(shine) << "the play button shines";
+    Frames(1);
+    hl::RectTransform* band = nullptr;
+    for (const auto& rect : button->GetComponentsInChildren<hl::RectTransform>()) {
+        if (rect->GetGameObject().GetName() == "Shine") {
+            band = rect.Get();
+        }
+    }
+    ASSERT_NE(band, nullptr);
+    int shown = 0;
+    for (int frame = 0; frame < 150; ++frame) {  // a pause and a whole sweep
+        Frames(1);
+        const Area area = AreaOf(*band);
+        if (area.max.x - area.min.x <= 0.0f) {
+            continue;
+        }
+        ++shown;
+        const Area own = AreaOf(*button);
+        EXPECT_GE(area.min.x, own.min.x - 0.5f) << "frame " << frame;
+        EXPECT_LE(area.max.x, own.max.x + 0.5f) << "frame " << frame;
+    }
+    EXPECT_GT(shown, 10);
+}
+
+}  // namespace
