@@ -65,6 +65,28 @@ TEST(Autoplay, WinsLevelSixteenThroughItsHiddenGroupsAndShortTileGroups) {
     }
 }
 
+// From a fresh save the tutorial of levels 1 and 2 never locks play, however
+// early the bot moves: every seed plays three levels to their end, won or
+// lost, and none is stuck.
+TEST(Autoplay, NoSeedGetsStuckInTheFirstThreeLevels) {
+    for (int seed = 1; seed <= 50; ++seed) {
+        const TempFolder data;
+        const RunResult run = RunHuelink(
+            {"--headless", "--autoplay", "3", "--seed", std::to_string(seed), "--data-dir", data.Path().string()});
+        EXPECT_EQ(run.status, 0) << "seed " << seed << "\n" << run.out << run.err;
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 4u) << "seed " << seed << "\n" << run.out;
+        for (int i = 0; i < 3; ++i) {
+            int level = 0;
+            char outcome[8] = {};
+            EXPECT_EQ(std::sscanf(lines[i].c_str(), "level %d %7s in", &level, outcome), 2)
+                << "seed " << seed << ": " << lines[i];
+            EXPECT_TRUE(level >= 1 && level <= 3) << "seed " << seed << ": " << lines[i];
+        }
+        EXPECT_EQ(lines[3].rfind("autoplay: 3 levels, ", 0), 0u) << "seed " << seed << ": " << lines[3];
+    }
+}
+
 TEST(Autoplay, BadFlagsAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
         {"--headless", "--autoplay", "0"},
