@@ -89,6 +89,8 @@ struct StoredLevelCase {
     bool said;   // one line on stderr says that the level was set back
 };
 
+std::ostream& operator<<(std::ostream& out, const StoredLevelCase& c) { return out << "stored level " << c.stored; }
+
 class FlowStoredLevel : public FlowGame, public testing::WithParamInterface<StoredLevelCase> {};
 
 // A stored level without a design starts the player at level 1, said once;
