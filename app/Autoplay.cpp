@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AutoplayMoves.h"
+#include "AutoplayWatchdog.h"
 #include "Controllers/UI/LoseController.h"
 #include "Controllers/UI/MainMenuController.h"
 #include "Controllers/UI/WinController.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr float kFrameStep = 1.0f / 60.0f;
 // Game time a level may take before the bot calls the game stuck.
 constexpr double kLevelTimeout = 900.0;
+// Frames between levels (or before the first) before it calls the game stuck.
+constexpr long kNoLevelFrames = 1000000;
 
 std::string Seconds(const double seconds) {
     char text[32];
@@ -55,6 +58,7 @@ int Autoplay(const int levels, const std::uint32_t seed, std::ostream& out) {
     runtime.GetEngine().LoadSceneNow(kStartScene);
 
     AutoplayMoves moves(runtime, seed);
+    AutoplayWatchdog watchdog(kNoLevelFrames, hl::Time::FrameCount());
     int won = 0;
     int lost = 0;
     double gameTime = 0.0;
@@ -72,7 +76,7 @@ int Autoplay(const int levels, const std::uint32_t seed, std::ostream& out) {
                     << " s game time, moves " << run->moves << '\n';
                 return 1;
             }
-            if (!run && hl::Time::FrameCount() > 1000000) {
+            if (!run && watchdog.NoLevelStarted(hl::Time::FrameCount())) {
                 out << "autoplay: no level started\n";
                 return 1;
             }
@@ -101,6 +105,7 @@ int Autoplay(const int levels, const std::uint32_t seed, std::ostream& out) {
             }
         }
         moves.LeaveLevel();
+        watchdog.LevelEnded(hl::Time::FrameCount());
     }
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
     out << "autoplay: " << levels << " levels, " << won << " won, " << lost << " lost, " << Seconds(gameTime)

@@ -1,5 +1,6 @@
 #include "engine/platform/SqliteKeyValueStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,6 +30,14 @@ float ReadFloat(const SqliteStatement& statement, const int column) {
         return std::numeric_limits<float>::quiet_NaN();
     }
     return static_cast<float>(statement.ColumnDouble(column));
+}
+
+// An integer that another writer stored past 32 bits reads as the nearer
+// end of the range, not as its low 32 bits.
+std::int32_t ReadInt(const SqliteStatement& statement, const int column) {
+    const std::int64_t value = statement.ColumnInt(column);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -64,7 +73,7 @@ void SqliteKeyValueStore::Write(const std::string& key, const char* kind, Sqlite
 
 std::int32_t SqliteKeyValueStore::GetInt(const std::string& key, const std::int32_t defaultValue) const {
     const ResetOnExit reset(_read);
-    return Read(key, kInt) ? static_cast<std::int32_t>(_read.ColumnInt(1)) : defaultValue;
+    return Read(key, kInt) ? ReadInt(_read, 1) : defaultValue;
 }
 
 void SqliteKeyValueStore::SetInt(const std::string& key, const std::int32_t value) {
@@ -125,7 +134,7 @@ std::vector<KeyValueEntry> SqliteKeyValueStore::Entries() const {
         const std::string kind = _list.ColumnText(1);
         if (kind == kInt) {
             entry.kind = KeyValueEntry::Kind::INT;
-            entry.intValue = static_cast<std::int32_t>(_list.ColumnInt(2));
+            entry.intValue = ReadInt(_list, 2);
         } else if (kind == kFloat) {
             entry.kind = KeyValueEntry::Kind::FLOAT;
             entry.floatValue = ReadFloat(_list, 2);

@@ -1,10 +1,12 @@
 #include "Global/LoadingManager.h"
 
 #include <cmath>
+#include <iostream>
 #include <memory>
 
 #include "Global/Constants.h"
 #include "Global/DataState.h"
+#include "Global/LevelDatabase.h"
 #include "Notifications/NotificationService.h"
 #include "Utils/LevelHandlers.h"
 #include "engine/content/FieldVisitor.h"
@@ -43,7 +45,21 @@ void LoadingManager::Awake() {
     NotificationService::Initialize();
 }
 
+void LoadingManager::StartAtLevelOneWithoutDesign() {
+    // The catalogue keeps its step-less design for such a level; the board
+    // could load no step of it, so no start would ever get past it.
+    const std::shared_ptr<DataLevel> design = LevelHandlers::GetDataLevel();
+    const bool playable = design->dataSteps && !design->dataSteps->empty();
+    LevelHandlers::ResetInstance();
+    if (playable) {
+        return;
+    }
+    std::cerr << "huelink: the stored level " << design->level << " has no level design; starting at level 1\n";
+    LevelDatabase::SetCurrentLevel(1);
+}
+
 void LoadingManager::Start() {
+    StartAtLevelOneWithoutDesign();
     DataState::GameState = GameState::MAIN_MENU;
     if (hl::Store().GetInt(Constants::firstOpenKey, -1) == -1) {
         DataState::isFromNextLevel = true;

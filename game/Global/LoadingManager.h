@@ -34,5 +34,9 @@ public:
     void Fields(hl::FieldVisitor& visitor) override;
 
 private:
+    // A stored level that has no design (below 1 and no multiple of 15,
+    // written by no build of the game) becomes level 1, said on stderr.
+    static void StartAtLevelOneWithoutDesign();
+
     float _progress = 0.0f;
 };

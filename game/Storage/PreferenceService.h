@@ -29,12 +29,12 @@ concept SharedValue = requires { typename T::element_type; } && std::is_same_v<T
 //   double                 float     rounded to single precision (infinity past its range)
 //   std::string            string
 //   std::int64_t           string    decimal digits
-//   local_time<D>          string    the locale's date, a blank, its time ("%x %X" of LC_TIME),
-//                                    to the second
+//   local_time<D>          string    "YYYY-MM-DD hh:mm:ss", to the second; the locale's
+//                                    "%x %X" of older builds still reads
 //   anything else          string    compact JSON (nlohmann to_json / from_json); the empty
 //                                    text is no value: a null shared_ptr, or T{}
 //
-// Texts are written and read under the C library's LC_TIME locale at the
+// The older date form reads under the C library's LC_TIME locale at the
 // moment of the call. A text that does not parse, and any JSON failure, is
 // thrown to the caller. A read never writes.
 class PreferenceService {

@@ -1,6 +1,7 @@
 #include "Tutorial/TutorialManager.h"
 
 #include "Board/BlockGroupController.h"
+#include "Board/CardboardController.h"
 #include "Board/LinkController.h"
 #include "Board/SpawnerController.h"
 #include "Board/TileController.h"
@@ -38,14 +39,14 @@ void TutorialManager::OnStart() {
 }
 
 void TutorialManager::LoadStep() {
-    // Moves made before the start use up no step.
-    if (_dataTutorials.empty() || !_isStarted) {
+    if (_dataTutorials.empty()) {
         return;
     }
-    // A move made before the start can leave a step without its block group
-    // or its open tile group: such a step is passed over.
+    // A move made before the start loads step 0 as any move does. From the
+    // start on, a step whose move can no longer be made is passed over, so
+    // that play always goes on.
     const int count = static_cast<int>(_dataTutorials.size());
-    while (_indexStep < count && !CanPlay(_dataTutorials[_indexStep])) {
+    while (_isStarted && _indexStep < count && !CanPlay(_dataTutorials[_indexStep])) {
         ++_indexStep;
     }
     if (_indexStep >= count) {
@@ -57,6 +58,16 @@ void TutorialManager::LoadStep() {
     RemoveHand();
     AddHand(step.blockIndex, step.tileGroupIndex, step.isDeck);
     ++_indexStep;
+}
+
+void TutorialManager::Update() {
+    // The move of the step on screen can be lost while it is shown: its
+    // group covered by a deal, its tile group's colours forced by a move made
+    // before the start, the box turned into the bonus box.
+    if (!_isStarted || _isOver || _indexStep == 0 || CanStillPlay()) {
+        return;
+    }
+    LoadStep();
 }
 
 void TutorialManager::EndTutorial() {
@@ -74,6 +85,8 @@ void TutorialManager::AddHand(const int blockI, const int tileGroupI, const bool
     const hl::Ref<BlockGroupController> blockGroup = FindBlockGroup(blockI);
     const hl::Ref<TileGroupController> tileGroup = FindTileGroup(tileGroupI);
     const hl::Ref<SpawnerController> deck = GetScene().FindObjectOfType<SpawnerController>();
+    _stepBlockGroup = blockGroup;
+    _stepTileGroup = tileGroup;
 
     const hl::Ref<hl::Camera> camera = hl::Camera::Main();
     glm::vec3 start = GetTransform().GetPosition();
@@ -172,11 +185,31 @@ hl::Ref<TileGroupController> TutorialManager::FindTileGroup(const int tileGroupI
 
 bool TutorialManager::CanPlay(const DataTutorial& step) const {
     if (step.isDeck) {
-        return static_cast<bool>(GetScene().FindObjectOfType<SpawnerController>());
+        return CanDeal();
     }
-    if (!FindBlockGroup(step.blockIndex)) {
+    return CanDrop(FindBlockGroup(step.blockIndex), FindTileGroup(step.tileGroupIndex));
+}
+
+bool TutorialManager::CanStillPlay() const {
+    const DataTutorial& step = _dataTutorials[static_cast<std::size_t>(_indexStep - 1)];
+    return step.isDeck ? CanDeal() : CanDrop(_stepBlockGroup, _stepTileGroup);
+}
+
+bool TutorialManager::CanDeal() const {
+    // A tap on the bonus box buys or is refused; it does not deal.
+    const hl::Ref<SpawnerController> deck = GetScene().FindObjectOfType<SpawnerController>();
+    if (!deck) {
         return false;
     }
-    const hl::Ref<TileGroupController> tileGroup = FindTileGroup(step.tileGroupIndex);
-    return tileGroup && !tileGroup->IsDone();
+    const hl::Ref<CardboardController> box = deck->GetCardboardController();
+    return box && (!box->isBonusBox || box->IsOpening());
+}
+
+bool TutorialManager::CanDrop(const hl::Ref<BlockGroupController>& blockGroup,
+                              const hl::Ref<TileGroupController>& tileGroup) const {
+    // The group must still be the top of its column, and the tile group must
+    // still take its colours as the group lies.
+    return blockGroup && tileGroup && !blockGroup->IsHidden() && FindBlockGroup(blockGroup->columnIndex) == blockGroup &&
+           !tileGroup->IsDone() && blockGroup->orientationType == tileGroup->GetOrientationType() &&
+           tileGroup->CanAssign(*blockGroup);
 }

@@ -20,11 +20,14 @@ class TileGroupController;
 class TutorialManager : public hl::Component {
 public:
     void Awake() override;
+    // Moves on from a shown step whose move can no longer be made.
+    void Update() override;
 
-    // The level start, 0.5 s after IN_GAME: the first step.
+    // The level start, 0.5 s after IN_GAME: the next step (the first one,
+    // unless a move made before has loaded it).
     void OnStart();
     // Every valid drop and every tap on the box that deals: the next step,
-    // or the end of the tutorial. Nothing before OnStart.
+    // or the end of the tutorial.
     void LoadStep();
     void AddHand(int blockI, int tileGroupI, bool isD);
     void RemoveHand();
@@ -42,8 +45,13 @@ private:
     hl::Ref<BlockGroupController> FindBlockGroup(int blockI) const;
     // The tile group at tile1 (1) or tile2 (2) of the first link found.
     hl::Ref<TileGroupController> FindTileGroup(int tileGroupI) const;
-    // Whether the move of a step can still be made.
+    // Whether the move of a step can be made now.
     bool CanPlay(const DataTutorial& step) const;
+    // Whether the move of the step on screen can still be made.
+    bool CanStillPlay() const;
+    // A tap on the box deals: a normal box, or a bought bonus box opening.
+    bool CanDeal() const;
+    bool CanDrop(const hl::Ref<BlockGroupController>& blockGroup, const hl::Ref<TileGroupController>& tileGroup) const;
     void EndTutorial();
     // The hand template, at the first step: levels without a tutorial need none.
     void LoadHandPrefab();
@@ -52,6 +60,9 @@ private:
     int _indexStep = 0;
     std::shared_ptr<hl::Template> _handPrefab;
     hl::Ref<HandController> _hand;
+    // What the step on screen names.
+    hl::Ref<BlockGroupController> _stepBlockGroup;
+    hl::Ref<TileGroupController> _stepTileGroup;
     bool _isStarted = false;
     bool _isOver = false;
 };

@@ -5,9 +5,12 @@
 #include "Global/LevelDatabase.h"
 #include "Global/LoadingManager.h"
 #include "Global/MoneyDatabase.h"
+#include "Global/Saturate.h"
+#include "UI/FooterController.h"
 #include "UI/UITweens.h"
 #include "engine/anim/Tweens.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/scene/Scene.h"
 
 void AllTimeController::Start() {
     RefreshMoney();
@@ -25,7 +28,7 @@ void AllTimeController::OnStart() {
 void AllTimeController::OnReload() { LoadingManager::GoToLoadingMenu(); }
 
 void AllTimeController::AddMoney() {
-    _currentMoney += 1;
+    _currentMoney = SaturatingAdd(_currentMoney, 1);
     // The deck's test scenes build a header without a money counter.
     if (!_isPlayMoneyScaleAnim && moneyContainer) {
         _isPlayMoneyScaleAnim = true;
@@ -41,6 +44,10 @@ void AllTimeController::AddMoney() {
 void AllTimeController::RefreshMoney() {
     if (moneyText) {
         moneyText->text = std::to_string(MoneyDatabase::GetMoney());
+    }
+    // Every change of the balance comes here: the bonus buy buttons follow it.
+    if (const hl::Ref<FooterController> footerController = GetScene().FindObjectOfType<FooterController>()) {
+        footerController->RefreshCounts();
     }
 }
 

@@ -25,7 +25,8 @@ public:
     void OnReload();
     // Cached balance + 1, stored at once, counter pulses and refreshes.
     void AddMoney();
-    // The counter shows the stored balance.
+    // The counter shows the stored balance; the bonus buttons redraw their
+    // buy buttons for it.
     void RefreshMoney();
     // The cached balance becomes the stored balance.
     void RefreshCurrentMoneyVar();

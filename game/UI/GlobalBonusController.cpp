@@ -6,11 +6,14 @@
 #include "Global/GlobalBonusDatabase.h"
 #include "Global/LevelDatabase.h"
 #include "Global/MoneyDatabase.h"
+#include "Global/Saturate.h"
 #include "UI/AllTimeController.h"
 #include "UI/FooterController.h"
 #include "Utils/Shine.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/anim/TransformAnimations.h"
 #include "engine/content/Resources.h"
+#include "engine/platform/Haptics.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -21,6 +24,10 @@ const glm::vec4 kLockColor(1.0f, 200.0f / 255.0f, 0.0f, 1.0f);
 const glm::vec4 kBuyColor(0.0f, 1.0f, 0.0f, 1.0f);
 const glm::vec4 kBuyFadingColor(20.0f / 255.0f, 140.0f / 255.0f, 10.0f / 255.0f, 1.0f);
 const glm::vec4 kWhite(1.0f);
+// A refused buy shakes the buy button as a refused bonus box shakes the deck.
+constexpr float kShakeDuration = 0.5f;
+constexpr float kShakeStrength = 5.0f;
+constexpr int kShakeVibrato = 5;
 
 }  // namespace
 
@@ -55,6 +62,7 @@ void GlobalBonusController::ManageLock() {
 }
 
 void GlobalBonusController::Lock() {
+    _isLocked = true;
     countContainer->GetGameObject().SetActive(false);
     levelMaxText->GetGameObject().SetActive(true);
     buyButton->GetGameObject().SetActive(false);
@@ -64,6 +72,7 @@ void GlobalBonusController::Lock() {
 }
 
 void GlobalBonusController::Unlock() {
+    _isLocked = false;
     countContainer->GetGameObject().SetActive(true);
     levelMaxText->GetGameObject().SetActive(false);
     image->sprite = globalBonusType == GlobalBonusType::CLEAR ? _bonus2Sprite : _bonus1Sprite;
@@ -80,7 +89,8 @@ void GlobalBonusController::RefreshCount() {
         buy.SetActive(false);
     } else {
         countContainer->color = kDisableColor;
-        buy.SetActive(true);
+        // A locked button shows no buy button, whatever the balance.
+        buy.SetActive(!_isLocked);
         const hl::Ref<hl::Image> buyImage = buyButton->GetComponent<hl::Image>();
         const hl::Ref<Shine> shine = buy.GetComponent<Shine>();
         if (balance >= _price) {
@@ -109,10 +119,34 @@ void GlobalBonusController::OnClick() {
 }
 
 void GlobalBonusController::OnBuyBonus() {
-    MoneyDatabase::SetMoney(MoneyDatabase::GetMoney() - _price);
-    GlobalBonusDatabase::SetGlobalBonus(globalBonusType, GlobalBonusDatabase::GetGlobalBonus(globalBonusType) + 1);
+    // The balance is tested here as well: it may have fallen since the
+    // button was drawn.
+    const int balance = MoneyDatabase::GetMoney();
+    if (balance < _price) {
+        RefuseBuy();
+        return;
+    }
+    MoneyDatabase::SetMoney(balance - _price);
+    GlobalBonusDatabase::SetGlobalBonus(globalBonusType,
+                                        SaturatingAdd(GlobalBonusDatabase::GetGlobalBonus(globalBonusType), 1));
     RefreshCount();
+    // The header redraws the balance and, with it, every price-dependent button.
     GetScene().FindObjectOfType<AllTimeController>()->RefreshMoney();
+}
+
+void GlobalBonusController::RefuseBuy() {
+    if (_isPlayUnableToBuyAnim) {
+        return;
+    }
+    _isPlayUnableToBuyAnim = true;
+    hl::Haptics().PlayFailure();
+    const hl::Ref<GlobalBonusController> self(this);
+    hl::ShakeRotation(buyButton->GetTransform(), kShakeDuration, kShakeStrength, kShakeVibrato, 0.0f, true)
+        .OnComplete([self] {
+            if (self) {
+                self->_isPlayUnableToBuyAnim = false;
+            }
+        });
 }
 
 void GlobalBonusController::Fields(hl::FieldVisitor& visitor) {

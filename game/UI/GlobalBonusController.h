@@ -26,7 +26,8 @@ public:
     void RefreshCount();
     // Arms the bonus through the popup when one is left.
     void OnClick();
-    // Spends the price on one more bonus.
+    // Spends the price on one more bonus; short of the price, a failure
+    // haptic and a shake of the buy button, and nothing is stored.
     void OnBuyBonus();
     void Lock();
     void Unlock();
@@ -37,6 +38,7 @@ public:
 
 private:
     void ManageLock();
+    void RefuseBuy();
 
     hl::Ref<FooterController> _footerController;
     hl::Ref<hl::Button> _button;
@@ -44,4 +46,6 @@ private:
     std::shared_ptr<hl::Sprite> _bonus1Sprite;
     std::shared_ptr<hl::Sprite> _bonus2Sprite;
     int _price = 0;
+    bool _isLocked = false;
+    bool _isPlayUnableToBuyAnim = false;
 };

@@ -1,5 +1,8 @@
 #include "UI/LevelsIndicatorController.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "Global/LevelDatabase.h"
 #include "UI/LevelUIController.h"
 #include "engine/content/ContentError.h"
@@ -28,14 +31,15 @@ void LevelsIndicatorController::Start() { LoadLevels(); }
 void LevelsIndicatorController::LoadLevels() {
     const int current = LevelDatabase::GetCurrentLevel();
     for (int i = 0; i < kSlotCount; ++i) {
-        const int level = current - kLevelsBefore + i;
+        // Counted wide: next to the ends of the 32-bit range a neighbour may lie past it.
+        const std::int64_t level = static_cast<std::int64_t>(current) - kLevelsBefore + i;
         const int offset = kFirstOffset + kOffsetStep * i;
-        if (level < 1) {
+        if (level < 1 || level > std::numeric_limits<int>::max()) {
             continue;
         }
         const hl::Ref<LevelUIController> marker =
             hl::Instantiate<LevelUIController>(*_levelUIControllerPrefab, &container->GetTransform(), false);
-        marker->SetUI(level, current, offset);
+        marker->SetUI(static_cast<int>(level), current, offset);
     }
 }
 

@@ -68,6 +68,43 @@ TEST(SqliteStore, KeepsEntriesAcrossReopening) {
     EXPECT_EQ(log.str(), "");
 }
 
+// Integers that another writer stored past 32 bits, or as a real or a text
+// in an integer entry, read as the nearest 32-bit value, by GetInt and in
+// the listing alike.
+TEST(SqliteStore, IntegersPast32BitsSaturate) {
+    const TempFolder folder;
+    struct Case {
+        const char* sql;
+        std::int32_t read;
+    };
+    const Case cases[] = {
+        {"4294967301", 2147483647},
+        {"2147483648", 2147483647},
+        {"2147483647", 2147483647},
+        {"9223372036854775807", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"-2147483649", -2147483647 - 1},
+        {"-9223372036854775808", -2147483647 - 1},
+        {"-1", -1},
+        {"1e30", 2147483647},
+        {"'abc'", 0},
+        {"'12abc'", 12},
+    };
+    for (const Case& c : cases) {
+        {
+            const auto store = OpenStore(folder.Path(), std::cerr);
+            store->SetInt("level", 7);
+        }
+        MakeSqliteFile(folder.Path() / hl::SaveFileName(),
+                       std::string("UPDATE key_values SET value = ") + c.sql + " WHERE key = 'level'");
+        const auto store = OpenStore(folder.Path(), std::cerr);
+        EXPECT_EQ(store->GetInt("level", 1), c.read) << c.sql;
+        const std::vector<hl::KeyValueEntry> entries = store->Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].intValue, c.read) << c.sql;
+    }
+}
+
 TEST(SqliteStore, FolderAndFilesAreOwnerOnly) {
     TempFolder folder;
     const mode_t oldMask = ::umask(022);

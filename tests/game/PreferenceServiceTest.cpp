@@ -116,29 +116,61 @@ TEST_F(Preferences, TextThatDoesNotParseIsThrownAndTheEntryKept) {
     EXPECT_EQ(hl::Store().GetString("profile", ""), "{not json");
 }
 
-TEST_F(Preferences, DateTimeComesBackWithoutItsFraction) {
+// A date is written with its four-digit year, whatever the locale, and
+// comes back whole: no century is lost, only the fraction of a second.
+TEST_F(Preferences, DateTimeRoundTripsWithItsCentury) {
     using namespace std::chrono;
-    const TimeLocale locale("C");
-    const auto when = local_days(2024y / March / 14) + 13h + 2min + 3s + 750ms;
-    PreferenceService::Set("when", when);
-    EXPECT_EQ(hl::Store().GetString("when", ""), "03/14/24 13:02:03");
-    EXPECT_EQ(PreferenceService::Get<local_time<milliseconds>>("when", {}), when - 750ms);
-    EXPECT_EQ(PreferenceService::Get<local_seconds>("missing", floor<seconds>(when)), floor<seconds>(when));
+    struct Case {
+        local_time<milliseconds> when;
+        const char* text;
+    };
+    const Case cases[] = {
+        {local_days(1950y / June / 15) + 12h, "1950-06-15 12:00:00"},
+        {local_days(2049y / December / 31) + 23h + 59min + 59s, "2049-12-31 23:59:59"},
+        {local_days(2050y / January / 1) + 0s, "2050-01-01 00:00:00"},
+        {local_days(2100y / February / 28) + 6h + 30min, "2100-02-28 06:30:00"},
+        {local_days(2000y / February / 29) + 0s, "2000-02-29 00:00:00"},
+        {local_days(1899y / December / 31) + 23h + 59min + 59s + 999ms, "1899-12-31 23:59:59"},
+        {local_days(2024y / March / 14) + 13h + 2min + 3s + 750ms, "2024-03-14 13:02:03"},
+        {local_days(1y / January / 1) + 0s, "0001-01-01 00:00:00"},
+        {local_days(12345y / May / 6) + 7h, "12345-05-06 07:00:00"},
+        {local_days(-44y / March / 15) + 0s, "-0044-03-15 00:00:00"},
+    };
+    for (const char* name : {"C", "C.UTF-8"}) {
+        const TimeLocale locale(name);
+        for (const Case& c : cases) {
+            PreferenceService::Set("when", c.when);
+            EXPECT_EQ(hl::Store().GetString("when", ""), c.text) << name;
+            EXPECT_EQ(PreferenceService::Get<local_time<milliseconds>>("when", {}), floor<seconds>(c.when))
+                << name << " " << c.text;
+            EXPECT_EQ(PreferenceService::Get<local_seconds>("missing", floor<seconds>(c.when)), floor<seconds>(c.when))
+                << name << " " << c.text;
+        }
+    }
+    EXPECT_FALSE(hl::Store().HasKey("missing"));
 }
 
-TEST_F(Preferences, DateTimeTextMustHaveTheLocalesForm) {
+// Texts in the locale's form, as older builds wrote them, still read under
+// that locale (the C locale's two-digit years as strptime takes them).
+TEST_F(Preferences, DateTimeOfTheOlderFormStillReads) {
     using namespace std::chrono;
-    const auto when = local_days(2031y / December / 1) + 8h + 9min + 10s;
-    {
-        const TimeLocale locale("C");
-        PreferenceService::Set("when", when);
-    }
-    hl::Store().SetString("when", "2031-12-01 08:09:10");
-    EXPECT_THROW(PreferenceService::Get<local_seconds>("when", {}), std::invalid_argument)
-        << "a text of another form does not parse";
-    hl::Store().SetString("when", "12/01/31 08:09:10");
     const TimeLocale locale("C");
-    EXPECT_EQ(PreferenceService::Get<local_seconds>("when", {}), when);
+    hl::Store().SetString("when", "03/14/24 13:02:03");
+    EXPECT_EQ(PreferenceService::Get<local_seconds>("when", {}), local_days(2024y / March / 14) + 13h + 2min + 3s);
+    hl::Store().SetString("when", "12/01/99 00:00:00");
+    EXPECT_EQ(PreferenceService::Get<local_seconds>("when", {}), local_days(1999y / December / 1) + 0s);
+    EXPECT_EQ(hl::Store().GetString("when", ""), "12/01/99 00:00:00") << "a read never writes";
+}
+
+TEST_F(Preferences, DateTimeTextThatIsNoDateIsRefused) {
+    using namespace std::chrono;
+    const TimeLocale locale("C");
+    for (const char* text : {"", "2031-13-01 08:09:10", "2031-02-30 08:09:10", "2031-12-01 24:00:00",
+                             "2031-12-01 08:60:00", "2031-12-01 08:09:10 ", "2031-12-01T08:09:10", "31-12-01 08:09:10",
+                             "2031-12-1 08:09:10", "13/01/31 08:09:10"}) {
+        hl::Store().SetString("when", text);
+        EXPECT_THROW(PreferenceService::Get<local_seconds>("when", {}), std::invalid_argument) << '"' << text << '"';
+    }
 }
 
 TEST_F(Preferences, OtherTypesGoThroughJson) {

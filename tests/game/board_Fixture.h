@@ -20,7 +20,6 @@
 #include "Global/DataState.h"
 #include "Global/GameManager.h"
 #include "Global/LevelDatabase.h"
-#include "Tutorial/TutorialManager.h"
 #include "UI/AllTimeController.h"
 #include "UI/EndGameButtonController.h"
 #include "UI/FooterController.h"
@@ -61,7 +60,9 @@ struct PlayedSound {
 
 // The board test scene ("Scenes/BoardTest" of tests/game/data/board) in a
 // headless runtime on fixed 1/60 s frames, with a fresh store. The stored
-// level picks the layout folder; the test shapes the cached design.
+// level picks the layout folder; the test shapes the cached design. The
+// scene has no tutorial: with no start to wait for, the first move of
+// levels 1 and 2 would load its first step.
 class BoardScene : public SceneTest {
 protected:
     BoardScene() : runtime(hl::RuntimeSettings{}) {}
@@ -70,7 +71,6 @@ protected:
         SceneTest::SetUp();
         static const bool registered = [] {
             hl::ComponentRegistry::Register<GameManager>("GameManager");
-            hl::ComponentRegistry::Register<TutorialManager>("TutorialManager");
             hl::ComponentRegistry::Register<FooterController>("FooterController");
             hl::ComponentRegistry::Register<EndGameButtonController>("EndGameButtonController");
             hl::ComponentRegistry::Register<PopupGlobalBonus>("PopupGlobalBonus");

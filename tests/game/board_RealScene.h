@@ -41,8 +41,6 @@ protected:
         const hl::Ref<hl::GameObject> content = scene().CreateObject("Content", &header->GetTransform());
         header->AddComponent<AllTimeController>()->content = content;
         scene().CreateObject("RewardTexts")->AddComponent<Text3DManager>();
-        const hl::Ref<hl::GameObject> flow = scene().CreateObject("Flow");
-        flow->AddComponent<TutorialManager>();
         hl::Instantiate(*hl::Resources::LoadTemplate("Prefabs/Scene/Deck"));
     }
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 #include "RunHuelink.h"
 #include "engine/platform/SaveDatabase.h"
@@ -95,6 +97,69 @@ TEST(Autoplay, DISABLED_WinRateOfTheFirstNineLevels) {
         }
         std::printf("level %d: %d of 20 seeds won\n", level, won);
         EXPECT_GE(won, 16) << "level " << level;
+    }
+}
+
+// From a fresh save the tutorial of levels 1 and 2 never locks play, however
+// early the bot moves: every seed plays three levels to their end, won or
+// lost, and none is stuck.
+TEST(Autoplay, NoSeedGetsStuckInTheFirstThreeLevels) {
+    for (int seed = 1; seed <= 50; ++seed) {
+        const TempFolder data;
+        const RunResult run = RunHuelink(
+            {"--headless", "--autoplay", "3", "--seed", std::to_string(seed), "--data-dir", data.Path().string()});
+        EXPECT_EQ(run.status, 0) << "seed " << seed << "\n" << run.out << run.err;
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 4u) << "seed " << seed << "\n" << run.out;
+        for (int i = 0; i < 3; ++i) {
+            int level = 0;
+            char outcome[8] = {};
+            EXPECT_EQ(std::sscanf(lines[i].c_str(), "level %d %7s in", &level, outcome), 2)
+                << "seed " << seed << ": " << lines[i];
+            EXPECT_TRUE(level >= 1 && level <= 3) << "seed " << seed << ": " << lines[i];
+        }
+        EXPECT_EQ(lines[3].rfind("autoplay: 3 levels, ", 0), 0u) << "seed " << seed << ": " << lines[3];
+    }
+}
+
+// Whatever another writer left under CurrentLevelKey, the game plays: a
+// value past 32 bits stops at the top of the range, a text in the integer
+// entry reads as 0 (design 15), and a level without a design starts the
+// player at level 1, said once.
+TEST(Autoplay, PlaysFromAnyStoredLevel) {
+    struct Case {
+        const char* label;
+        std::function<void(hl::SqliteStatement&)> bind;
+        int firstLevel;
+        bool said;
+    };
+    const std::vector<Case> cases = {
+        {"-1", [](hl::SqliteStatement& s) { s.BindInt(1, -1); }, 1, true},
+        {"0", [](hl::SqliteStatement& s) { s.BindInt(1, 0); }, 0, false},
+        {"2147483647", [](hl::SqliteStatement& s) { s.BindInt(1, 2147483647); }, 2147483647, false},
+        {"-2147483648", [](hl::SqliteStatement& s) { s.BindInt(1, -2147483648LL); }, 1, true},
+        {"4294967301", [](hl::SqliteStatement& s) { s.BindInt(1, 4294967301LL); }, 2147483647, false},
+        {"'abc'", [](hl::SqliteStatement& s) { s.BindText(1, "abc"); }, 0, false},
+    };
+    for (const Case& c : cases) {
+        const TempFolder data;
+        {
+            std::ostringstream log;
+            const std::shared_ptr<hl::SqliteDatabase> database = hl::OpenSaveDatabase(data.Path(), log);
+            hl::SqliteStatement write = database->Prepare(
+                "INSERT INTO key_values (key, kind, value) VALUES ('CurrentLevelKey', 'int', ?)");
+            c.bind(write);
+            write.Step();
+        }
+        const RunResult run = RunHuelink({"--headless", "--autoplay", "3", "--data-dir", data.Path().string()});
+        ASSERT_EQ(run.status, 0) << c.label << "\n" << run.out << run.err;
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 4u) << c.label << "\n" << run.out;
+        EXPECT_EQ(lines[0].rfind("level " + std::to_string(c.firstLevel) + " ", 0), 0u) << c.label << ": " << lines[0];
+        EXPECT_EQ(lines[3].rfind("autoplay: 3 levels, ", 0), 0u) << c.label << ": " << lines[3];
+        const std::string said = "huelink: the stored level " + std::string(c.label) +
+                                 " has no level design; starting at level 1\n";
+        EXPECT_EQ(run.err, c.said ? said : "") << c.label;
     }
 }
 

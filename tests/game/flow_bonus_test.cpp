@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "flow_Fixture.h"
+#include "engine/platform/KeyValueEntry.h"
 
 namespace flowtest {
 namespace {
@@ -77,6 +78,113 @@ TEST_F(FlowBonus, BuyingSpendsThePriceAndShowsTheCount) {
     EXPECT_EQ(rotate->countContainer->color, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(rotate->countText->text, "1");
     EXPECT_EQ(TextOf(Only<AllTimeController>()->moneyText), "60");
+}
+
+// The balance's mark on the buy buttons never goes stale, and a buy that the
+// balance does not cover is refused as the bonus box refuses one: a failure
+// haptic, a shake, and nothing stored.
+class FlowBonusBalance : public FlowBonus {
+protected:
+    // Starts stored level 15 (both buttons unlocked) with `money` and no bonus left.
+    void StartLevelFifteen(const int money) {
+        LevelDatabase::SetCurrentLevel(15);
+        MoneyDatabase::SetMoney(money);
+        GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 0);
+        GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::CLEAR, 0);
+        Launch();
+        ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
+    }
+
+    // Every entry of the store, as text.
+    static std::string StoreText() {
+        std::string text;
+        for (const hl::KeyValueEntry& entry : hl::Store().Entries()) {
+            text += entry.key + "=" + std::to_string(entry.intValue) + std::to_string(entry.floatValue) +
+                    entry.stringValue + "\n";
+        }
+        return text;
+    }
+
+    // A buy that the balance cannot cover: the buy button is shown but not
+    // interactable; pressing it anyway (OnBuyBonus) shakes it, plays the
+    // failure haptic once, and changes nothing in the store or the header.
+    void ExpectRefusedBuy(const GlobalBonusType type) {
+        const hl::Ref<GlobalBonusController> bonus = Bonus(type);
+        EXPECT_TRUE(bonus->buyButton->GetGameObject().IsActiveSelf());
+        EXPECT_FALSE(bonus->buyButton->IsInteractable());
+        EXPECT_FALSE(bonus->buyButton->GetComponent<Shine>());
+        const std::string before = StoreText();
+        const std::string header = TextOf(Only<AllTimeController>()->moneyText);
+        const std::size_t haptics = Haptics().size();
+        const glm::quat rest = bonus->buyButton->GetTransform().GetLocalRotation();
+
+        bonus->OnBuyBonus();
+        Frames(3);
+        EXPECT_NE(bonus->buyButton->GetTransform().GetLocalRotation(), rest) << "the buy button shakes";
+        bonus->OnBuyBonus();  // again during the shake: no second haptic
+        ASSERT_EQ(Haptics().size(), haptics + 1);
+        EXPECT_EQ(Haptics().back(), hl::HapticPattern::Failure);
+        Seconds(0.6);
+        EXPECT_EQ(bonus->buyButton->GetTransform().GetLocalRotation(), rest);
+        EXPECT_EQ(StoreText(), before);
+        EXPECT_EQ(TextOf(Only<AllTimeController>()->moneyText), header);
+        EXPECT_EQ(bonus->countText->text, "0");
+    }
+};
+
+// 300 coins: CLEAR for 250 leaves 50, and ROTATE (100) can no longer be bought.
+TEST_F(FlowBonusBalance, BuyingClearThenRotateIsRefused) {
+    StartLevelFifteen(300);
+    EXPECT_TRUE(Bonus(GlobalBonusType::ROTATE)->buyButton->IsInteractable());
+    Bonus(GlobalBonusType::CLEAR)->OnBuyBonus();
+    ASSERT_EQ(MoneyDatabase::GetMoney(), 50);
+    ASSERT_EQ(GlobalBonusDatabase::GetGlobalBonus(GlobalBonusType::CLEAR), 1);
+    EXPECT_EQ(TextOf(Only<AllTimeController>()->moneyText), "50");
+    ExpectRefusedBuy(GlobalBonusType::ROTATE);
+    EXPECT_EQ(MoneyDatabase::GetMoney(), 50);
+}
+
+// 150 coins: the bonus box for 100 leaves 50, and ROTATE can no longer be bought.
+TEST_F(FlowBonusBalance, BuyingTheBonusBoxThenRotateIsRefused) {
+    StartLevelFifteen(150);
+    EXPECT_TRUE(Bonus(GlobalBonusType::ROTATE)->buyButton->IsInteractable());
+    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+    deck->SpawnCardBoardBonus();
+    Seconds(1.3);  // the bonus box arrives
+    TapBox();
+    ASSERT_EQ(MoneyDatabase::GetMoney(), 50);
+    ExpectRefusedBuy(GlobalBonusType::ROTATE);
+    EXPECT_EQ(MoneyDatabase::GetMoney(), 50);
+}
+
+// Coins that land on the counter make a buy button affordable at once.
+TEST_F(FlowBonusBalance, ButtonsFollowEveryCoin) {
+    StartLevelFifteen(99);
+    const hl::Ref<GlobalBonusController> rotate = Bonus(GlobalBonusType::ROTATE);
+    const hl::Ref<GlobalBonusController> clear = Bonus(GlobalBonusType::CLEAR);
+    ASSERT_FALSE(rotate->buyButton->IsInteractable());
+    Only<AllTimeController>()->AddMoney();
+    EXPECT_EQ(MoneyDatabase::GetMoney(), 100);
+    EXPECT_TRUE(rotate->buyButton->IsInteractable());
+    EXPECT_TRUE(rotate->buyButton->GetComponent<Shine>());
+    EXPECT_FALSE(clear->buyButton->IsInteractable());
+    rotate->OnBuyBonus();
+    EXPECT_EQ(MoneyDatabase::GetMoney(), 0);
+    EXPECT_EQ(GlobalBonusDatabase::GetGlobalBonus(GlobalBonusType::ROTATE), 1);
+    EXPECT_FALSE(clear->buyButton->IsInteractable());
+}
+
+// A locked button keeps its buy button hidden when the balance changes.
+TEST_F(FlowBonusBalance, LockedButtonShowsNoBuyButton) {
+    LevelDatabase::SetCurrentLevel(9);
+    MoneyDatabase::SetMoney(500);
+    GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 0);
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
+    const hl::Ref<GlobalBonusController> rotate = Bonus(GlobalBonusType::ROTATE);
+    ASSERT_TRUE(Locked(*rotate));
+    Only<AllTimeController>()->AddMoney();
+    EXPECT_FALSE(rotate->buyButton->GetGameObject().IsActiveSelf());
 }
 
 TEST_F(FlowBonus, PopupArmsTheBonusFromTheEndOfItsSlide) {

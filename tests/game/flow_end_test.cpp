@@ -82,6 +82,41 @@ TEST_F(FlowWin, WinScreenStoresTheLevelAtOnceAndTheRewardAfterTheCountUp) {
     EXPECT_EQ(LevelDatabase::GetCurrentLevel(), 17);
 }
 
+// At the top of the 32-bit range the level and the balance stop there
+// instead of wrapping to the bottom.
+TEST_F(FlowWin, LevelAndMoneyStopAtTheTopOfTheRange) {
+    struct Case {
+        int level;
+        int money;
+        int levelAfter;
+    };
+    const Case cases[] = {
+        {2147483646, 2147483647 - 15, 2147483647},
+        {2147483647, 2147483647 - 3, 2147483647},
+        {2147483647, 2147483647, 2147483647},
+    };
+    for (const Case& c : cases) {
+        LevelDatabase::SetCurrentLevel(c.level);
+        MoneyDatabase::SetMoney(c.money);
+        LevelHandlers::ResetInstance();
+        DataState::GameState = GameState::MAIN_MENU;
+        _runtime->GetEngine().LoadSceneNow("MainScene");
+        Frames(1);
+        DataState::GameState = GameState::IN_GAME;
+        const hl::Ref<WinController> win = Only<WinController>();
+        win->Win();
+        EXPECT_EQ(LevelDatabase::GetCurrentLevel(), c.levelAfter) << c.level;
+        EXPECT_EQ(Events().back(), Finished(true, std::to_string(c.levelAfter)));
+        Seconds(1.5);
+        EXPECT_EQ(MoneyDatabase::GetMoney(), 2147483647) << c.money;
+        const hl::Ref<AllTimeController> header = Only<AllTimeController>();
+        header->RefreshCurrentMoneyVar();
+        header->AddMoney();  // a coin landing on a full counter
+        EXPECT_EQ(MoneyDatabase::GetMoney(), 2147483647);
+        EXPECT_EQ(TextOf(header->moneyText), "2147483647");
+    }
+}
+
 TEST_F(FlowWin, RewardTakesEveryValueFromFifteenToNineteen) {
     std::set<int> seen;
     for (int run = 0; run < 40 && seen.size() < 5; ++run) {

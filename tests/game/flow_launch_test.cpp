@@ -1,5 +1,6 @@
 #include "Sound/SoundManager.h"
 #include "engine/audio/AudioSource.h"
+#include "Utils/LevelHandlers.h"
 #include "flow_Fixture.h"
 
 namespace flowtest {
@@ -77,7 +78,51 @@ TEST_P(FlowChapter, MenuShowsTheChapterAndTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, FlowChapter,
                          testing::Values(ChapterCase{1, "CHAPTER 1"}, ChapterCase{5, "CHAPTER 1"},
-                                         ChapterCase{6, "CHAPTER 2"}, ChapterCase{11, "CHAPTER 3"}));
+                                         ChapterCase{6, "CHAPTER 2"}, ChapterCase{11, "CHAPTER 3"},
+                                         ChapterCase{0, "CHAPTER 0"}, ChapterCase{-15, "CHAPTER -3"},
+                                         ChapterCase{2147483646, "CHAPTER 429496730"},
+                                         ChapterCase{2147483647, "CHAPTER 429496730"}));
+
+struct StoredLevelCase {
+    int stored;
+    int played;  // the level that the launch starts
+    bool said;   // one line on stderr says that the level was set back
+};
+
+std::ostream& operator<<(std::ostream& out, const StoredLevelCase& c) { return out << "stored level " << c.stored; }
+
+class FlowStoredLevel : public FlowGame, public testing::WithParamInterface<StoredLevelCase> {};
+
+// A stored level without a design starts the player at level 1, said once;
+// every level that has a design, 0 and the multiples of 15 below it
+// included, is played as it is.
+TEST_P(FlowStoredLevel, LevelWithoutDesignStartsAtLevelOne) {
+    LevelDatabase::SetCurrentLevel(GetParam().stored);
+    testing::internal::CaptureStderr();
+    Launch();
+    const bool started = RunUntilState(GameState::IN_GAME);
+    // A second pass through the loading scene says nothing more.
+    Click(*Only<AllTimeController>()->reloadButton);
+    const bool restarted = RunUntil([this] { return SceneName() == "Loading"; }, 0.1) &&
+                           RunUntil([this] { return SceneName() == "MainScene"; }, 2.0) &&
+                           RunUntilState(GameState::IN_GAME, 4.0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ(LevelDatabase::GetCurrentLevel(), GetParam().played);
+    EXPECT_EQ(TextOf(Only<AllTimeController>()->levelText), "Level " + std::to_string(GetParam().played));
+    ASSERT_TRUE(LevelHandlers::GetDataLevel()->dataSteps);
+    const std::string line = "huelink: the stored level " + std::to_string(GetParam().stored) +
+                             " has no level design; starting at level 1\n";
+    EXPECT_EQ(err, GetParam().said ? line : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FlowStoredLevel,
+                         testing::Values(StoredLevelCase{-1, 1, true}, StoredLevelCase{-1000, 1, true},
+                                         StoredLevelCase{-16, 1, true},
+                                         StoredLevelCase{-2147483647 - 1, 1, true},
+                                         StoredLevelCase{0, 0, false}, StoredLevelCase{-15, -15, false},
+                                         StoredLevelCase{2147483647, 2147483647, false}));
 
 }  // namespace
 }  // namespace flowtest

@@ -1,3 +1,4 @@
+#include "Board/CardboardController.h"
 #include "Board/DragObject.h"
 #include "Board/TileController.h"
 #include "Tutorial/HandController.h"
@@ -84,6 +85,47 @@ TEST_F(FlowTutorial, LevelTwoEndsOnATapOnTheBox) {
     Seconds(0.5);
     EXPECT_FALSE(Hand());
     EXPECT_GT(deck->GetBlockGroupControllers().size(), before);
+}
+
+// Level 2 from a fresh save, without coins: two taps on the box before the
+// tutorial starts. The first loads step 0, which switches the deck off, so
+// the second deals nothing and the nine groups are not used up. The start
+// shows the box step on the normal box; its tap ends the tutorial, and every
+// tile and the tops of the columns take contacts again.
+TEST_F(FlowTutorial, TwoEarlyTapsOnTheBoxLeavePlayFree) {
+    StartLevel(2);
+    ASSERT_EQ(MoneyDatabase::GetMoney(), 0);
+    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+    Seconds(0.1);
+    TapBox();
+    EXPECT_FALSE(On(*deck));
+    Seconds(0.05);
+    TapBox();
+    Seconds(0.2);
+    EXPECT_EQ(deck->GetIndexQueue(), 6);
+    EXPECT_EQ(deck->GetBlockGroupControllers().size(), 6u);
+    EXPECT_EQ(Only<TutorialManager>()->GetIndexStep(), 1);
+
+    ASSERT_TRUE(RunUntil([this] { return Only<TutorialManager>()->GetDataTutorial()->isDeck; }, 0.5));
+    ASSERT_TRUE(Hand());
+    EXPECT_TRUE(On(*deck));
+    EXPECT_FALSE(deck->GetCardboardController()->isBonusBox);
+    TapBox();
+    Seconds(2.0);
+    EXPECT_FALSE(Hand());
+    int tiles = 0;
+    int on = 0;
+    for (const hl::Ref<TileGroupController>& group : scene().FindObjectsOfType<TileGroupController>()) {
+        for (const hl::Ref<TileController>& tile : group->GetTileControllers()) {
+            ++tiles;
+            on += On(*tile) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(tiles, 12);
+    EXPECT_EQ(on, tiles);
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_TRUE(On(*deck->GetLastBlockGroupController(column))) << "column " << column;
+    }
 }
 
 TEST_F(FlowTutorial, OtherLevelsHaveNoHand) {

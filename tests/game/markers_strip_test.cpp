@@ -60,7 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {998, 100, Look::Earlier},
                    {999, 400, Look::Current},
                    {1000, 700, Look::Later},
-                   {1001, 1000, Look::Later}}}));
+                   {1001, 1000, Look::Later}}},
+        // Level 0 (design 15) has no marker of its own; no level lies past the 32-bit range.
+        StripCase{0, {{1, 700, Look::Later}, {2, 1000, Look::Later}}},
+        StripCase{2147483646,
+                  {{2147483644, -200, Look::Earlier},
+                   {2147483645, 100, Look::Earlier},
+                   {2147483646, 400, Look::Current},
+                   {2147483647, 700, Look::Later}}},
+        StripCase{2147483647,
+                  {{2147483645, -200, Look::Earlier},
+                   {2147483646, 100, Look::Earlier},
+                   {2147483647, 400, Look::Current}}}));
 
 using MarkersLife = MarkersGame;
 

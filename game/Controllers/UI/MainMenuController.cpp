@@ -87,7 +87,8 @@ void MainMenuController::OnSettings() { _settingsMenu->ToggleMenu(); }
 
 int MainMenuController::GetChapterText() const {
     const int level = LevelDatabase::GetCurrentLevel();
-    return level > 0 ? (level + 4) / 5 : level / 5;
+    // Five levels a chapter, counted from 1; written so that no level overflows.
+    return level > 0 ? level / 5 + (level % 5 != 0 ? 1 : 0) : level / 5;
 }
 
 std::shared_ptr<hl::Sprite> MainMenuController::GetSpriteBackground() const {

@@ -7,6 +7,7 @@
 #include "Global/LevelDatabase.h"
 #include "Global/LoadingManager.h"
 #include "Global/MoneyDatabase.h"
+#include "Global/Saturate.h"
 #include "Sound/SoundManager.h"
 #include "UI/AllTimeController.h"
 #include "UI/UITweens.h"
@@ -49,13 +50,13 @@ void WinController::Win() {
     _reward = hl::Random::Range(15, 20);
     ScaleTo(moneyContainer->GetGameObject(), 1.0f, 0.65f).OnComplete([this] {
         AnimationContainer(*moneyContainer, _reward, [this] {
-            MoneyDatabase::SetMoney(MoneyDatabase::GetMoney() + _reward);
+            MoneyDatabase::SetMoney(SaturatingAdd(MoneyDatabase::GetMoney(), _reward));
             if (const hl::Ref<AllTimeController> header = GetScene().FindObjectOfType<AllTimeController>()) {
                 header->RefreshMoney();
             }
         });
     });
-    LevelDatabase::SetCurrentLevel(LevelDatabase::GetCurrentLevel() + 1);
+    LevelDatabase::SetCurrentLevel(SaturatingAdd(LevelDatabase::GetCurrentLevel(), 1));
     hl::Analytics().GameFinished(true, 0, std::to_string(LevelDatabase::GetCurrentLevel()));
 }
 
