@@ -5,6 +5,7 @@
 
 #include "GameTypes.h"
 #include "engine/content/ContentError.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -49,7 +50,7 @@ int PlayInWindow() {
     if (!runtime || !LoadStartScene(*runtime)) {
         return 1;
     }
-    while (runtime->Frame()) {
+    while (hl::StopSignal() == 0 && runtime->Frame()) {
     }
     return 0;
 }
@@ -61,7 +62,9 @@ int PlayHeadless(const int frames) {
     if (!LoadStartScene(runtime)) {
         return 1;
     }
-    runtime.RunFrames(frames);
+    for (int i = 0; i < frames && hl::StopSignal() == 0; ++i) {
+        runtime.Frame();
+    }
     return 0;
 }
 
@@ -74,6 +77,9 @@ int TakeScreenshot(const std::string& file, const int frames) {
         return 1;
     }
     for (int i = 0; i < frames; ++i) {
+        if (hl::StopSignal() != 0) {
+            return 0;
+        }
         if (!runtime->Frame()) {
             std::cerr << "huelink: the window was closed before the screenshot\n";
             return 1;
