@@ -32,7 +32,7 @@ hl::RetryingKeyValueStore& OpenSave(const std::filesystem::path& folder) {
                                                              std::cerr);
     hl::RetryingKeyValueStore& kept = *store;
     hl::SetStore(std::move(store));
-    hl::SetNotifications(std::make_unique<hl::SqliteNotifications>(database));
+    hl::SetNotifications(std::make_unique<hl::SqliteNotifications>(database, std::cerr));
     return kept;
 }
 
@@ -46,9 +46,14 @@ int FlushSave(hl::RetryingKeyValueStore& store, const int status) {
     return 1;
 }
 
-// The desktop backends of the services a game session uses.
+// The desktop backends of the services a game session uses. Without its
+// file the game runs on without analytics.
 void OpenDesktopServices(const std::filesystem::path& folder) {
-    hl::SetAnalytics(std::make_unique<hl::JsonLinesAnalytics>(folder));
+    try {
+        hl::SetAnalytics(std::make_unique<hl::JsonLinesAnalytics>(folder));
+    } catch (const std::exception& error) {
+        std::cerr << "warning: " << error.what() << "; the game runs without analytics\n";
+    }
     hl::SetHaptics(std::make_unique<hl::SdlControllerHaptics>());
 }
 
