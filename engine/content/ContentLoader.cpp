@@ -11,6 +11,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/ParseJson.h"
 #include "engine/content/EnumRegistry.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/MethodRegistry.h"
@@ -83,6 +84,8 @@ public:
     }
 
 protected:
+    void Refuse(const char*, const std::string& what) override { Fail(what); }
+
     void BoolField(const char* name, bool& value) override {
         if (const json* data = Take(name)) {
             if (!data->is_boolean()) {
@@ -544,12 +547,7 @@ void FileReader::ReadComponent(GameObject& object, const json& data, const std::
 }  // namespace
 
 std::shared_ptr<Template> ReadTemplate(const std::string& label, const std::string& text, bool singleRoot) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
-        throw ContentError(label + ": not valid JSON: " + error.what());
-    }
+    const json document = ParseContentJson(label, text);
     auto content = std::make_shared<Template>(label);
     FileReader reader(label, *content);
     reader.ReadRoot(document, singleRoot);
