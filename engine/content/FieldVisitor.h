@@ -37,6 +37,9 @@ public:
     virtual Component* Get() const = 0;
     virtual bool Accepts(const Component& component) const = 0;
     virtual void Set(Component* component) = 0;  // must be accepted, or null
+    // Empties the reference, naming where it was read (see Ref::Empty).
+    virtual void SetEmpty(std::shared_ptr<const ObjectState> origin) = 0;
+    virtual std::shared_ptr<const ObjectState> EmptyOrigin() const = 0;
 };
 
 // Typed access to one resource field (a shared resource loaded by path).
@@ -153,6 +156,8 @@ public:
     void Set(Component* component) override {
         _value = Ref<T>(component == nullptr ? nullptr : dynamic_cast<T*>(component));
     }
+    void SetEmpty(std::shared_ptr<const ObjectState> origin) override { _value = Ref<T>::Empty(std::move(origin)); }
+    std::shared_ptr<const ObjectState> EmptyOrigin() const override { return _value.EmptyOrigin(); }
 
 private:
     Ref<T>& _value;
