@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sstream>
 #include <stdexcept>
@@ -160,6 +161,28 @@ TEST(RetryingSqliteStore, FullDiskKeepsTheValueUntilThereIsRoom) {
     hl::SqliteKeyValueStore reopened(hl::OpenSaveDatabase(folder.Path(), again));
     EXPECT_EQ(reopened.GetInt("CurrentLevelKey", 1), 3);
     EXPECT_EQ(reopened.GetString("big", "").size(), 100000u);
+}
+
+// Another process holding the write lock for a while: the write waits for
+// it instead of failing at once.
+TEST(RetryingSqliteStore, AWriteWaitsOutALockHeldForSeconds) {
+    TempFolder folder;
+    std::ostringstream log;
+    const auto database = hl::OpenSaveDatabase(folder.Path(), log);
+    hl::RetryingKeyValueStore store(std::make_unique<hl::SqliteKeyValueStore>(database), log);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / "save.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread holder([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    store.SetInt("CurrentLevelKey", 6);
+    holder.join();
+    sqlite3_close(other);
+    EXPECT_EQ(store.PendingCount(), 0u);
+    EXPECT_EQ(log.str(), "");
+    EXPECT_EQ(hl::SqliteKeyValueStore(database).GetInt("CurrentLevelKey", 1), 6);
 }
 
 }  // namespace
