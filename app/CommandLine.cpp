@@ -176,6 +176,6 @@ std::string CommandLine::Help() {
     text << "\nIn --print-store keys and values, a backslash, tab, line feed or carriage return\n"
             "is written as \\\\, \\t, \\n or \\r, and any other control byte as \\xHH.\n"
             "Exit status: 0 done, 1 the save, the content or the window could not be opened,\n"
-            "2 a bad command line.\n";
+            "2 a bad command line, 130 or 143 stopped by SIGINT or SIGTERM (the save is kept).\n";
     return text.str();
 }
