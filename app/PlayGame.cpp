@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GameTypes.h"
+#include "SanitizerLeaks.h"
 #include "engine/content/ContentError.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/runtime/Runtime.h"
@@ -22,7 +23,9 @@ hl::RuntimeSettings WindowSettings() {
 // The runtime, or null after one line on stderr.
 std::unique_ptr<hl::Runtime> OpenWindow(hl::RuntimeSettings settings) {
     try {
-        return std::make_unique<hl::Runtime>(settings);
+        auto runtime = std::make_unique<hl::Runtime>(settings);
+        KeepDriversLoaded();
+        return runtime;
     } catch (const hl::RuntimeError& error) {
         std::cerr << "huelink: cannot open the game window (" << error.what()
                   << "); use --headless to run without one\n";
