@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstddef>
+
 // What system libraries keep at exit, which is not the game's to free: the
 // D-Bus connection of the desktop's session.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
