@@ -28,6 +28,7 @@ struct BadSideData {
 };
 
 std::string Name(const testing::TestParamInfo<BadSideData>& info) { return info.param.name; }
+void PrintTo(const BadSideData& data, std::ostream* out) { *out << data.name; }
 
 const BadSideData kBadSideData[] = {
     {"channel_pattern_not_json",
