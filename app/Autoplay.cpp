@@ -21,6 +21,7 @@
 #include "PlayGame.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
@@ -66,6 +67,9 @@ int Autoplay(const int levels, const std::uint32_t seed, std::ostream& out) {
         std::optional<LevelRun> run;
         bool finished = false;
         while (!finished) {
+            if (hl::StopSignal() != 0) {
+                return 0;  // main reports the signal
+            }
             runtime.Frame();
             const double now = hl::Time::GameTime();
             if (!run && DataState::GameState == GameState::IN_GAME) {

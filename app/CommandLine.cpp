@@ -5,6 +5,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "EscapeText.h"
+
 namespace {
 
 // One flag: its name, the name of its value (none for a switch), a line of
@@ -20,7 +22,7 @@ bool ParseWholeNumber(const char* flag, const std::string& text, int& number, st
     const char* end = text.data() + text.size();
     const auto [stop, result] = std::from_chars(text.data(), end, number);
     if (text.empty() || result != std::errc() || stop != end) {
-        error = std::string(flag) + ": not a whole number: '" + text + "'";
+        error = std::string(flag) + ": not a whole number: '" + EscapeForMessage(text) + "'";
         return false;
     }
     return true;
@@ -63,7 +65,7 @@ const Flag kFlags[] = {
              return false;
          }
          if (levels < 1) {
-             error = "--autoplay: needs at least 1 level, got '" + value + "'";
+             error = "--autoplay: needs at least 1 level, got '" + EscapeForMessage(value) + "'";
              return false;
          }
          c.autoplay = levels;
@@ -76,7 +78,7 @@ const Flag kFlags[] = {
              return false;
          }
          if (seed < 0) {
-             error = "--seed: needs a number from 0 up, got '" + value + "'";
+             error = "--seed: needs a number from 0 up, got '" + EscapeForMessage(value) + "'";
              return false;
          }
          c.seed = static_cast<std::uint32_t>(seed);
@@ -98,7 +100,7 @@ const Flag kFlags[] = {
              return false;
          }
          if (frames < 1) {
-             error = "--frames: needs at least 1 frame, got '" + value + "'";
+             error = "--frames: needs at least 1 frame, got '" + EscapeForMessage(value) + "'";
              return false;
          }
          c.frames = frames;
@@ -122,8 +124,8 @@ bool CommandLine::Parse(const int argc, const char* const argv[], CommandLine& c
     for (int i = 1; i < argc; ++i) {
         const Flag* flag = FindFlag(argv[i]);
         if (!flag) {
-            error = argv[i][0] == '-' ? std::string("unknown flag: ") + argv[i]
-                                      : std::string("unexpected argument: ") + argv[i];
+            error = argv[i][0] == '-' ? "unknown flag: " + EscapeForMessage(argv[i])
+                                      : "unexpected argument: " + EscapeForMessage(argv[i]);
             return false;
         }
         std::string value;
@@ -171,9 +173,9 @@ std::string CommandLine::Help() {
         const std::string left = std::string(flag.name) + (flag.valueName ? std::string(" ") + flag.valueName : "");
         text << "  " << std::left << std::setw(23) << left << ' ' << flag.help << "\n";
     }
-    text << "\nIn --print-store values, a backslash, tab, line feed or carriage return is\n"
-            "written as \\\\, \\t, \\n or \\r.\n"
+    text << "\nIn --print-store keys and values, a backslash, tab, line feed or carriage return\n"
+            "is written as \\\\, \\t, \\n or \\r, and any other control byte as \\xHH.\n"
             "Exit status: 0 done, 1 the save, the content or the window could not be opened,\n"
-            "2 a bad command line.\n";
+            "2 a bad command line, 130 or 143 stopped by SIGINT or SIGTERM (the save is kept).\n";
     return text.str();
 }

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "GameTypes.h"
+#include "SanitizerLeaks.h"
 #include "engine/content/ContentError.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -21,7 +23,9 @@ hl::RuntimeSettings WindowSettings() {
 // The runtime, or null after one line on stderr.
 std::unique_ptr<hl::Runtime> OpenWindow(hl::RuntimeSettings settings) {
     try {
-        return std::make_unique<hl::Runtime>(settings);
+        auto runtime = std::make_unique<hl::Runtime>(settings);
+        KeepDriversLoaded();
+        return runtime;
     } catch (const hl::RuntimeError& error) {
         std::cerr << "huelink: cannot open the game window (" << error.what()
                   << "); use --headless to run without one\n";
@@ -49,7 +53,7 @@ int PlayInWindow() {
     if (!runtime || !LoadStartScene(*runtime)) {
         return 1;
     }
-    while (runtime->Frame()) {
+    while (hl::StopSignal() == 0 && runtime->Frame()) {
     }
     return 0;
 }
@@ -61,7 +65,9 @@ int PlayHeadless(const int frames) {
     if (!LoadStartScene(runtime)) {
         return 1;
     }
-    runtime.RunFrames(frames);
+    for (int i = 0; i < frames && hl::StopSignal() == 0; ++i) {
+        runtime.Frame();
+    }
     return 0;
 }
 
@@ -74,6 +80,9 @@ int TakeScreenshot(const std::string& file, const int frames) {
         return 1;
     }
     for (int i = 0; i < frames; ++i) {
+        if (hl::StopSignal() != 0) {
+            return 0;
+        }
         if (!runtime->Frame()) {
             std::cerr << "huelink: the window was closed before the screenshot\n";
             return 1;

@@ -3,22 +3,9 @@
 #include <charconv>
 #include <string>
 
-namespace {
+#include "EscapeText.h"
 
-// Keeps one entry on one line.
-std::string Escape(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-            case '\\': escaped += "\\\\"; break;
-            case '\t': escaped += "\\t"; break;
-            case '\n': escaped += "\\n"; break;
-            case '\r': escaped += "\\r"; break;
-            default: escaped += c;
-        }
-    }
-    return escaped;
-}
+namespace {
 
 std::string FormatFloat(const float value) {
     char text[64];
@@ -30,11 +17,11 @@ std::string FormatFloat(const float value) {
 
 void PrintStore(std::ostream& out, const hl::KeyValueStore& store) {
     for (const hl::KeyValueEntry& entry : store.Entries()) {
-        out << Escape(entry.key) << '\t' << hl::KeyValueEntry::KindName(entry.kind) << '\t';
+        out << EscapeText(entry.key) << '\t' << hl::KeyValueEntry::KindName(entry.kind) << '\t';
         switch (entry.kind) {
             case hl::KeyValueEntry::Kind::INT: out << entry.intValue; break;
             case hl::KeyValueEntry::Kind::FLOAT: out << FormatFloat(entry.floatValue); break;
-            case hl::KeyValueEntry::Kind::STRING: out << Escape(entry.stringValue); break;
+            case hl::KeyValueEntry::Kind::STRING: out << EscapeText(entry.stringValue); break;
         }
         out << '\n';
     }

@@ -16,8 +16,10 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/NotificationsPrint.h"
 #include "engine/platform/NotificationsSqlite.h"
+#include "engine/platform/RetryingKeyValueStore.h"
 #include "engine/platform/SaveDatabase.h"
 #include "engine/platform/SqliteKeyValueStore.h"
+#include "engine/platform/StopSignal.h"
 
 namespace {
 
@@ -25,16 +27,35 @@ namespace {
 constexpr int kHeadlessFrames = 300;
 
 // Puts the save store and the reminder schedule of `folder` behind
-// hl::Store() and hl::Notifications().
-void OpenSave(const std::filesystem::path& folder) {
+// hl::Store() and hl::Notifications(); returns the store.
+hl::RetryingKeyValueStore& OpenSave(const std::filesystem::path& folder) {
     const auto database = hl::OpenSaveDatabase(folder, std::cerr);
-    hl::SetStore(std::make_unique<hl::SqliteKeyValueStore>(database));
-    hl::SetNotifications(std::make_unique<hl::SqliteNotifications>(database));
+    auto store = std::make_unique<hl::RetryingKeyValueStore>(std::make_unique<hl::SqliteKeyValueStore>(database),
+                                                             std::cerr);
+    hl::RetryingKeyValueStore& kept = *store;
+    hl::SetStore(std::move(store));
+    hl::SetNotifications(std::make_unique<hl::SqliteNotifications>(database, std::cerr));
+    return kept;
 }
 
-// The desktop backends of the services a game session uses.
+// The game session's exit status, once the values that the save refused
+// during play were written a last time.
+int FlushSave(hl::RetryingKeyValueStore& store, const int status) {
+    if (store.Flush()) {
+        return status;
+    }
+    std::cerr << "huelink: " << store.PendingCount() << " saved values could not be written and are lost\n";
+    return 1;
+}
+
+// The desktop backends of the services a game session uses. Without its
+// file the game runs on without analytics.
 void OpenDesktopServices(const std::filesystem::path& folder) {
-    hl::SetAnalytics(std::make_unique<hl::JsonLinesAnalytics>(folder));
+    try {
+        hl::SetAnalytics(std::make_unique<hl::JsonLinesAnalytics>(folder));
+    } catch (const std::exception& error) {
+        std::cerr << "warning: " << error.what() << "; the game runs without analytics\n";
+    }
     hl::SetHaptics(std::make_unique<hl::SdlControllerHaptics>());
 }
 
@@ -61,8 +82,9 @@ int Run(const CommandLine& commandLine) {
     }
 
     const std::filesystem::path folder = commandLine.dataDir ? *commandLine.dataDir : hl::DefaultDataFolder();
+    hl::RetryingKeyValueStore* store = nullptr;
     try {
-        OpenSave(folder);
+        store = &OpenSave(folder);
     } catch (const std::exception& error) {
         std::cerr << "huelink: cannot open the save in " << folder.string() << ": " << error.what() << '\n';
         return 1;
@@ -77,15 +99,15 @@ int Run(const CommandLine& commandLine) {
     }
     OpenDesktopServices(folder);
     if (commandLine.autoplay) {
-        return Autoplay(*commandLine.autoplay, commandLine.seed.value_or(1), std::cout);
+        return FlushSave(*store, Autoplay(*commandLine.autoplay, commandLine.seed.value_or(1), std::cout));
     }
     if (commandLine.headless) {
-        return PlayHeadless(kHeadlessFrames);
+        return FlushSave(*store, PlayHeadless(kHeadlessFrames));
     }
     if (commandLine.screenshot) {
-        return TakeScreenshot(*commandLine.screenshot, commandLine.frames);
+        return FlushSave(*store, TakeScreenshot(*commandLine.screenshot, commandLine.frames));
     }
-    return PlayInWindow();
+    return FlushSave(*store, PlayInWindow());
 }
 
 }  // namespace
@@ -93,6 +115,7 @@ int Run(const CommandLine& commandLine) {
 int main(const int argc, char** argv) {
     // Dates in saved texts follow the user's locale; numbers stay in the C locale.
     std::setlocale(LC_TIME, "");
+    hl::InstallStopSignals();
 
     CommandLine commandLine;
     std::string error;
@@ -101,7 +124,9 @@ int main(const int argc, char** argv) {
         return 2;
     }
     try {
-        return Run(commandLine);
+        const int status = Run(commandLine);
+        // A stop by signal ends like a normal exit, with the shell's status for it.
+        return hl::StopSignal() != 0 ? 128 + hl::StopSignal() : status;
     } catch (const std::exception& error) {
         std::cerr << "huelink: " << error.what() << '\n';
         return 1;

@@ -11,6 +11,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/ParseJson.h"
 #include "engine/content/EnumRegistry.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/MethodRegistry.h"
@@ -40,6 +41,7 @@ public:
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
         throw ContentError(_label + ": " + path + ": " + what);
     }
+    const std::string& Label() const { return _label; }
 
     void ReadRoot(const json& document, bool singleRoot);
     Object* FindId(const std::string& id) const {
@@ -83,6 +85,8 @@ public:
     }
 
 protected:
+    void Refuse(const char*, const std::string& what) override { Fail(what); }
+
     void BoolField(const char* name, bool& value) override {
         if (const json* data = Take(name)) {
             if (!data->is_boolean()) {
@@ -161,11 +165,10 @@ protected:
     }
     void ObjectField(const char* name, Ref<GameObject>& value) override {
         const json* data = Take(name);
-        if (data == nullptr) {
-            return;
-        }
-        if (data->is_null()) {
-            value.Reset();
+        if (data == nullptr || data->is_null()) {
+            if (data != nullptr || value.Get() == nullptr) {
+                value = Ref<GameObject>::Empty(Origin(data));
+            }
             return;
         }
         auto* object = dynamic_cast<GameObject*>(FindReference(*data));
@@ -176,11 +179,10 @@ protected:
     }
     void ComponentField(const char* name, ComponentSlot& slot) override {
         const json* data = Take(name);
-        if (data == nullptr) {
-            return;
-        }
-        if (data->is_null()) {
-            slot.Set(nullptr);
+        if (data == nullptr || data->is_null()) {
+            if (data != nullptr || slot.Get() == nullptr) {
+                slot.SetEmpty(Origin(data));
+            }
             return;
         }
         slot.Set(ResolveComponent(*data, [&slot](const Component& c) { return slot.Accepts(c); },
@@ -269,6 +271,11 @@ private:
     }
 
     [[noreturn]] void Fail(const std::string& what) const { _file.Fail(_current, what); }
+
+    // Where an empty reference field was read: set to null, or not set at all.
+    std::shared_ptr<const ObjectState> Origin(const json* data) const {
+        return EmptyReferenceOrigin(_file.Label() + ": " + _current + (data == nullptr ? " (not set)" : ""));
+    }
 
     Object* FindReference(const json& data) const {
         if (!data.is_string()) {
@@ -544,12 +551,7 @@ void FileReader::ReadComponent(GameObject& object, const json& data, const std::
 }  // namespace
 
 std::shared_ptr<Template> ReadTemplate(const std::string& label, const std::string& text, bool singleRoot) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
-        throw ContentError(label + ": not valid JSON: " + error.what());
-    }
+    const json document = ParseContentJson(label, text);
     auto content = std::make_shared<Template>(label);
     FileReader reader(label, *content);
     reader.ReadRoot(document, singleRoot);

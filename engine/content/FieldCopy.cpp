@@ -35,10 +35,10 @@ void FieldRecorder::EnumField(const char*, EnumSlot& slot) {
     fields.push_back({.kind = Kind::Enum, .integer = slot.Get()});
 }
 void FieldRecorder::ObjectField(const char*, Ref<GameObject>& value) {
-    fields.push_back({.kind = Kind::Object, .target = value.Get()});
+    fields.push_back({.kind = Kind::Object, .target = value.Get(), .emptyOrigin = value.EmptyOrigin()});
 }
 void FieldRecorder::ComponentField(const char*, ComponentSlot& slot) {
-    fields.push_back({.kind = Kind::Component, .target = slot.Get()});
+    fields.push_back({.kind = Kind::Component, .target = slot.Get(), .emptyOrigin = slot.EmptyOrigin()});
 }
 void FieldRecorder::ResourceField(const char*, ResourceSlot& slot) {
     fields.push_back({.kind = Kind::Resource, .resource = slot.Get()});
@@ -81,10 +81,17 @@ void FieldApplier::ColorField(const char* name, glm::vec4& value) { value = Next
 void FieldApplier::QuatField(const char* name, glm::quat& value) { value = Next(Kind::Quat, name).rotation; }
 void FieldApplier::EnumField(const char* name, EnumSlot& slot) { slot.Set(Next(Kind::Enum, name).integer); }
 void FieldApplier::ObjectField(const char* name, Ref<GameObject>& value) {
-    value = Ref<GameObject>(static_cast<GameObject*>(Remap(Next(Kind::Object, name).target)));
+    const RecordedField& field = Next(Kind::Object, name);
+    value = field.emptyOrigin ? Ref<GameObject>::Empty(field.emptyOrigin)
+                              : Ref<GameObject>(static_cast<GameObject*>(Remap(field.target)));
 }
 void FieldApplier::ComponentField(const char* name, ComponentSlot& slot) {
-    slot.Set(static_cast<Component*>(Remap(Next(Kind::Component, name).target)));
+    const RecordedField& field = Next(Kind::Component, name);
+    if (field.emptyOrigin) {
+        slot.SetEmpty(field.emptyOrigin);
+    } else {
+        slot.Set(static_cast<Component*>(Remap(field.target)));
+    }
 }
 void FieldApplier::ResourceField(const char* name, ResourceSlot& slot) {
     slot.Set(Next(Kind::Resource, name).resource);

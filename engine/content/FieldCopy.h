@@ -19,6 +19,7 @@ struct RecordedField {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::string text;  // string, method name
     Object* target = nullptr;  // object, component, call target
+    std::shared_ptr<const ObjectState> emptyOrigin;  // of an empty object or component reference
     std::shared_ptr<void> resource;
     std::size_t size = 0;  // list
 };

@@ -37,6 +37,9 @@ public:
     virtual Component* Get() const = 0;
     virtual bool Accepts(const Component& component) const = 0;
     virtual void Set(Component* component) = 0;  // must be accepted, or null
+    // Empties the reference, naming where it was read (see Ref::Empty).
+    virtual void SetEmpty(std::shared_ptr<const ObjectState> origin) = 0;
+    virtual std::shared_ptr<const ObjectState> EmptyOrigin() const = 0;
 };
 
 // Typed access to one resource field (a shared resource loaded by path).
@@ -89,6 +92,13 @@ public:
     void Color(const char* name, glm::vec4& value) { ColorField(name, value); }
     void Colors(const char* name, std::vector<glm::vec4>& values);
 
+    // Numbers that content must keep from `min` to `max` (each component of
+    // a vector): the content reader refuses another value, naming the field;
+    // other visitors take the value as it is.
+    void Field(const char* name, int& value, int min, int max);
+    void Field(const char* name, float& value, float min, float max);
+    void Field(const char* name, glm::vec3& value, float min, float max);
+
     template <class E>
         requires std::is_enum_v<E>
     void Field(const char* name, E& value);
@@ -101,6 +111,12 @@ public:
     void Field(const char* name, std::vector<T>& values);
 
 protected:
+    // Called after a ranged field was read with a value outside its range.
+    virtual void Refuse(const char* name, const std::string& what) {
+        (void)name;
+        (void)what;
+    }
+
     virtual void BoolField(const char* name, bool& value) = 0;
     virtual void IntField(const char* name, int& value) = 0;
     virtual void FloatField(const char* name, float& value) = 0;
@@ -140,6 +156,8 @@ public:
     void Set(Component* component) override {
         _value = Ref<T>(component == nullptr ? nullptr : dynamic_cast<T*>(component));
     }
+    void SetEmpty(std::shared_ptr<const ObjectState> origin) override { _value = Ref<T>::Empty(std::move(origin)); }
+    std::shared_ptr<const ObjectState> EmptyOrigin() const override { return _value.EmptyOrigin(); }
 
 private:
     Ref<T>& _value;

@@ -61,12 +61,22 @@ std::filesystem::path Resources::Resolve(const std::string& path, const std::str
 
 std::string Resources::ReadText(const std::string& path, const std::string& extension) {
     const std::filesystem::path file = Resolve(path, extension);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) {
         throw ContentError(path + extension + ": file not found");
     }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw ContentError(path + extension + ": not a file");
+    }
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
-    text << in.rdbuf();
+    if (in) {
+        text << in.rdbuf();
+    }
+    if (!in || in.bad()) {
+        throw ContentError(path + extension + ": cannot be read");
+    }
     return text.str();
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ParseJson.h"
 #include "engine/content/Resources.h"
 
 namespace hl {
@@ -13,11 +14,7 @@ using nlohmann::json;
 
 JsonFile::JsonFile(const std::string& path, const std::string& extension) : _label(path + extension) {
     const std::string text = Resources::ReadText(path, extension);
-    try {
-        _root = json::parse(text);
-    } catch (const json::parse_error& error) {
-        throw ContentError(_label + ": not valid JSON: " + error.what());
-    }
+    _root = ParseContentJson(_label, text);
     if (!_root.is_object()) {
         throw ContentError(_label + ": expected an object { ... }");
     }

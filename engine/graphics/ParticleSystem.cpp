@@ -67,7 +67,7 @@ glm::vec3 ParticleSystem::RandomDirection() {
 }
 
 void ParticleSystem::Fields(FieldVisitor& visitor) {
-    visitor.Field("count", count);
+    visitor.Field("count", count, 0, kMaxParticleCount);
     visitor.Field("lifetime", lifetime);
     visitor.Field("startSpeed", startSpeed);
     visitor.Field("startSize", startSize);

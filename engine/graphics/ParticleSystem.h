@@ -23,6 +23,9 @@ namespace hl {
 // "seed".
 class ParticleSystem : public Component {
 public:
+    // The most particles one burst may emit; content asking for more is refused.
+    static constexpr int kMaxParticleCount = 10000;
+
     struct Particle {
         glm::vec3 position{0.0f};
         glm::vec3 velocity{0.0f};

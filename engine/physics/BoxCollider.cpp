@@ -27,7 +27,7 @@ OrientedBox BoxCollider::WorldBox() const {
 
 void BoxCollider::Fields(FieldVisitor& visitor) {
     visitor.Field("center", center);
-    visitor.Field("size", size);
+    visitor.Field("size", size, 0.0f, kMaxSize);
     visitor.Field("isTrigger", isTrigger);
 }
 

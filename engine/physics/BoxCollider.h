@@ -13,6 +13,9 @@ namespace hl {
 // trigger contacts (see Physics.h for the rules). Switch it with SetEnabled.
 class BoxCollider : public Component {
 public:
+    // Content sizes go from 0 to this on each axis; a negative size is refused.
+    static constexpr float kMaxSize = 1.0e6f;
+
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
     bool isTrigger = false;

@@ -1,6 +1,7 @@
 #include "engine/platform/NotificationsSqlite.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -24,11 +25,12 @@ private:
 
 std::string PatternToText(const std::vector<std::int64_t>& pattern) { return nlohmann::json(pattern).dump(); }
 
-std::vector<std::int64_t> PatternFromText(const std::string& text, const std::string& channelId) {
+// The pattern of a stored channel, or nothing when the text is not one.
+std::optional<std::vector<std::int64_t>> PatternFromText(const std::string& text) {
     try {
         return nlohmann::json::parse(text).get<std::vector<std::int64_t>>();
     } catch (const nlohmann::json::exception&) {
-        throw std::runtime_error("notifications: channel '" + channelId + "' has a bad vibration pattern: " + text);
+        return std::nullopt;
     }
 }
 
@@ -48,8 +50,9 @@ std::vector<SqliteTable> SqliteNotifications::Tables() {
     };
 }
 
-SqliteNotifications::SqliteNotifications(std::shared_ptr<SqliteDatabase> database)
+SqliteNotifications::SqliteNotifications(std::shared_ptr<SqliteDatabase> database, std::ostream& log)
     : _database(std::move(database)),
+      _log(log),
       _listChannels(_database->Prepare(
           "SELECT id, name, description, importance, lock_screen_visibility, can_bypass_dnd, can_show_badge, "
           "enable_lights, enable_vibration, vibration_pattern FROM notification_channels ORDER BY position")),
@@ -84,7 +87,17 @@ std::vector<NotificationChannel> SqliteNotifications::Channels() const {
         channel.canShowBadge = _listChannels.ColumnInt(6) != 0;
         channel.enableLights = _listChannels.ColumnInt(7) != 0;
         channel.enableVibration = _listChannels.ColumnInt(8) != 0;
-        channel.vibrationPattern = PatternFromText(_listChannels.ColumnText(9), channel.id);
+        const std::string patternText = _listChannels.ColumnText(9);
+        std::optional<std::vector<std::int64_t>> pattern = PatternFromText(patternText);
+        if (!pattern) {
+            if (!_saidBadChannel) {
+                _log << "warning: notification channel '" << channel.id << "' has a bad vibration pattern ("
+                     << patternText.substr(0, 40) << "); it is registered again from the game's values\n";
+                _saidBadChannel = true;
+            }
+            continue;
+        }
+        channel.vibrationPattern = std::move(*pattern);
         channels.push_back(std::move(channel));
     }
     return channels;

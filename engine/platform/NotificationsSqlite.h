@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "engine/platform/Notifications.h"
@@ -14,14 +15,16 @@ namespace hl {
 //   scheduled_notifications  one row a notification sent and not cancelled,
 //                            fire_time as local "YYYY-MM-DDTHH:MM:SS"
 // Every call is committed before it returns. Failures of SQLite throw
-// SqliteError; a row that cannot be read back throws std::runtime_error
-// naming the row.
+// SqliteError; a scheduled row that cannot be read back throws
+// std::runtime_error naming the row. A channel row that cannot be read back
+// is left out of Channels(), said once on `log`, so that the game registers
+// the channel again from its own values.
 class SqliteNotifications final : public NotificationCenter {
 public:
     // The tables that the database must hold for this service.
     static std::vector<SqliteTable> Tables();
 
-    explicit SqliteNotifications(std::shared_ptr<SqliteDatabase> database);
+    SqliteNotifications(std::shared_ptr<SqliteDatabase> database, std::ostream& log);
 
     std::vector<NotificationChannel> Channels() const override;
     void RegisterChannel(const NotificationChannel& channel) override;
@@ -32,6 +35,8 @@ public:
 
 private:
     std::shared_ptr<SqliteDatabase> _database;
+    std::ostream& _log;
+    mutable bool _saidBadChannel = false;
     mutable SqliteStatement _listChannels;
     SqliteStatement _registerChannel;
     SqliteStatement _send;

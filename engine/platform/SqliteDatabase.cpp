@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -29,15 +30,45 @@ void CreateOwnerOnlyFile(const std::filesystem::path& path) {
     }
 }
 
-sqlite3* OpenConnection(const std::filesystem::path& path) {
+// How long a statement waits for another process's lock before it fails.
+constexpr int kBusyMilliseconds = 5000;
+
+sqlite3* OpenConnection(const std::filesystem::path& path, const std::string& name, const int flags) {
     sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (result != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
         sqlite3_close_v2(db);
         throw SqliteError(result, path.string() + ": " + message);
     }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kBusyMilliseconds);
+    return db;
+}
+
+sqlite3* OpenConnection(const std::filesystem::path& path) {
+    return OpenConnection(path, path.string(), SQLITE_OPEN_READWRITE);
+}
+
+// A connection that cannot write to the file: read-only, and no checkpoint
+// of a write-ahead log into the file when it closes. With `alone`, the
+// sidecar files are not read at all.
+sqlite3* OpenInspection(const std::filesystem::path& path, const bool alone) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        // The few characters that a file URI must escape.
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    if (alone) {
+        uri += "?immutable=1";
+    }
+    sqlite3* db = OpenConnection(path, uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return db;
 }
 
@@ -52,7 +83,7 @@ void ExecSql(sqlite3* db, const std::string& sql) {
 }
 
 // Why the file cannot be used as ours; empty when it can.
-std::string FindProblem(sqlite3* db, const std::uint32_t applicationId, const std::vector<SqliteTable>& tables) {
+std::string FindProblemIn(sqlite3* db, const std::uint32_t applicationId, const std::vector<SqliteTable>& tables) {
     try {
         SqliteStatement check(db, "PRAGMA quick_check");
         while (check.Step()) {
@@ -95,6 +126,33 @@ std::string FindProblem(sqlite3* db, const std::uint32_t applicationId, const st
     }
 }
 
+// A file that has content must begin with SQLite's header; SQLite itself
+// would take a file shorter than its header for a new database.
+bool HasDatabaseHeader(const std::filesystem::path& path) {
+    static const char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw SqliteError(SQLITE_CANTOPEN, path.string() + ": " + std::strerror(errno));
+    }
+    char start[sizeof kHeader] = {};
+    const ssize_t got = ::read(fd, start, sizeof start);
+    ::close(fd);
+    return got == 0 || (got == sizeof start && std::memcmp(start, kHeader, sizeof kHeader) == 0);
+}
+
+std::string FindProblem(const std::filesystem::path& path, const bool alone, const std::uint32_t applicationId,
+                        const std::vector<SqliteTable>& tables) {
+    sqlite3* db = OpenInspection(path, alone);
+    try {
+        const std::string problem = FindProblemIn(db, applicationId, tables);
+        sqlite3_close_v2(db);
+        return problem;
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+}
+
 std::string TimeStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -104,10 +162,7 @@ std::string TimeStamp() {
     return text;
 }
 
-bool AnyExists(const std::filesystem::path& path) {
-    if (std::filesystem::exists(path)) {
-        return true;
-    }
+bool AnySidecarExists(const std::filesystem::path& path) {
     for (const char* suffix : kSidecarSuffixes) {
         if (std::filesystem::exists(path.string() + suffix)) {
             return true;
@@ -116,14 +171,21 @@ bool AnyExists(const std::filesystem::path& path) {
     return false;
 }
 
-// Moves the file and its sidecar files to a name that is not taken yet.
-std::filesystem::path MoveAside(const std::filesystem::path& path) {
+bool AnyExists(const std::filesystem::path& path) {
+    return std::filesystem::exists(path) || AnySidecarExists(path);
+}
+
+// Moves the file (unless `sidecarsOnly`) and its sidecar files to a name
+// that is not taken yet.
+std::filesystem::path MoveAside(const std::filesystem::path& path, const bool sidecarsOnly) {
     const std::string base = path.string() + ".corrupt-" + TimeStamp();
     std::filesystem::path target = base;
     for (int n = 2; AnyExists(target); ++n) {
         target = base + "-" + std::to_string(n);
     }
-    std::filesystem::rename(path, target);
+    if (!sidecarsOnly) {
+        std::filesystem::rename(path, target);
+    }
     for (const char* suffix : kSidecarSuffixes) {
         const std::filesystem::path sidecar = path.string() + suffix;
         if (std::filesystem::exists(sidecar)) {
@@ -161,22 +223,24 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
                                                      const std::uint32_t applicationId,
                                                      const std::vector<SqliteTable>& tables, std::ostream& log) {
     CreateOwnerOnlyFile(path);
-    sqlite3* db = OpenConnection(path);
-    std::string problem;
-    try {
-        problem = FindProblem(db, applicationId, tables);
-    } catch (...) {
-        sqlite3_close_v2(db);
-        throw;
-    }
-    if (!problem.empty()) {
-        sqlite3_close_v2(db);
-        const std::filesystem::path aside = MoveAside(path);
+    // Nothing is written until the file is known to be ours. When the file
+    // with its sidecars is not, but the file alone is, the sidecars belong
+    // elsewhere: they go aside and the save stays.
+    std::string problem =
+        HasDatabaseHeader(path) ? FindProblem(path, false, applicationId, tables) : "not a database";
+    const bool sidecarsOnly = !problem.empty() && problem != "not a database" && AnySidecarExists(path) &&
+                              FindProblem(path, true, applicationId, tables).empty();
+    if (sidecarsOnly) {
+        const std::filesystem::path aside = MoveAside(path, true);
+        log << "warning: the files beside " << path.string() << " do not belong to it (" << problem
+            << "); moved them to " << aside.string() << "-* and kept the save\n";
+    } else if (!problem.empty()) {
+        const std::filesystem::path aside = MoveAside(path, false);
         log << "warning: " << path.string() << " is not a usable save (" << problem << "); moved it to "
             << aside.string() << " and started a new one\n";
         CreateOwnerOnlyFile(path);
-        db = OpenConnection(path);
     }
+    sqlite3* db = OpenConnection(path);
     try {
         PrepareFile(db, applicationId, tables);
     } catch (...) {

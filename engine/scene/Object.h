@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace hl {
 
@@ -8,6 +9,7 @@ namespace hl {
 struct ObjectState {
     bool destroyed = false;  // Destroy took hold: references read as none
     bool stored = true;      // the storage still exists: fields are safe to touch
+    std::string origin;      // of an empty reference read from content: "FILE: FIELD"
 };
 
 // Base of game objects and components: the part a reference needs.

@@ -2,11 +2,22 @@
 
 namespace hl {
 
-void ThrowNullReference(bool hadTarget) {
-    if (hadTarget) {
-        throw NullReferenceError("reference used after its scene was unloaded");
+void ThrowNullReference(const ObjectState* state) {
+    if (state == nullptr) {
+        throw NullReferenceError("empty reference used");
     }
-    throw NullReferenceError("empty reference used");
+    if (!state->origin.empty()) {
+        throw NullReferenceError(state->origin + ": empty reference used");
+    }
+    throw NullReferenceError("reference used after its scene was unloaded");
+}
+
+std::shared_ptr<const ObjectState> EmptyReferenceOrigin(const std::string& origin) {
+    auto state = std::make_shared<ObjectState>();
+    state->destroyed = true;
+    state->stored = false;
+    state->origin = origin;
+    return state;
 }
 
 }  // namespace hl

@@ -15,7 +15,12 @@ public:
     using std::logic_error::logic_error;
 };
 
-[[noreturn]] void ThrowNullReference(bool hadTarget);
+// `state` is null for a reference that never had a target.
+[[noreturn]] void ThrowNullReference(const ObjectState* state);
+
+// The state an empty reference read from content carries, so that its use
+// names the file and the field.
+std::shared_ptr<const ObjectState> EmptyReferenceOrigin(const std::string& origin);
 
 // A reference to a game object or a component.
 // - Tests false (and == nullptr) once its target is destroyed.
@@ -60,6 +65,17 @@ public:
         _state.reset();
     }
 
+    // An empty reference that names where it was read (EmptyReferenceOrigin).
+    static Ref Empty(std::shared_ptr<const ObjectState> origin) {
+        Ref empty;
+        empty._state = std::move(origin);
+        return empty;
+    }
+    // The origin of an empty reference read from content, else null.
+    std::shared_ptr<const ObjectState> EmptyOrigin() const {
+        return _ptr == nullptr && _state && !_state->origin.empty() ? _state : nullptr;
+    }
+
     friend bool operator==(const Ref& a, const Ref& b) { return a._ptr == b._ptr; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
 
@@ -69,7 +85,7 @@ private:
 
     T* Checked() const {
         if (!_state || !_state->stored) {
-            ThrowNullReference(_state != nullptr);
+            ThrowNullReference(_state.get());
         }
         return _ptr;
     }

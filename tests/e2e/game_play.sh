@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The real game end to end in its window: a second launch shows the main
 # menu, a click on play starts level 1, two drags with the pointer solve it,
-# the win stores level 2. Screenshots of the menu, the first drop and the win
-# stay in the work folder when HUELINK_E2E_KEEP names a folder.
+# the win stores level 2. Every step waits for what the screen or the save
+# shows, not for a fixed time. Screenshots of the menu, the first drop and
+# the win stay in the work folder when HUELINK_E2E_KEEP names a folder.
 # Arguments: the huelink binary, the build folder.
 set -euo pipefail
 huelink="$1"
+build="$2"
+pixels="$build/tools/window_pixels/window_pixels"
 work="$(mktemp -d)"
 keep="${HUELINK_E2E_KEEP:-}"
 pid=""
@@ -16,7 +19,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "game e2e: $*"; exit 1; }
+window=""
+fail() {
+  echo "game e2e: $*"
+  cat "$work/run.out" 2>/dev/null || true
+  [ -n "$window" ] && "$pixels" "$window" --png "$work/failed.png" 2>/dev/null
+  exit 1
+}
 
 # The first launch marks the first opening; this one runs headless.
 timeout 60 "$huelink" --headless --data-dir "$work/data" >/dev/null 2>&1 || fail "the headless first launch failed"
@@ -26,18 +35,32 @@ timeout 60 "$huelink" --headless --data-dir "$work/data" >/dev/null 2>&1 || fail
 pid=$!
 window="$(timeout 30 xdotool search --sync --name '^Huelink$' | head -n 1)"
 [ -n "$window" ] || fail "no game window"
-sleep 4  # the loading scene, then the menu slides in
 
-shot() { import -window "$window" "$work/$1.png" || fail "cannot take the screenshot $1"; }
+shot() { "$pixels" "$window" --png "$work/$1.png" || fail "cannot take the screenshot $1"; }
 
-# A colour far from grey at a point of a screenshot: a block lies there.
+# Tests of the colour at a point of the window: far from grey (a block or a
+# button lies there), green (the play button) or dark (the tutorial's hand).
+rgb() { "$pixels" "$window" "$1" "$2"; }
 coloured() {
-  local rgb
-  rgb="$(convert "$work/$1.png" -format '%[fx:int(255*p{'"$2,$3"'}.r)] %[fx:int(255*p{'"$2,$3"'}.g)] %[fx:int(255*p{'"$2,$3"'}.b)]' info:)"
-  read -r r g b <<<"$rgb"
-  local hi=$r lo=$r
+  local r g b hi lo
+  read -r r g b < <(rgb "$1" "$2")
+  hi=$r lo=$r
   for c in $g $b; do (( c > hi )) && hi=$c; (( c < lo )) && lo=$c; done
   (( hi - lo > 80 ))
+}
+green() { local r g b; read -r r g b < <(rgb "$1" "$2"); (( g > r + 40 && g > b + 40 )); }
+dark() { local r g b; read -r r g b < <(rgb "$1" "$2"); (( r < 80 && g < 80 && b < 80 )); }
+stored_level() { "$huelink" --print-store --data-dir "$work/data" | grep -q "^CurrentLevelKey	int	$1$"; }
+
+# Runs the test given until it holds; fails naming `what` after 30 s.
+wait_for() {
+  local what="$1"; shift
+  local deadline=$(( SECONDS + 30 ))
+  until "$@"; do
+    (( SECONDS < deadline )) || fail "timed out waiting for $what"
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for $what"
+    sleep 0.05
+  done
 }
 
 drag() {
@@ -50,31 +73,39 @@ drag() {
     xdotool mousemove --window "$window" $(( x0 + (x1 - x0) * i / 10 )) $(( y0 + (y1 - y0) * i / 10 ))
     sleep 0.05
   done
-  sleep 0.5
+  sleep 0.5  # the lifted group catches up with the finger
   xdotool mouseup 1
 }
 
+# The loading scene, then the menu slides in; its play button turns green
+# where the click goes once it has arrived.
+wait_for "the main menu" green 202 540
 shot menu
 xdotool mousemove --window "$window" 202 559
-sleep 0.2
 xdotool click 1  # play
-sleep 4          # the fade, the level start, the deal
+# The fade, the level start, the deal; the tutorial's hand then points at
+# column 0, so the level takes drags.
+wait_for "the level's tutorial" dark 72 539
 
 # Column 0's group onto the upper tile group; the lifted group stands
 # ahead of the finger, so the finger stops below the tiles.
 drag 72 539 202 302
-sleep 1.5
+wait_for "the first drop on the upper tile group" coloured 202 224
 shot drop
-coloured drop 202 224 || fail "the first drop did not land on the upper tile group"
 
 # Column 1's group onto the lower tile group wins the level.
 drag 202 539 202 388
-sleep 7
+wait_for "the win of level 1 in the save" stored_level 2
 shot win
 
-xdotool windowclose "$window" 2>/dev/null || kill "$pid"
-wait "$pid" || true
+# SIGTERM ends the windowed game as a normal exit does, with the shell's
+# status for the signal, and the save keeps the win.
+kill -TERM "$pid"
+set +e
+wait "$pid"
+code=$?
+set -e
 pid=""
-"$huelink" --print-store --data-dir "$work/data" | grep -q "^CurrentLevelKey	int	2$" ||
-  { "$huelink" --print-store --data-dir "$work/data"; fail "level 1 was not won"; }
+[ "$code" -eq 143 ] || fail "the game exited with $code on SIGTERM, expected 143"
+stored_level 2 || { "$huelink" --print-store --data-dir "$work/data"; fail "level 1 was not won"; }
 echo "game e2e: ok"

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestComponents.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
+#include "engine/scene/Instantiate.h"
 
 namespace {
 
@@ -95,6 +98,43 @@ TEST_F(ContentErrorTest, GoodFieldsStillLoadNextToTheTable) {
     ASSERT_TRUE(linker);
     EXPECT_FLOAT_EQ(linker->speed, 2.0f);
     EXPECT_EQ(linker->tint, glm::vec4(1.0f, 0.5f, 0.0f, 1.0f));
+}
+
+// An empty reference from content names its file and field when code uses
+// it, in the template and in every copy of it.
+TEST_F(ContentErrorTest, UsingAnEmptyReferenceNamesTheFileAndTheField) {
+    const auto content = hl::ReadTemplate(
+        "Prefabs/Holes.json", WithLinkerFields(R"({"target": null, "recorders": ["rec", null]})"), true);
+    const auto copy = hl::Instantiate(*content);
+    struct Use {
+        const char* name;
+        std::function<void(test::Linker&)> use;
+        const char* message;
+    };
+    const Use uses[] = {
+        {"set to null", [](test::Linker& l) { (void)l.target->GetName(); },
+         "Prefabs/Holes.json: objects[0].components[1].target: empty reference used"},
+        {"not set", [](test::Linker& l) { (void)l.recorder->GetGameObject(); },
+         "Prefabs/Holes.json: objects[0].components[1].recorder (not set): empty reference used"},
+        {"list element", [](test::Linker& l) { (void)l.recorders.at(1)->GetGameObject(); },
+         "Prefabs/Holes.json: objects[0].components[1].recorders[1]: empty reference used"},
+    };
+    for (const hl::Ref<test::Linker>& linker :
+         {content->GetRoot().GetComponent<test::Linker>(), copy->GetComponent<test::Linker>()}) {
+        ASSERT_TRUE(linker);
+        EXPECT_FALSE(linker->target);
+        EXPECT_TRUE(linker->target == nullptr);
+        EXPECT_TRUE(linker->recorders.at(0));
+        for (const Use& use : uses) {
+            SCOPED_TRACE(use.name);
+            try {
+                use.use(*linker);
+                ADD_FAILURE() << "no error";
+            } catch (const hl::NullReferenceError& error) {
+                EXPECT_STREQ(error.what(), use.message);
+            }
+        }
+    }
 }
 
 TEST_F(ContentErrorTest, ResourcePathsStayInsideTheContentRoot) {

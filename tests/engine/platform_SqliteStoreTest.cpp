@@ -131,6 +131,8 @@ struct UnusableFile {
 
 const UnusableFile kUnusableFiles[] = {
     {"not a database", [](const fs::path& path) { WriteFile(path, "This is a text file, not a database.\n"); }},
+    {"one byte", [](const fs::path& path) { WriteFile(path, "x"); }},
+    {"shorter than the header", [](const fs::path& path) { WriteFile(path, "SQLite format 3"); }},
     {"database of another program",
      [](const fs::path& path) { MakeSqliteFile(path, "CREATE TABLE users (id INTEGER, name TEXT); INSERT INTO users VALUES (1, 'x');"); }},
     {"our mark but another layout",
@@ -210,6 +212,74 @@ TEST(SqliteStore, EmptyFileIsTakenAsANewSave) {
     store->SetInt("key", 5);
     EXPECT_EQ(log.str(), "");
     EXPECT_TRUE(AsideFiles(folder.Path()).empty());
+}
+
+// Leaves `path` as a database of another program whose last writes are still
+// in its write-ahead log, and returns that log's bytes.
+std::string MakeForeignWal(const fs::path& path) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                           "CREATE TABLE users (id INTEGER, name TEXT); INSERT INTO users VALUES (1, 'x');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return ReadFile(path.string() + "-wal");
+}
+
+TEST(SqliteStore, ForeignWalGoesAsideAndTheSaveStaysUntouched) {
+    TempFolder folder;
+    const fs::path save = folder.Path() / "save.db";
+    {
+        std::ostringstream log;
+        OpenStore(folder.Path(), log)->SetInt("CurrentLevelKey", 7);
+    }
+    ASSERT_FALSE(fs::exists(save.string() + "-wal"));
+    const std::string wal = MakeForeignWal(folder.Path() / "other.db");
+    ASSERT_FALSE(wal.empty());
+    fs::copy_file(folder.Path() / "other.db-wal", save.string() + "-wal");
+
+    std::ostringstream log;
+    {
+        auto store = OpenStore(folder.Path(), log);
+        EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 7);
+    }
+
+    const std::string said = log.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    bool walAside = false;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("save.db.corrupt-", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == "-wal") {
+            EXPECT_EQ(ReadFile(entry.path()), wal);
+            walAside = true;
+        }
+    }
+    EXPECT_TRUE(walAside) << log.str();
+    EXPECT_TRUE(AsideFiles(folder.Path()).empty());
+    // The save was checked read-only: what was in the file is still there.
+    std::ostringstream again;
+    EXPECT_EQ(OpenStore(folder.Path(), again)->GetInt("CurrentLevelKey", 1), 7);
+    EXPECT_EQ(again.str(), "");
+}
+
+TEST(SqliteStore, BadFileWithAForeignWalIsMovedAsItWas) {
+    TempFolder folder;
+    const fs::path save = folder.Path() / "save.db";
+    MakeSqliteFile(save, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('theirs');");
+    const std::string original = ReadFile(save);
+    MakeForeignWal(folder.Path() / "other.db");
+    fs::copy_file(folder.Path() / "other.db-wal", save.string() + "-wal");
+
+    std::ostringstream log;
+    auto store = OpenStore(folder.Path(), log);
+    EXPECT_TRUE(store->Entries().empty());
+    const std::vector<fs::path> aside = AsideFiles(folder.Path());
+    ASSERT_EQ(aside.size(), 1u) << log.str();
+    EXPECT_EQ(ReadFile(aside[0]), original);
 }
 
 TEST(SqliteStore, ReadOnlyFolderIsAnErrorNotAMove) {

@@ -34,7 +34,7 @@ protected:
 
     void Open() {
         _database = hl::SqliteDatabase::Open(_path, kApplicationId, hl::SqliteNotifications::Tables(), _log);
-        _center = std::make_unique<hl::SqliteNotifications>(_database);
+        _center = std::make_unique<hl::SqliteNotifications>(_database, _log);
     }
 
     void Close() {
@@ -131,12 +131,21 @@ TEST_F(ServicesNotificationsSqlite, DamagedRowsAreReportedByRow) {
         EXPECT_NE(std::string(error.what()).find("2025-02-30T10:00:00"), std::string::npos) << error.what();
     }
 
+}
+
+// A channel row that cannot be read is left out, said once, and registering
+// the channel again repairs the row in its place.
+TEST_F(ServicesNotificationsSqlite, UnreadableChannelIsLeftOutUntilRegisteredAgain) {
     _center->RegisterChannel(QuietChannel());
     Damage("notification_channels", "vibration_pattern", "buzz");
-    try {
-        _center->Channels();
-        FAIL() << "expected an error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("quiet"), std::string::npos) << error.what();
-    }
+    EXPECT_TRUE(_center->Channels().empty());
+    EXPECT_TRUE(_center->Channels().empty());
+    const std::string said = _log.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("'quiet'"), std::string::npos) << said;
+
+    _center->RegisterChannel(QuietChannel());
+    const std::vector<hl::NotificationChannel> channels = _center->Channels();
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_EQ(channels[0].vibrationPattern, QuietChannel().vibrationPattern);
 }

@@ -55,7 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--print-level", "99999999999"}, "99999999999"},
                     BadCase{{"--print-level", "1.5"}, "1.5"}, BadCase{{"--data-dir"}, "--data-dir"},
                     BadCase{{"--print-store", "--print-level", "3"}, "--print-store"},
-                    BadCase{{"--version", "--bogus"}, "--bogus"}));
+                    BadCase{{"--version", "--bogus"}, "--bogus"},
+                    BadCase{{"--autoplay", "3\nhuelink: fine"}, "'3\\nhuelink: fine'"},
+                    BadCase{{"--seed", "\x1b[2J"}, "'\\x1B[2J'"}, BadCase{{"--bad\rflag"}, "--bad\\rflag"}));
+
+// A huge value is cut in the message, which says how long it was.
+TEST(CommandLine, LongValueIsCutInTheError) {
+    const RunResult result = RunHuelink({"--frames", std::string(100000, '7')});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(Lines(result.err).size(), 1u);
+    EXPECT_LT(result.err.size(), 200u) << result.err.substr(0, 300);
+    EXPECT_NE(result.err.find("(100000 bytes)"), std::string::npos) << result.err.substr(0, 300);
+}
 
 TEST(PrintLevel, FirstLevelExactly) {
     const RunResult result = RunHuelink({"--print-level", "1"});
@@ -135,6 +146,7 @@ TEST(PrintStore, PrintsEveryEntrySortedAndNothingElse) {
         store.SetFloat("volume", 0.1f);
         store.SetString("name", "Ada\tLovelace\nline\\two");
         store.SetString("empty", "");
+        store.SetString("raw", std::string("a\0b\x01\x7f", 5));
     }
     const RunResult result = RunHuelink({"--data-dir", folder.Path().string(), "--print-store"});
     EXPECT_EQ(result.status, 0);
@@ -144,6 +156,7 @@ TEST(PrintStore, PrintsEveryEntrySortedAndNothingElse) {
               "empty\tstring\t\n"
               "globalBonusKey1\tint\t1\n"
               "name\tstring\tAda\\tLovelace\\nline\\\\two\n"
+              "raw\tstring\ta\\x00b\\x01\\x7F\n"
               "volume\tfloat\t0.1\n");
     EXPECT_EQ(result.err, "");
 }

@@ -1,0 +1,28 @@
+#include "engine/platform/StopSignal.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+namespace hl {
+
+namespace {
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(const int signal) { g_stopSignal = signal; }
+
+}  // namespace
+
+void InstallStopSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int StopSignal() { return g_stopSignal; }
+
+}  // namespace hl

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace hl {
+
+// SIGINT and SIGTERM ask the process to stop: the main loops end at the next
+// frame and everything shuts down as on a normal exit. Installed once, before
+// SDL starts, so that SDL does not turn the signals into a quit event that
+// nothing reads without a window.
+void InstallStopSignals();
+
+// The signal that asked the process to stop, or 0.
+int StopSignal();
+
+}  // namespace hl
