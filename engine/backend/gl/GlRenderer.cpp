@@ -19,7 +19,7 @@ namespace hl {
 
 namespace {
 
-constexpr int kTextAtlasSize = 2048;
+constexpr int kTextAtlasSize = 1024;
 
 // Lit per vertex: the light is directional and has no highlight, so flat
 // faces look the same as when lit per pixel, at a fraction of the fill cost.
