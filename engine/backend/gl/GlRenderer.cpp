@@ -317,6 +317,7 @@ void GlRenderer::DrawParticles(const RenderList& frame) {
     const glm::mat4 viewProjection = ProjectionMatrix(camera) * ViewMatrix(camera);
     const glm::vec3 right = CameraRight(camera);
     const glm::vec3 up = CameraUp(camera);
+    const glm::vec2 white = _text->WhiteUv();
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthMask(GL_FALSE);
     gl::Enable(GL_BLEND);
@@ -326,7 +327,8 @@ void GlRenderer::DrawParticles(const RenderList& frame) {
         const glm::vec3 halfUp = up * (particle->size * 0.5f);
         const glm::vec3 corners[4] = {particle->position - halfRight - halfUp, particle->position + halfRight - halfUp,
                                       particle->position + halfRight + halfUp, particle->position - halfRight + halfUp};
-        QueueQuad(viewProjection, 0, corners, particle->color, glm::vec4(0.0f));
+        // Small: sampled from the white block, they share the world texts' shader.
+        QueueQuad(viewProjection, _text->Texture(), corners, particle->color, glm::vec4(white, white));
     }
     FlushQuads();
     gl::DepthMask(GL_TRUE);
