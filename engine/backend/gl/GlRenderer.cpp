@@ -336,13 +336,12 @@ void GlRenderer::DrawParticles(const RenderList& frame) {
 
 void GlRenderer::QueueQuad(const glm::mat4& matrix, const GLuint texture, const glm::vec3 corners[4],
                            const glm::vec4& color, const glm::vec4& uv, const bool blend, const bool nearest) {
-    if (texture != _quadTexture || matrix != _quadMatrix || blend != _quadBlend || nearest != _quadNearest) {
-        FlushQuads();
-        _quadTexture = texture;
-        _quadMatrix = matrix;
-        _quadBlend = blend;
-        _quadNearest = nearest;
+    const auto first = static_cast<GLint>(_quadVertices.size());
+    if (_quadBatches.empty() || _quadBatches.back().texture != texture || _quadBatches.back().matrix != matrix ||
+        _quadBatches.back().blend != blend || _quadBatches.back().nearest != nearest) {
+        _quadBatches.push_back({matrix, texture, blend, nearest, first, 0});
     }
+    _quadBatches.back().count += 6;
     const float uvs[4][2] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (const int i : order) {
@@ -355,26 +354,36 @@ void GlRenderer::FlushQuads() {
     if (_quadVertices.empty()) {
         return;
     }
-    if (_quadBlend) {
-        gl::Enable(GL_BLEND);
-        gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
-        gl::Disable(GL_BLEND);
-    }
-    const GLuint program = _quadTexture == 0 ? _solidProgram : _quadProgram;
-    gl::UseProgram(program);
-    SetMatrix(program, "uMatrix", _quadMatrix);
-    if (_quadTexture != 0) {
-        gl::ActiveTexture(GL_TEXTURE0);
-        gl::BindTexture(GL_TEXTURE_2D, _quadTexture);
-        gl::BindSampler(0, _quadNearest ? _nearestSampler : 0);
-    }
     gl::BindVertexArray(_quadArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_quadVertices.size() * sizeof(QuadVertex)),
                    _quadVertices.data(), GL_STREAM_DRAW);
-    gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_quadVertices.size()));
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    GLuint program = 0;
+    const glm::mat4* matrix = nullptr;
+    for (const QuadBatch& batch : _quadBatches) {
+        if (batch.blend) {
+            gl::Enable(GL_BLEND);
+        } else {
+            gl::Disable(GL_BLEND);
+        }
+        const GLuint wanted = batch.texture == 0 ? _solidProgram : _quadProgram;
+        if (wanted != program || matrix == nullptr || *matrix != batch.matrix) {
+            program = wanted;
+            matrix = &batch.matrix;
+            gl::UseProgram(program);
+            SetMatrix(program, "uMatrix", batch.matrix);
+        }
+        if (batch.texture != 0) {
+            gl::BindTexture(GL_TEXTURE_2D, batch.texture);
+            gl::BindSampler(0, batch.nearest ? _nearestSampler : 0);
+        }
+        gl::DrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+    gl::BindSampler(0, 0);
     _quadVertices.clear();
+    _quadBatches.clear();
 }
 
 void GlRenderer::DrawWorldTexts(const RenderList& frame) {
