@@ -1,6 +1,7 @@
 // A real level's frame (game, draw and swap) against an empty clear-and-swap
-// frame in the same window, both on the game's renderer, timed in turns.
-// Needs a display (xvfb-run works).
+// frame in the same window, both on the game's renderer, timed in turns:
+// the median wall time, and the CPU time of all threads (the software
+// rasteriser's included) per frame. Needs a display (xvfb-run works).
 //
 //   frame_level [--level N] [--frames N]
 
@@ -64,13 +65,18 @@ int main(int argc, char** argv) {
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     std::vector<double> levelMs;
     std::vector<double> emptyMs;
+    double levelCpu = 0.0;
+    double emptyCpu = 0.0;
     while (static_cast<int>(levelMs.size()) < frames) {
+        double cpu = bench::CpuSeconds();
         for (int i = 0; i < kTurn; ++i) {
             const auto start = bench::Clock::now();
             runtime->Frame();
             hl::gl::Finish();
             levelMs.push_back(bench::MillisecondsSince(start));
         }
+        levelCpu += bench::CpuSeconds() - cpu;
+        cpu = bench::CpuSeconds();
         for (int i = 0; i < kTurn; ++i) {
             const auto start = bench::Clock::now();
             SDL_PumpEvents();
@@ -79,10 +85,15 @@ int main(int argc, char** argv) {
             hl::gl::Finish();
             emptyMs.push_back(bench::MillisecondsSince(start));
         }
+        emptyCpu += bench::CpuSeconds() - cpu;
     }
     const double levelMedian = bench::Median(levelMs);
     const double emptyMedian = bench::Median(emptyMs);
-    std::printf("frame_level: level %d %.2f ms, empty frame %.2f ms, ratio %.2f\n", level, levelMedian, emptyMedian,
-                emptyMedian > 0.0 ? levelMedian / emptyMedian : 0.0);
+    const double levelCpuMs = levelCpu * 1000.0 / static_cast<double>(levelMs.size());
+    const double emptyCpuMs = emptyCpu * 1000.0 / static_cast<double>(emptyMs.size());
+    std::printf("frame_level: level %d %.2f ms, empty frame %.2f ms, ratio %.2f; CPU a frame %.2f ms against %.2f ms, "
+                "ratio %.2f\n",
+                level, levelMedian, emptyMedian, emptyMedian > 0.0 ? levelMedian / emptyMedian : 0.0, levelCpuMs,
+                emptyCpuMs, emptyCpuMs > 0.0 ? levelCpuMs / emptyCpuMs : 0.0);
     return 0;
 }
