@@ -4,81 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <string>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/QuietStderr.h"
 #include "engine/audio/SilentAudioDevice.h"
 
 namespace hl {
-
-namespace {
-
-// Holds the sound libraries' own lines off stderr while they probe for
-// devices: a machine without a sound card makes them print many, and the
-// reason is reported once by the caller. The probe may run beside the game,
-// so the game's own lines ("huelink: ...") written meanwhile are passed on.
-class QuietStderr {
-public:
-    QuietStderr() {
-        int ends[2];
-        // Never blocks: past a full pipe the libraries' lines are lost, which is their purpose.
-        if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
-            return;
-        }
-        std::fflush(stderr);
-        _saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-        if (_saved >= 0 && dup2(ends[1], STDERR_FILENO) >= 0) {
-            _pipe = ends[0];
-        } else {
-            close(ends[0]);
-        }
-        close(ends[1]);
-    }
-    ~QuietStderr() {
-        if (_saved < 0) {
-            return;
-        }
-        std::fflush(stderr);
-        dup2(_saved, STDERR_FILENO);
-        if (_pipe >= 0) {
-            PassOn();
-            close(_pipe);
-        }
-        close(_saved);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    void PassOn() const {
-        std::string text;
-        char buffer[4096];
-        ssize_t got = 0;
-        while ((got = read(_pipe, buffer, sizeof buffer)) > 0) {
-            text.append(buffer, static_cast<std::size_t>(got));
-        }
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            end = end == std::string::npos ? text.size() : end + 1;
-            if (text.compare(start, 7, "huelink") == 0) {
-                const ssize_t written = write(_saved, text.data() + start, end - start);
-                static_cast<void>(written);
-            }
-            start = end;
-        }
-    }
-
-    int _saved = -1;
-    int _pipe = -1;
-};
-
-}  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
     const QuietStderr quiet;
