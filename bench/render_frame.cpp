@@ -47,23 +47,35 @@ double MedianMs(std::vector<double> samples) {
     return samples.empty() ? 0.0 : samples[samples.size() / 2];
 }
 
-std::vector<double> TimeFrames(hl::Window& window, hl::GlRenderer& renderer, const hl::RenderList& frame,
-                               const int count) {
+double FrameMs(hl::Window& window, hl::GlRenderer& renderer, hl::InputState& input, const hl::RenderList& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    input.BeginFrame();
+    window.PumpEvents(input);
+    renderer.Render(frame);
+    window.SwapBuffers();
+    hl::gl::Finish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The two frames in turns of a few each: the machine is shared, so neither
+// gets the quiet seconds alone.
+void TimeFrames(hl::Window& window, hl::GlRenderer& renderer, const hl::RenderList& scene,
+                const hl::RenderList& empty, const int count, std::vector<double>& sceneMs,
+                std::vector<double>& emptyMs) {
+    constexpr int kTurn = 10;
     hl::InputState input;
-    std::vector<double> samples;
-    for (int i = 0; i < count + 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        input.BeginFrame();
-        window.PumpEvents(input);
-        renderer.Render(frame);
-        window.SwapBuffers();
-        hl::gl::Finish();
-        const auto end = std::chrono::steady_clock::now();
-        if (i >= 5) {  // the first frames fill caches
-            samples.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    for (int i = 0; i < 5; ++i) {  // the first frames fill caches
+        FrameMs(window, renderer, input, scene);
+        FrameMs(window, renderer, input, empty);
+    }
+    while (static_cast<int>(sceneMs.size()) < count) {
+        for (int i = 0; i < kTurn; ++i) {
+            sceneMs.push_back(FrameMs(window, renderer, input, scene));
+        }
+        for (int i = 0; i < kTurn; ++i) {
+            emptyMs.push_back(FrameMs(window, renderer, input, empty));
         }
     }
-    return samples;
 }
 
 }  // namespace
@@ -108,8 +120,11 @@ int main(int argc, char** argv) {
     empty.camera.viewport = size;
     empty.clearColor = scene.clearColor;
 
-    const double sceneMs = MedianMs(TimeFrames(*window, *renderer, scene, frames));
-    const double emptyMs = MedianMs(TimeFrames(*window, *renderer, empty, frames));
+    std::vector<double> sceneSamples;
+    std::vector<double> emptySamples;
+    TimeFrames(*window, *renderer, scene, empty, frames, sceneSamples, emptySamples);
+    const double sceneMs = MedianMs(sceneSamples);
+    const double emptyMs = MedianMs(emptySamples);
 
     if (!screenshot.empty()) {
         renderer->Render(scene);

@@ -5,48 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/QuietStderr.h"
 #include "engine/audio/SilentAudioDevice.h"
 
 namespace hl {
-
-namespace {
-
-// Holds stderr shut while the sound libraries probe for devices: a machine
-// without a sound card makes them print many lines of their own, and the
-// reason is reported once by the caller.
-class QuietStderr {
-public:
-    QuietStderr() {
-        std::fflush(stderr);
-        _saved = dup(STDERR_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        if (_saved >= 0 && null >= 0) {
-            dup2(null, STDERR_FILENO);
-        }
-        if (null >= 0) {
-            close(null);
-        }
-    }
-    ~QuietStderr() {
-        if (_saved >= 0) {
-            dup2(_saved, STDERR_FILENO);
-            close(_saved);
-        }
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int _saved = -1;
-};
-
-}  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
     const QuietStderr quiet;

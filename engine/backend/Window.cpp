@@ -62,8 +62,10 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::SetVsync(const bool on) {
-    SDL_GL_SetSwapInterval(on ? 1 : 0);
+bool Window::SetVsync(const bool on) {
+    const bool accepted = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+    _vsync = on && accepted && SDL_GL_GetSwapInterval() != 0;
+    return accepted;
 }
 
 void Window::SwapBuffers() {

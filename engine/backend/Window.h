@@ -32,8 +32,11 @@ public:
     // the left mouse button and fingers as the pointer, size changes, quit.
     void PumpEvents(InputState& input);
     void SwapBuffers();
-    // Falls back silently when the driver refuses.
-    void SetVsync(bool on);
+    // False when the driver refuses the swap interval (a virtual display
+    // has none): swaps then return at once.
+    bool SetVsync(bool on);
+    // Swaps wait for the display.
+    bool HasVsync() const { return _vsync; }
 
     // The size of the drawing surface in pixels (larger than the window's
     // size on a high-DPI screen).
@@ -47,6 +50,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _vsync = false;
 };
 
 }  // namespace hl

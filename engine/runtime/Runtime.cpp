@@ -2,6 +2,8 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/HandoverAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/Window.h"
 #include "engine/backend/gl/GlRenderer.h"
@@ -51,7 +53,13 @@ Runtime::Runtime(const RuntimeSettings& settings) : _settings(settings) {
         }
         _glRenderer = renderer.get();
         _renderer = std::move(renderer);
-        SetAudio(OpenAudioDevice());
+        if (settings.vsync && !_window->HasVsync()) {
+            _pacer = std::make_unique<FramePacer>(kPacedFrameRate);
+        }
+        auto audio = std::make_unique<HandoverAudioDevice>(std::make_unique<SilentAudioDevice>());
+        _audio = audio.get();
+        SetAudio(std::move(audio));
+        _openingAudio = std::async(std::launch::async, [] { return OpenAudioDevice(); });
         Screen::SetSize(_window->DrawableSize());
     } else {
         _renderer = std::make_unique<HeadlessRenderer>();
@@ -74,7 +82,20 @@ Runtime::~Runtime() {
     if (Input::State() == &_input) {
         Input::Bind(nullptr);
     }
+    if (_openingAudio.valid()) {
+        _openingAudio.get();
+    }
     SetAudio(nullptr);
+}
+
+void Runtime::TakeOpenedAudio() {
+    if (!_openingAudio.valid() || _openingAudio.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    std::unique_ptr<AudioDevice> device = _openingAudio.get();
+    if (&Audio() == _audio && !device->IsSilent()) {
+        _audio->HandOver(std::move(device));
+    }
 }
 
 void Runtime::ReadInput() {
@@ -98,6 +119,10 @@ bool Runtime::Frame() {
     _engine.Frame();
     if (_window) {
         _window->SwapBuffers();
+        TakeOpenedAudio();
+        if (_pacer) {
+            _pacer->Wait();
+        }
     }
     return !_quit;
 }

@@ -1,29 +1,38 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include <glm/vec2.hpp>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/FramePacer.h"
 
 namespace hl {
 
 class Window;
 class GlRenderer;
+class HandoverAudioDevice;
 
 struct RuntimeSettings {
     bool windowed = false;             // false: no window, silent audio, nothing drawn
     glm::ivec2 size{720, 1280};        // the window's size, or the headless screen
     float fixedStep = 1.0f / 60.0f;    // seconds a frame; 0 measures real time
     std::string title = "Huelink";
+    // Frames at the display's rate; where swaps do not wait for it (a
+    // virtual display), paced to kPacedFrameRate instead. Off: as fast as
+    // frames go.
     bool vsync = true;
 };
+
+inline constexpr double kPacedFrameRate = 60.0;
 
 // The window could not be opened (no display) or the renderer not made.
 class RuntimeError : public std::runtime_error {
@@ -34,7 +43,9 @@ public:
 // One engine with every system installed on its backends: the SDL window,
 // GL renderer and mixer when windowed; otherwise a headless screen, the
 // headless renderer and silent audio. Input comes from the window and from
-// the scripted pointer alike.
+// the scripted pointer alike. The sound card opens beside the first frames
+// (a machine without one takes a tenth of a second to say so); the game
+// plays silently until it has.
 class Runtime {
 public:
     explicit Runtime(const RuntimeSettings& settings);
@@ -59,6 +70,7 @@ public:
 private:
     void ReadInput();
     void Render();
+    void TakeOpenedAudio();
 
     RuntimeSettings _settings;
     InputState _input;
@@ -67,6 +79,9 @@ private:
     GlRenderer* _glRenderer = nullptr;
     std::unique_ptr<Renderer> _renderer;
     RenderList _frame;
+    std::unique_ptr<FramePacer> _pacer;
+    HandoverAudioDevice* _audio = nullptr;
+    std::future<std::unique_ptr<AudioDevice>> _openingAudio;
     Engine _engine;
     bool _quit = false;
 };

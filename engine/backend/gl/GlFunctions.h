@@ -11,6 +11,7 @@ namespace hl::gl {
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture, glActiveTexture)           \
     X(PFNGLATTACHSHADERPROC, AttachShader, glAttachShader)              \
     X(PFNGLBINDBUFFERPROC, BindBuffer, glBindBuffer)                    \
+    X(PFNGLBINDSAMPLERPROC, BindSampler, glBindSampler)                 \
     X(PFNGLBINDTEXTUREPROC, BindTexture, glBindTexture)                 \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray, glBindVertexArray)     \
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate, glBlendFuncSeparate) \
@@ -24,6 +25,7 @@ namespace hl::gl {
     X(PFNGLCULLFACEPROC, CullFace, glCullFace)                          \
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers, glDeleteBuffers)           \
     X(PFNGLDELETEPROGRAMPROC, DeleteProgram, glDeleteProgram)           \
+    X(PFNGLDELETESAMPLERSPROC, DeleteSamplers, glDeleteSamplers)        \
     X(PFNGLDELETESHADERPROC, DeleteShader, glDeleteShader)              \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures, glDeleteTextures)        \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays, glDeleteVertexArrays) \
@@ -37,6 +39,7 @@ namespace hl::gl {
     X(PFNGLFINISHPROC, Finish, glFinish)                                \
     X(PFNGLFRONTFACEPROC, FrontFace, glFrontFace)                       \
     X(PFNGLGENBUFFERSPROC, GenBuffers, glGenBuffers)                    \
+    X(PFNGLGENSAMPLERSPROC, GenSamplers, glGenSamplers)                 \
     X(PFNGLGENTEXTURESPROC, GenTextures, glGenTextures)                 \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays, glGenVertexArrays)     \
     X(PFNGLGETERRORPROC, GetError, glGetError)                          \
@@ -50,6 +53,7 @@ namespace hl::gl {
     X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                 \
     X(PFNGLREADBUFFERPROC, ReadBuffer, glReadBuffer)                    \
     X(PFNGLREADPIXELSPROC, ReadPixels, glReadPixels)                    \
+    X(PFNGLSAMPLERPARAMETERIPROC, SamplerParameteri, glSamplerParameteri) \
     X(PFNGLSHADERSOURCEPROC, ShaderSource, glShaderSource)              \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D, glTexImage2D)                    \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri, glTexParameteri)           \

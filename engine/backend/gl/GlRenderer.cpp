@@ -11,6 +11,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backend/gl/GlShader.h"
+#include "engine/backend/gl/UiCover.h"
 #include "engine/render/Meshes.h"
 #include "engine/render/PixelImage.h"
 
@@ -18,7 +19,7 @@ namespace hl {
 
 namespace {
 
-constexpr int kTextAtlasSize = 2048;
+constexpr int kTextAtlasSize = 1024;
 
 // Lit per vertex: the light is directional and has no highlight, so flat
 // faces look the same as when lit per pixel, at a fraction of the fill cost.
@@ -135,7 +136,9 @@ bool GlRenderer::Initialise(std::string& error) {
     _litProgram = gl::BuildProgram("lit", kLitVertex, kFlatFragment, error);
     _outlineProgram = _litProgram == 0 ? 0 : gl::BuildProgram("outline", kOutlineVertex, kFlatFragment, error);
     _quadProgram = _outlineProgram == 0 ? 0 : gl::BuildProgram("quad", kQuadVertex, kQuadFragment, error);
-    if (_quadProgram == 0) {
+    // Solid quads sample nothing: the software rasteriser fills them much faster.
+    _solidProgram = _quadProgram == 0 ? 0 : gl::BuildProgram("solid quad", kQuadVertex, kFlatFragment, error);
+    if (_solidProgram == 0) {
         return false;
     }
 
@@ -161,6 +164,12 @@ bool GlRenderer::Initialise(std::string& error) {
 
     gl::UseProgram(_quadProgram);
     gl::Uniform1i(Uniform(_quadProgram, "uTexture"), 0);
+
+    gl::GenSamplers(1, &_nearestSampler);
+    gl::SamplerParameteri(_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl::SamplerParameteri(_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl::SamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::SamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
 }
 
@@ -176,7 +185,8 @@ GlRenderer::~GlRenderer() {
     gl::DeleteBuffers(3, buffers);
     gl::DeleteVertexArrays(1, &_meshArray);
     gl::DeleteVertexArrays(1, &_quadArray);
-    for (const GLuint program : {_litProgram, _outlineProgram, _quadProgram}) {
+    gl::DeleteSamplers(1, &_nearestSampler);
+    for (const GLuint program : {_litProgram, _outlineProgram, _quadProgram, _solidProgram}) {
         gl::DeleteProgram(program);
     }
     IMG_Quit();
@@ -213,20 +223,25 @@ void GlRenderer::Render(const RenderList& frame) {
     const auto height = static_cast<GLsizei>(frame.camera.viewport.y);
     gl::Viewport(0, 0, width, height);
     gl::DepthMask(GL_TRUE);
-    gl::ClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    if (!frame.meshes.empty()) {
-        DrawMeshes(frame);
-    }
-    if (!frame.particles.empty()) {
-        DrawParticles(frame);
-    }
-    if (!frame.texts.empty()) {
-        DrawWorldTexts(frame);
+    // An opaque screen-filling element (a menu's background) hides the
+    // world, the elements before it and the clear: none is drawn.
+    const int cover = FindCoveringUiDraw(frame.ui, frame.camera.viewport,
+                                         [this](const UiDraw& draw) { return IsOpaqueImage(draw); });
+    if (cover < 0) {
+        gl::ClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
+        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (!frame.meshes.empty()) {
+            DrawMeshes(frame);
+        }
+        if (!frame.particles.empty()) {
+            DrawParticles(frame);
+        }
+        if (!frame.texts.empty()) {
+            DrawWorldTexts(frame);
+        }
     }
     if (!frame.ui.empty()) {
-        DrawUi(frame);
+        DrawUi(frame, cover < 0 ? 0 : static_cast<std::size_t>(cover), cover >= 0);
     }
     gl::BindVertexArray(0);
     ++_frames;
@@ -312,6 +327,7 @@ void GlRenderer::DrawParticles(const RenderList& frame) {
         const glm::vec3 halfUp = up * (particle->size * 0.5f);
         const glm::vec3 corners[4] = {particle->position - halfRight - halfUp, particle->position + halfRight - halfUp,
                                       particle->position + halfRight + halfUp, particle->position - halfRight + halfUp};
+        // Small: sampled from the white block, they share the world texts' shader.
         QueueQuad(viewProjection, _text->Texture(), corners, particle->color, glm::vec4(white, white));
     }
     FlushQuads();
@@ -319,13 +335,13 @@ void GlRenderer::DrawParticles(const RenderList& frame) {
 }
 
 void GlRenderer::QueueQuad(const glm::mat4& matrix, const GLuint texture, const glm::vec3 corners[4],
-                           const glm::vec4& color, const glm::vec4& uv, const bool blend) {
-    if (texture != _quadTexture || matrix != _quadMatrix || blend != _quadBlend) {
-        FlushQuads();
-        _quadTexture = texture;
-        _quadMatrix = matrix;
-        _quadBlend = blend;
+                           const glm::vec4& color, const glm::vec4& uv, const bool blend, const bool nearest) {
+    const auto first = static_cast<GLint>(_quadVertices.size());
+    if (_quadBatches.empty() || _quadBatches.back().texture != texture || _quadBatches.back().matrix != matrix ||
+        _quadBatches.back().blend != blend || _quadBatches.back().nearest != nearest) {
+        _quadBatches.push_back({matrix, texture, blend, nearest, first, 0});
     }
+    _quadBatches.back().count += 6;
     const float uvs[4][2] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (const int i : order) {
@@ -338,22 +354,36 @@ void GlRenderer::FlushQuads() {
     if (_quadVertices.empty()) {
         return;
     }
-    if (_quadBlend) {
-        gl::Enable(GL_BLEND);
-        gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
-        gl::Disable(GL_BLEND);
-    }
-    gl::UseProgram(_quadProgram);
-    SetMatrix(_quadProgram, "uMatrix", _quadMatrix);
-    gl::ActiveTexture(GL_TEXTURE0);
-    gl::BindTexture(GL_TEXTURE_2D, _quadTexture);
     gl::BindVertexArray(_quadArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_quadVertices.size() * sizeof(QuadVertex)),
                    _quadVertices.data(), GL_STREAM_DRAW);
-    gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_quadVertices.size()));
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    GLuint program = 0;
+    const glm::mat4* matrix = nullptr;
+    for (const QuadBatch& batch : _quadBatches) {
+        if (batch.blend) {
+            gl::Enable(GL_BLEND);
+        } else {
+            gl::Disable(GL_BLEND);
+        }
+        const GLuint wanted = batch.texture == 0 ? _solidProgram : _quadProgram;
+        if (wanted != program || matrix == nullptr || *matrix != batch.matrix) {
+            program = wanted;
+            matrix = &batch.matrix;
+            gl::UseProgram(program);
+            SetMatrix(program, "uMatrix", batch.matrix);
+        }
+        if (batch.texture != 0) {
+            gl::BindTexture(GL_TEXTURE_2D, batch.texture);
+            gl::BindSampler(0, batch.nearest ? _nearestSampler : 0);
+        }
+        gl::DrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+    gl::BindSampler(0, 0);
     _quadVertices.clear();
+    _quadBatches.clear();
 }
 
 void GlRenderer::DrawWorldTexts(const RenderList& frame) {
@@ -411,7 +441,12 @@ const gl::Texture* GlRenderer::TextureOf(const UiDraw& draw) {
     return &_images[handle.id - 1];
 }
 
-void GlRenderer::DrawUi(const RenderList& frame) {
+bool GlRenderer::IsOpaqueImage(const UiDraw& draw) {
+    const gl::Texture* image = TextureOf(draw);
+    return image != nullptr && image->opaque;
+}
+
+void GlRenderer::DrawUi(const RenderList& frame, const std::size_t first, const bool backdrop) {
     const glm::vec2 viewport = glm::max(frame.camera.viewport, glm::vec2(1.0f));
     const glm::mat4 ortho = glm::ortho(0.0f, viewport.x, 0.0f, viewport.y, -1.0f, 1.0f);
     gl::Disable(GL_DEPTH_TEST);
@@ -419,10 +454,10 @@ void GlRenderer::DrawUi(const RenderList& frame) {
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    for (const UiDraw& draw : frame.ui) {
-        GLuint texture = _text->Texture();
-        const glm::vec2 white = _text->WhiteUv();
-        glm::vec4 uv(white, white);
+    for (std::size_t i = first; i < frame.ui.size(); ++i) {
+        const UiDraw& draw = frame.ui[i];
+        GLuint texture = 0;  // a solid rectangle
+        glm::vec4 uv(0.0f);
         PixelRect quad = draw.rect;
         if (draw.kind == UiDrawKind::Sprite) {
             const gl::Texture* image = TextureOf(draw);
@@ -436,6 +471,7 @@ void GlRenderer::DrawUi(const RenderList& frame) {
             if (!text.valid) {
                 continue;
             }
+            texture = _text->Texture();
             uv = text.uv;
             quad.width = static_cast<float>(text.width);
             quad.height = static_cast<float>(text.height);
@@ -467,9 +503,11 @@ void GlRenderer::DrawUi(const RenderList& frame) {
             const glm::vec2 d = flat[i] - pivot;
             corners[i] = glm::vec3(pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c, 0.0f);
         }
-        // Solid rectangles need no blending, which costs fill.
-        const bool blend = draw.kind != UiDrawKind::Rect || draw.color.a < 1.0f;
-        QueueQuad(ortho, texture, corners, draw.color, uv, blend);
+        // Solid rectangles and opaque images need no blending, which costs fill.
+        const bool blend = !IsOpaqueUiDraw(draw, [this](const UiDraw& d) { return IsOpaqueImage(d); });
+        // A backdrop is sampled nearest: at a window's size the picture looks
+        // the same, and software rasterisers fill it at half the cost.
+        QueueQuad(ortho, texture, corners, draw.color, uv, blend, backdrop && i == first);
     }
     FlushQuads();
 }

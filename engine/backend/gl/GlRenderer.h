@@ -52,14 +52,17 @@ private:
     void DrawMeshes(const RenderList& frame);
     void DrawParticles(const RenderList& frame);
     void DrawWorldTexts(const RenderList& frame);
-    void DrawUi(const RenderList& frame);
-    // Textured quads, drawn in order; a change of texture, matrix or
-    // blending draws what is queued. Corners: bottom left, bottom right, top
+    // From the draw at `first` on; with `backdrop`, that first draw hides
+    // everything under it.
+    void DrawUi(const RenderList& frame, std::size_t first, bool backdrop);
+    // Textured quads (texture 0: solid), drawn in order at the next flush;
+    // a change of texture, matrix, blending or sampling starts a batch. Corners: bottom left, bottom right, top
     // right, top left; uv: left, top, right, bottom.
     void QueueQuad(const glm::mat4& matrix, GLuint texture, const glm::vec3 corners[4], const glm::vec4& color,
-                   const glm::vec4& uv, bool blend = true);
+                   const glm::vec4& uv, bool blend = true, bool nearest = false);
     void FlushQuads();
     const gl::Texture* TextureOf(const UiDraw& draw);
+    bool IsOpaqueImage(const UiDraw& draw);
 
     RenderSettings _settings;
     long _frames = 0;
@@ -67,6 +70,8 @@ private:
     GLuint _litProgram = 0;
     GLuint _outlineProgram = 0;
     GLuint _quadProgram = 0;
+    GLuint _solidProgram = 0;
+    GLuint _nearestSampler = 0;
     GLuint _meshArray = 0;
     GLuint _meshVertices = 0;
     GLuint _meshIndices = 0;
@@ -74,10 +79,17 @@ private:
     GLuint _quadBuffer = 0;
 
     MeshBatch _meshBatch;  // one frame's meshes
-    std::vector<QuadVertex> _quadVertices;
-    glm::mat4 _quadMatrix{1.0f};
-    GLuint _quadTexture = 0;
-    bool _quadBlend = true;
+    // Quads drawn alike, in one range of the queued vertices.
+    struct QuadBatch {
+        glm::mat4 matrix;
+        GLuint texture;
+        bool blend;
+        bool nearest;
+        GLint first;
+        GLsizei count;
+    };
+    std::vector<QuadVertex> _quadVertices;  // uploaded once a flush
+    std::vector<QuadBatch> _quadBatches;
     std::unique_ptr<gl::TextAtlas> _text;
     std::vector<gl::Texture> _images;  // by handle id - 1
     std::map<std::string, TextureHandle> _imagesByPath;

@@ -24,6 +24,10 @@ Texture UploadSurface(SDL_Surface* surface) {
         std::copy_n(source + static_cast<std::ptrdiff_t>(row) * rgba->pitch, rgba->w * 4,
                     packed.data() + static_cast<std::ptrdiff_t>(row) * rgba->w * 4);
     }
+    texture.opaque = true;
+    for (std::size_t at = 3; at < packed.size() && texture.opaque; at += 4) {
+        texture.opaque = static_cast<unsigned char>(packed[at]) == 255;
+    }
     TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, packed.data());
     SDL_FreeSurface(rgba);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -12,6 +12,7 @@ struct Texture {
     GLuint id = 0;
     int width = 0;
     int height = 0;
+    bool opaque = false;  // no pixel below full alpha
 };
 
 // Uploads a surface of any format as RGBA, top row first, filtered linearly.

@@ -1,0 +1,109 @@
+// CPU seconds per wall second of the game idling on its main menu (a second
+// launch, paced as it plays), against an empty window paced the same way,
+// each measured over 5 s in a fresh process of this program. Needs a
+// display (xvfb-run works).
+//
+//   idle_cpu
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "GameTypes.h"
+#include "WindowBench.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/SaveDatabase.h"
+#include "engine/platform/SqliteKeyValueStore.h"
+#include "engine/runtime/FramePacer.h"
+#include "engine/runtime/Runtime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto kSettle = 4s;  // the loading scene, then the menu slides in
+constexpr auto kMeasured = 5s;
+
+void OpenSave(const fs::path& folder) {
+    hl::SetStore(std::make_unique<hl::SqliteKeyValueStore>(hl::OpenSaveDatabase(folder, std::cerr)));
+}
+
+// CPU per wall second over kMeasured while `frame` runs, after kSettle.
+template <class Frame>
+double Measure(Frame frame) {
+    const auto settled = bench::Clock::now() + kSettle;
+    while (bench::Clock::now() < settled) {
+        frame();
+    }
+    const double cpu = bench::CpuSeconds();
+    const auto start = bench::Clock::now();
+    while (bench::Clock::now() - start < kMeasured) {
+        frame();
+    }
+    const double wall = std::chrono::duration<double>(bench::Clock::now() - start).count();
+    return (bench::CpuSeconds() - cpu) / wall;
+}
+
+// The first launch marks the first opening (it plays level 1 at once).
+int FirstLaunch(const fs::path& folder) {
+    OpenSave(folder);
+    hl::Runtime runtime(hl::RuntimeSettings{});
+    RegisterGameTypes();
+    runtime.GetEngine().LoadSceneNow("Loading");
+    runtime.RunFrames(300);
+    return 0;
+}
+
+int Menu(const fs::path& folder) {
+    OpenSave(folder);
+    hl::RuntimeSettings settings;
+    settings.windowed = true;
+    settings.size = {405, 720};
+    settings.fixedStep = 0.0f;
+    hl::Runtime runtime(settings);
+    RegisterGameTypes();
+    runtime.GetEngine().LoadSceneNow("Loading");
+    std::printf("%.3f\n", Measure([&] { runtime.Frame(); }));
+    return 0;
+}
+
+int Empty() {
+    bench::EmptyWindow window(405, 720, true);
+    hl::FramePacer pacer(hl::kPacedFrameRate);
+    const bool paced = !window.Get().HasVsync();
+    std::printf("%.3f\n", Measure([&] {
+        window.Frame();
+        if (paced) {
+            pacer.Wait();
+        }
+    }));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
+        const std::string kind = argv[2];
+        return kind == "first" ? FirstLaunch(argv[3]) : kind == "menu" ? Menu(argv[3]) : Empty();
+    }
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: idle_cpu\n");
+        return 2;
+    }
+    const fs::path folder = fs::temp_directory_path() / ("huelink-idle-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    bench::RunChild({"--child", "first", folder.string()});
+    const std::string menu = bench::RunChild({"--child", "menu", folder.string()});
+    const std::string empty = bench::RunChild({"--child", "empty", folder.string()});
+    fs::remove_all(folder);
+    if (menu.empty() || empty.empty()) {
+        std::fprintf(stderr, "idle_cpu: a run failed\n");
+        return 1;
+    }
+    std::printf("idle_cpu: menu %.2f cores, empty paced window %.2f cores (CPU s per wall s over 5 s)\n",
+                std::atof(menu.c_str()), std::atof(empty.c_str()));
+    return 0;
+}

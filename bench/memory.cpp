@@ -1,0 +1,119 @@
+// Peak resident memory of the game playing a level in its window, against
+// an empty SDL2 + GL 3.3 window on the same driver, and against that window
+// drawing one shaded triangle (what a driver costs once it compiles and runs
+// any shader); each in a fresh process of this program. Needs a display
+// (xvfb-run works).
+//
+//   memory [--level N]
+
+#include <cstring>
+
+#include "GameTypes.h"
+#include "Global/DataState.h"
+#include "Global/LevelDatabase.h"
+#include "WindowBench.h"
+#include "engine/backend/gl/GlShader.h"
+#include "engine/runtime/Runtime.h"
+
+namespace {
+
+// Frames into the level: the deal, a few seconds of play.
+constexpr int kLevelFrames = 600;
+
+int Level(const int level) {
+    hl::RuntimeSettings settings;
+    settings.windowed = true;
+    settings.size = {405, 720};
+    settings.vsync = false;
+    settings.fixedStep = 1.0f / 60.0f;
+    hl::Runtime runtime(settings);
+    RegisterGameTypes();
+    LevelDatabase::SetCurrentLevel(level);
+    runtime.GetEngine().LoadSceneNow("Loading");
+    for (int waited = 0; DataState::GameState != GameState::IN_GAME; ++waited) {
+        if (waited > 60 * 60) {
+            std::fprintf(stderr, "memory: level %d did not start\n", level);
+            return 1;
+        }
+        runtime.Frame();
+    }
+    runtime.RunFrames(kLevelFrames);
+    std::printf("%.1f\n", bench::PeakRssMiB());
+    return 0;
+}
+
+int Empty() {
+    bench::EmptyWindow window;
+    for (int i = 0; i < 60; ++i) {
+        window.Frame();
+    }
+    hl::gl::Finish();
+    std::printf("%.1f\n", bench::PeakRssMiB());
+    return 0;
+}
+
+int Triangle() {
+    bench::EmptyWindow window;
+    std::string error;
+    const GLuint program = hl::gl::BuildProgram(
+        "triangle", "#version 330 core\nlayout(location = 0) in vec2 aPosition;\n"
+                    "void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }\n",
+        "#version 330 core\nout vec4 fragColor;\nvoid main() { fragColor = vec4(1.0, 0.8, 0.2, 1.0); }\n", error);
+    if (program == 0) {
+        std::fprintf(stderr, "memory: %s\n", error.c_str());
+        return 1;
+    }
+    const float corners[6] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.0f, 0.5f};
+    GLuint array = 0;
+    GLuint buffer = 0;
+    hl::gl::GenVertexArrays(1, &array);
+    hl::gl::BindVertexArray(array);
+    hl::gl::GenBuffers(1, &buffer);
+    hl::gl::BindBuffer(GL_ARRAY_BUFFER, buffer);
+    hl::gl::BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    hl::gl::EnableVertexAttribArray(0);
+    hl::gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    hl::gl::UseProgram(program);
+    for (int i = 0; i < 60; ++i) {
+        const glm::ivec2 size = window.Get().DrawableSize();
+        hl::gl::Viewport(0, 0, size.x, size.y);
+        hl::gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        hl::gl::DrawArrays(GL_TRIANGLES, 0, 3);
+        window.Get().SwapBuffers();
+    }
+    hl::gl::Finish();
+    std::printf("%.1f\n", bench::PeakRssMiB());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
+        const std::string kind = argv[2];
+        return kind == "level" ? Level(std::atoi(argv[3])) : kind == "triangle" ? Triangle() : Empty();
+    }
+    int level = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) {
+            level = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: memory [--level N]\n");
+            return 2;
+        }
+    }
+    const std::string game = bench::RunChild({"--child", "level", std::to_string(level)});
+    const std::string empty = bench::RunChild({"--child", "empty", "0"});
+    const std::string triangle = bench::RunChild({"--child", "triangle", "0"});
+    if (game.empty() || empty.empty() || triangle.empty()) {
+        std::fprintf(stderr, "memory: a run failed\n");
+        return 1;
+    }
+    const double gameMiB = std::atof(game.c_str());
+    const double emptyMiB = std::atof(empty.c_str());
+    const double triangleMiB = std::atof(triangle.c_str());
+    std::printf("memory: level %d peak %.1f MiB; empty window %.1f MiB (+%.1f above it); one shaded triangle %.1f MiB "
+                "(+%.1f above it)\n",
+                level, gameMiB, emptyMiB, gameMiB - emptyMiB, triangleMiB, gameMiB - triangleMiB);
+    return 0;
+}
