@@ -39,7 +39,7 @@ int GameFirstFrame(const fs::path& folder) {
     Step("main");
     const auto database = hl::OpenSaveDatabase(folder, std::cerr);
     hl::SetStore(std::make_unique<hl::SqliteKeyValueStore>(database));
-    hl::SetNotifications(std::make_unique<hl::SqliteNotifications>(database));
+    hl::SetNotifications(std::make_unique<hl::SqliteNotifications>(database, std::cerr));
     Step("save opened");
     hl::SetAnalytics(std::make_unique<hl::JsonLinesAnalytics>(folder));
     hl::SetHaptics(std::make_unique<hl::SdlControllerHaptics>());

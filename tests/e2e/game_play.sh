@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real game end to end in its window: a second launch shows the main
-# menu, a click on play starts level 1, two drags with the pointer solve it,
+# menu, a click on play starts level 1, two drags with the pointer, by where
+# the groups and tiles are drawn, solve it;
 # the win stores level 2. Every step waits for what the screen or the save
 # shows, not for a fixed time. Screenshots of the menu, the first drop and
 # the win stay in the work folder when HUELINK_E2E_KEEP names a folder.
@@ -35,6 +36,7 @@ timeout 60 "$huelink" --headless --data-dir "$work/data" >/dev/null 2>&1 || fail
 pid=$!
 window="$(timeout 30 xdotool search --sync --name '^Huelink$' | head -n 1)"
 [ -n "$window" ] || fail "no game window"
+xdotool windowmove "$window" 0 0  # wholly on the screen, so the pointer reaches the deck
 
 shot() { "$pixels" "$window" --png "$work/$1.png" || fail "cannot take the screenshot $1"; }
 
@@ -83,18 +85,21 @@ wait_for "the main menu" green 202 540
 shot menu
 xdotool mousemove --window "$window" 202 559
 xdotool click 1  # play
-# The fade, the level start, the deal; the tutorial's hand then points at
-# column 0, so the level takes drags.
-wait_for "the level's tutorial" dark 72 539
+# The fade, the level start, the deal: column 0's group is drawn. The
+# footer's lock comes last, as play opens; the tutorial starts soon after.
+wait_for "the deal" coloured 94 564
+wait_for "the footer" coloured 48 664
+sleep 1.5  # no screen sign tells that presses are taken
 
-# Column 0's group onto the upper tile group; the lifted group stands
-# ahead of the finger, so the finger stops below the tiles.
-drag 72 539 202 302
-wait_for "the first drop on the upper tile group" coloured 202 224
+# Column 0's group onto the upper tile group: the lifted group is drawn
+# ahead of the finger, so the finger stops where the drawn group covers
+# the tiles.
+drag 94 564 202 354
+wait_for "the first drop on the upper tile group" coloured 202 276
 shot drop
 
 # Column 1's group onto the lower tile group wins the level.
-drag 202 539 202 388
+drag 202 564 202 427
 wait_for "the win of level 1 in the save" stored_level 2
 shot win
 

@@ -121,7 +121,11 @@ TEST_P(DrawnDrop, HeldGroupPreviewsAndDropsWhereItIsDrawn) {
     ASSERT_TRUE(RunUntilState(GameState::IN_GAME, 20.0));
     Seconds(1.5);  // the step has settled, the tutorial has started
     if (folder <= 2) {
-        Only<TutorialManager>()->EnableAllColliders();
+        // Out of the way: the test's own groups are no tutorial move.
+        const hl::Ref<TutorialManager> tutorial = Only<TutorialManager>();
+        tutorial->EnableAllColliders();
+        scene().Destroy(tutorial->GetGameObject());
+        Frames(1);
     }
     const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
     std::vector<std::pair<hl::Ref<TileGroupController>, Placement>> groups;
