@@ -2,8 +2,8 @@
 # The real game end to end in its window: a second launch shows the main
 # menu, a click on play starts level 1, two drags with the pointer, by where
 # the groups and tiles are drawn, solve it;
-# the win stores level 2. Every step waits for what the screen or the save
-# shows, not for a fixed time. Screenshots of the menu, the first drop and
+# the win stores level 2. Each step waits for what the screen or the save
+# shows (but the start of play, which nothing shows). Screenshots of the menu, the first drop and
 # the win stay in the work folder when HUELINK_E2E_KEEP names a folder.
 # Arguments: the huelink binary, the build folder.
 set -euo pipefail
