@@ -46,7 +46,9 @@ public:
     InputState& GetInput() { return _input; }
     ScriptedPointer& GetPointer() { return _pointer; }
     Renderer& GetRenderer() { return *_renderer; }
-    const RenderList& LastFrame() const { return _frame; }
+    // The draw lists of the last frame. A renderer that draws nothing gets
+    // none, so headless they are built here, on the first call after a frame.
+    const RenderList& LastFrame();
     bool IsWindowed() const { return _window != nullptr; }
 
     // Runs one frame; false once the window was asked to close.
@@ -59,6 +61,7 @@ public:
 private:
     void ReadInput();
     void Render();
+    void BuildFrame();
 
     RuntimeSettings _settings;
     InputState _input;
@@ -67,6 +70,7 @@ private:
     GlRenderer* _glRenderer = nullptr;
     std::unique_ptr<Renderer> _renderer;
     RenderList _frame;
+    long _frameBuiltAt = -1;  // the engine frame that _frame shows
     Engine _engine;
     bool _quit = false;
 };

@@ -86,7 +86,7 @@ private:
         bool placed = false;
         UIPlacement placement;
         for (const auto& component : object.GetAllComponents()) {
-            Graphic* graphic = dynamic_cast<Graphic*>(component.get());
+            Graphic* graphic = ComponentCast<Graphic>(*component);
             if (graphic == nullptr || !Live(*graphic)) {
                 continue;
             }
