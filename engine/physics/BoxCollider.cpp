@@ -20,9 +20,32 @@ bool BoxCollider::IsOn() const {
     return !IsDestroyed() && IsEnabled() && GetGameObject().IsActiveInHierarchy();
 }
 
-OrientedBox BoxCollider::WorldBox() const {
+void BoxCollider::UpdateWorldBox() const {
     const Transform& transform = GetTransform();
-    return MakeOrientedBox(transform.GetLocalToWorldMatrix(), transform.GetRotation(), center, size);
+    const std::uint64_t stamp = transform.GetPoseStamp();
+    if (stamp == _boxStamp && center == _boxCenter && size == _boxSize) {
+        return;
+    }
+    _worldBox = MakeOrientedBox(transform.GetLocalToWorldMatrix(), transform.GetRotation(), center, size);
+    BoundsOf(_worldBox, _worldMin, _worldMax);
+    _boxStamp = stamp;
+    _boxCenter = center;
+    _boxSize = size;
+}
+
+const OrientedBox& BoxCollider::WorldBox() const {
+    UpdateWorldBox();
+    return _worldBox;
+}
+
+const glm::vec3& BoxCollider::WorldMin() const {
+    UpdateWorldBox();
+    return _worldMin;
+}
+
+const glm::vec3& BoxCollider::WorldMax() const {
+    UpdateWorldBox();
+    return _worldMax;
 }
 
 void BoxCollider::Fields(FieldVisitor& visitor) {

@@ -22,8 +22,12 @@ public:
     // Enabled, on an active object, and not destroyed.
     bool IsOn() const;
 
-    // The box in world space, through the object's local-to-world matrix.
-    OrientedBox WorldBox() const;
+    // The box in world space, through the object's local-to-world matrix;
+    // kept while the pose, centre and size stay.
+    const OrientedBox& WorldBox() const;
+    // Smallest and largest world corner of WorldBox().
+    const glm::vec3& WorldMin() const;
+    const glm::vec3& WorldMax() const;
 
     // Increases with every collider made: the order of its events.
     std::uint64_t CreationIndex() const { return _creationIndex; }
@@ -31,7 +35,15 @@ public:
     void Fields(FieldVisitor& visitor) override;
 
 private:
+    void UpdateWorldBox() const;
+
     std::uint64_t _creationIndex;
+    mutable std::uint64_t _boxStamp = 0;
+    mutable glm::vec3 _boxCenter{0.0f};
+    mutable glm::vec3 _boxSize{0.0f};
+    mutable OrientedBox _worldBox;
+    mutable glm::vec3 _worldMin{0.0f};
+    mutable glm::vec3 _worldMax{0.0f};
 };
 
 }  // namespace hl

@@ -10,14 +10,7 @@ namespace hl {
 
 namespace {
 
-struct Candidate {
-    BoxCollider* collider = nullptr;
-    OrientedBox box;
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
-};
-
-bool BoundsMeet(const Candidate& a, const Candidate& b) {
+bool BoundsMeet(const ContactCandidate& a, const ContactCandidate& b) {
     return a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
@@ -83,26 +76,23 @@ void ContactSystem::Step(Scene& scene) {
     _contacts = std::move(kept);
 }
 
-std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) const {
-    std::vector<Candidate> candidates;
-    for (const Ref<BoxCollider>& collider : scene.FindObjectsOfType<BoxCollider>()) {
+std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) {
+    _candidates.clear();
+    for (Component* component : scene.ComponentsOfType<BoxCollider>()) {
+        auto* collider = static_cast<BoxCollider*>(component);
         if (collider->IsOn()) {
-            Candidate candidate;
-            candidate.collider = collider.Get();
-            candidate.box = collider->WorldBox();
-            BoundsOf(candidate.box, candidate.min, candidate.max);
-            candidates.push_back(candidate);
+            _candidates.push_back({collider, collider->WorldMin(), collider->WorldMax()});
         }
     }
     // Sweep along x: only boxes whose x ranges meet are tested further.
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.min.x < b.min.x; });
+    std::stable_sort(_candidates.begin(), _candidates.end(),
+                     [](const ContactCandidate& a, const ContactCandidate& b) { return a.min.x < b.min.x; });
 
     std::vector<Contact> contacts;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const Candidate& a = candidates[i];
-        for (std::size_t j = i + 1; j < candidates.size() && candidates[j].min.x <= a.max.x; ++j) {
-            const Candidate& b = candidates[j];
+    for (std::size_t i = 0; i < _candidates.size(); ++i) {
+        const ContactCandidate& a = _candidates[i];
+        for (std::size_t j = i + 1; j < _candidates.size() && _candidates[j].min.x <= a.max.x; ++j) {
+            const ContactCandidate& b = _candidates[j];
             // Two solid boxes raise no events, and an object does not touch itself.
             if (!a.collider->isTrigger && !b.collider->isTrigger) {
                 continue;
@@ -110,7 +100,7 @@ std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) co
             if (&a.collider->GetGameObject() == &b.collider->GetGameObject()) {
                 continue;
             }
-            if (!BoundsMeet(a, b) || !Overlaps(a.box, b.box)) {
+            if (!BoundsMeet(a, b) || !Overlaps(a.collider->WorldBox(), b.collider->WorldBox())) {
                 continue;
             }
             const bool aFirst = a.collider->CreationIndex() < b.collider->CreationIndex();

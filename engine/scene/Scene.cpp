@@ -320,6 +320,7 @@ void Scene::RunDestruction() {
                 transform._localPosition = position;
                 transform._localRotation = rotation;
                 transform._localScale = scale;
+                transform.Touch();
             }
         }
         // A component destroyed on its own leaves its live object.

@@ -199,6 +199,26 @@ void RectTransform::PlaceIn(const UIFrame& parent) {
     _placed = true;
 }
 
+void RectTransform::Arrange(const UIFrame& parent, const glm::vec2& anchorMin, const glm::vec2& anchorMax,
+                            const glm::vec2& sizeDelta, const glm::vec2& anchoredPosition) {
+    _anchorMin = anchorMin;
+    _anchorMax = anchorMax;
+    _sizeDelta = sizeDelta;
+    _anchoredPosition = anchoredPosition;
+    if (RootCanvasOf(GetGameObject()) != nullptr) {
+        return;
+    }
+    // The last setter's placement; any move before it is overwritten.
+    const glm::vec2 placed = ReferenceOffset(parent) + _anchoredPosition;
+    Transform& transform = GetTransform();
+    const glm::vec3 local = transform.GetLocalPosition();
+    if (placed != glm::vec2(local)) {
+        transform.SetLocalPosition(glm::vec3(placed, local.z));
+    }
+    _writtenLocal = placed;
+    _placed = true;
+}
+
 void RectTransform::Awake() { Adopt(); }
 
 void RectTransform::Fields(FieldVisitor& visitor) {

@@ -99,6 +99,10 @@ public:
     void PlaceIn(const UIFrame& parent);
     // The own size in a parent rectangle of `parentSize`.
     glm::vec2 SizeIn(const glm::vec2& parentSize) const;
+    // For layout groups: sets anchors, size and anchored position at once and
+    // places the Transform in `parent`, as the four setters in a row would.
+    void Arrange(const UIFrame& parent, const glm::vec2& anchorMin, const glm::vec2& anchorMax,
+                 const glm::vec2& sizeDelta, const glm::vec2& anchoredPosition);
 
     // Places the element as soon as it wakes, before the first layout.
     void Awake() override;
