@@ -12,6 +12,11 @@ std::uint64_t NextCreationIndex() {
     return ++next;
 }
 
+std::uint64_t NextBoxVersion() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 }  // namespace
 
 BoxCollider::BoxCollider() : _creationIndex(NextCreationIndex()) {}
@@ -27,7 +32,8 @@ void BoxCollider::UpdateWorldBox() const {
         return;
     }
     _worldBox = MakeOrientedBox(transform.GetLocalToWorldMatrix(), transform.GetRotation(), center, size);
-    BoundsOf(_worldBox, _worldMin, _worldMax);
+    BoundsOf(_worldBox, _worldBounds.min, _worldBounds.max);
+    _worldBounds.version = NextBoxVersion();
     _boxStamp = stamp;
     _boxCenter = center;
     _boxSize = size;
@@ -38,14 +44,9 @@ const OrientedBox& BoxCollider::WorldBox() const {
     return _worldBox;
 }
 
-const glm::vec3& BoxCollider::WorldMin() const {
+const BoxCollider::Bounds& BoxCollider::WorldBounds() const {
     UpdateWorldBox();
-    return _worldMin;
-}
-
-const glm::vec3& BoxCollider::WorldMax() const {
-    UpdateWorldBox();
-    return _worldMax;
+    return _worldBounds;
 }
 
 void BoxCollider::Fields(FieldVisitor& visitor) {

@@ -25,9 +25,14 @@ public:
     // The box in world space, through the object's local-to-world matrix;
     // kept while the pose, centre and size stay.
     const OrientedBox& WorldBox() const;
-    // Smallest and largest world corner of WorldBox().
-    const glm::vec3& WorldMin() const;
-    const glm::vec3& WorldMax() const;
+    // Smallest and largest world corner of WorldBox(), and a number that
+    // changes whenever WorldBox() does (no two boxes share one).
+    struct Bounds {
+        glm::vec3 min{0.0f};
+        glm::vec3 max{0.0f};
+        std::uint64_t version = 0;
+    };
+    const Bounds& WorldBounds() const;
 
     // Increases with every collider made: the order of its events.
     std::uint64_t CreationIndex() const { return _creationIndex; }
@@ -42,8 +47,7 @@ private:
     mutable glm::vec3 _boxCenter{0.0f};
     mutable glm::vec3 _boxSize{0.0f};
     mutable OrientedBox _worldBox;
-    mutable glm::vec3 _worldMin{0.0f};
-    mutable glm::vec3 _worldMax{0.0f};
+    mutable Bounds _worldBounds;
 };
 
 }  // namespace hl

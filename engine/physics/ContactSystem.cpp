@@ -10,8 +10,9 @@ namespace hl {
 
 namespace {
 
-bool BoundsMeet(const ContactCandidate& a, const ContactCandidate& b) {
-    return a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z && b.min.z <= a.max.z;
+bool BoundsMeet(const BoxCollider::Bounds& a, const BoxCollider::Bounds& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
 // Sends a contact event to every live component of the receiver's object,
@@ -78,40 +79,55 @@ void ContactSystem::Step(Scene& scene) {
 
 std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) {
     _candidates.clear();
+    _triggers.clear();
     for (Component* component : scene.ComponentsOfType<BoxCollider>()) {
         auto* collider = static_cast<BoxCollider*>(component);
         if (collider->IsOn()) {
-            _candidates.push_back({collider, collider->WorldMin(), collider->WorldMax()});
+            if (collider->isTrigger) {
+                _triggers.push_back(_candidates.size());
+            }
+            _candidates.push_back({collider, &collider->GetGameObject(), collider->isTrigger, collider->WorldBounds()});
         }
     }
-    // Sweep along x: only boxes whose x ranges meet are tested further.
-    std::stable_sort(_candidates.begin(), _candidates.end(),
-                     [](const ContactCandidate& a, const ContactCandidate& b) { return a.min.x < b.min.x; });
-
+    // Each trigger against every solid box and every later trigger.
     std::vector<Contact> contacts;
-    for (std::size_t i = 0; i < _candidates.size(); ++i) {
+    for (const std::size_t i : _triggers) {
         const ContactCandidate& a = _candidates[i];
-        for (std::size_t j = i + 1; j < _candidates.size() && _candidates[j].min.x <= a.max.x; ++j) {
+        for (std::size_t j = 0; j < _candidates.size(); ++j) {
             const ContactCandidate& b = _candidates[j];
-            // Two solid boxes raise no events, and an object does not touch itself.
-            if (!a.collider->isTrigger && !b.collider->isTrigger) {
-                continue;
+            if (j != i && (!b.trigger || j > i)) {
+                AddIfOverlapping(a, b, contacts);
             }
-            if (&a.collider->GetGameObject() == &b.collider->GetGameObject()) {
-                continue;
-            }
-            if (!BoundsMeet(a, b) || !Overlaps(a.collider->WorldBox(), b.collider->WorldBox())) {
-                continue;
-            }
-            const bool aFirst = a.collider->CreationIndex() < b.collider->CreationIndex();
-            BoxCollider* first = aFirst ? a.collider : b.collider;
-            BoxCollider* second = aFirst ? b.collider : a.collider;
-            contacts.push_back({first->CreationIndex(), second->CreationIndex(), Ref<BoxCollider>(first),
-                                Ref<BoxCollider>(second)});
         }
     }
     std::sort(contacts.begin(), contacts.end(), Before);
     return contacts;
+}
+
+void ContactSystem::AddIfOverlapping(const ContactCandidate& a, const ContactCandidate& b,
+                                     std::vector<Contact>& contacts) const {
+    // An object does not touch itself.
+    if (a.object == b.object || !BoundsMeet(a.bounds, b.bounds)) {
+        return;
+    }
+    const bool aFirst = a.collider->CreationIndex() < b.collider->CreationIndex();
+    const ContactCandidate& first = aFirst ? a : b;
+    const ContactCandidate& second = aFirst ? b : a;
+    // Boxes that have not changed overlap as they did.
+    if (!MetUnchanged(first, second) && !Overlaps(a.collider->WorldBox(), b.collider->WorldBox())) {
+        return;
+    }
+    contacts.push_back({first.collider->CreationIndex(), second.collider->CreationIndex(), Ref<BoxCollider>(first.collider),
+                        Ref<BoxCollider>(second.collider), first.bounds.version, second.bounds.version});
+}
+
+bool ContactSystem::MetUnchanged(const ContactCandidate& first, const ContactCandidate& second) const {
+    Contact key;
+    key.firstIndex = first.collider->CreationIndex();
+    key.secondIndex = second.collider->CreationIndex();
+    const auto found = std::lower_bound(_contacts.begin(), _contacts.end(), key, Before);
+    return found != _contacts.end() && found->firstIndex == key.firstIndex && found->secondIndex == key.secondIndex &&
+           found->firstBox == first.bounds.version && found->secondBox == second.bounds.version;
 }
 
 void ContactSystem::EndContact(const Contact& contact) const {

@@ -10,15 +10,19 @@ namespace hl {
 
 class Scene;
 
-// A collider of this frame's sweep, with its world bounds.
+// A collider that is on this frame, with its world bounds.
 struct ContactCandidate {
     BoxCollider* collider = nullptr;
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
+    const GameObject* object = nullptr;
+    bool trigger = false;
+    BoxCollider::Bounds bounds;
 };
 
 // Finds the overlapping colliders of a scene each frame and raises
-// OnTriggerEnter / OnTriggerExit on the components of both objects.
+// OnTriggerEnter / OnTriggerExit on the components of both objects. Two
+// solid boxes raise nothing, so only the pairs with a trigger are tested:
+// scenes have few triggers. A pair that met last frame with the same boxes
+// meets again without a test.
 class ContactSystem {
 public:
     void Step(Scene& scene);
@@ -29,14 +33,21 @@ private:
         std::uint64_t secondIndex = 0;
         Ref<BoxCollider> first;
         Ref<BoxCollider> second;
+        std::uint64_t firstBox = 0;  // the world box versions they met with
+        std::uint64_t secondBox = 0;
     };
 
     static bool Before(const Contact& a, const Contact& b);
     std::vector<Contact> FindOverlaps(Scene& scene);
+    void AddIfOverlapping(const ContactCandidate& a, const ContactCandidate& b, std::vector<Contact>& contacts) const;
+    // Whether the two met last frame with the same boxes as now.
+    bool MetUnchanged(const ContactCandidate& first, const ContactCandidate& second) const;
     void EndContact(const Contact& contact) const;
 
     std::vector<Contact> _contacts;  // sorted by creation indices
-    std::vector<ContactCandidate> _candidates;  // kept to spare the allocation
+    // Kept from frame to frame to spare the allocations.
+    std::vector<ContactCandidate> _candidates;  // creation order
+    std::vector<std::size_t> _triggers;         // places of the triggers in _candidates
 };
 
 }  // namespace hl
