@@ -95,7 +95,7 @@ std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) {
         const ContactCandidate& a = _candidates[i];
         for (std::size_t j = 0; j < _candidates.size(); ++j) {
             const ContactCandidate& b = _candidates[j];
-            if (j != i && (!b.trigger || j > i)) {
+            if (j != i && (!b.trigger || j > i) && BoundsMeet(a.bounds, b.bounds)) {
                 AddIfOverlapping(a, b, contacts);
             }
         }
@@ -104,10 +104,11 @@ std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) {
     return contacts;
 }
 
+// Their bounds meet.
 void ContactSystem::AddIfOverlapping(const ContactCandidate& a, const ContactCandidate& b,
                                      std::vector<Contact>& contacts) const {
     // An object does not touch itself.
-    if (a.object == b.object || !BoundsMeet(a.bounds, b.bounds)) {
+    if (a.object == b.object) {
         return;
     }
     const bool aFirst = a.collider->CreationIndex() < b.collider->CreationIndex();

@@ -15,10 +15,18 @@ namespace detail {
 // Per queried type T, whether each dynamic type (by slot) is a T: -1 not
 // known yet, else 0 or 1.
 template <class T>
-std::vector<signed char>& CastAnswers() {
-    static std::vector<signed char> answers;
-    return answers;
-}
+struct CastAnswers {
+    static inline std::vector<signed char> answers;
+
+    // Works out and keeps the answer for the dynamic type of `component`.
+    [[gnu::noinline]] static bool Find(Component& component, std::size_t slot) {
+        if (slot >= answers.size()) {
+            answers.resize(slot + 1, -1);
+        }
+        answers[slot] = dynamic_cast<T*>(&component) != nullptr ? 1 : 0;
+        return answers[slot] != 0;
+    }
+};
 
 }  // namespace detail
 
@@ -32,15 +40,10 @@ T* ComponentCast(Component& component) {
         return dynamic_cast<T*>(&component);  // a cross cast, to an interface
     } else {
         const auto slot = static_cast<std::size_t>(component.TypeSlot());
-        std::vector<signed char>& answers = detail::CastAnswers<T>();
-        if (slot >= answers.size()) {
-            answers.resize(slot + 1, -1);
-        }
-        signed char& answer = answers[slot];
-        if (answer < 0) {
-            answer = dynamic_cast<T*>(&component) != nullptr ? 1 : 0;
-        }
-        return answer != 0 ? static_cast<T*>(&component) : nullptr;
+        const std::vector<signed char>& answers = detail::CastAnswers<T>::answers;
+        const bool is = slot < answers.size() && answers[slot] >= 0 ? answers[slot] != 0
+                                                                     : detail::CastAnswers<T>::Find(component, slot);
+        return is ? static_cast<T*>(&component) : nullptr;
     }
 }
 

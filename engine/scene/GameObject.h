@@ -60,16 +60,19 @@ public:
     // parents. Inactive objects are skipped unless includeInactive.
     template <class T>
     Ref<T> GetComponent() const {
-        // Index loop: the list may grow while a caller holds a result.
-        for (size_t i = 0; i < _components.size(); ++i) {
-            Component& component = *_components[i];
-            if (!component.IsDestroyed()) {
-                if (T* typed = ComponentCast<T>(component)) {
-                    return Ref<T>(typed);
+        return Ref<T>(FindComponent<T>());
+    }
+    // GetComponent as a plain pointer, for engine code that does not keep it.
+    template <class T>
+    T* FindComponent() const {
+        for (const std::shared_ptr<Component>& component : _components) {
+            if (!component->IsDestroyed()) {
+                if (T* typed = ComponentCast<T>(*component)) {
+                    return typed;
                 }
             }
         }
-        return Ref<T>();
+        return nullptr;
     }
     template <class T>
     std::vector<Ref<T>> GetComponents() const {

@@ -20,8 +20,8 @@ void HorizontalLayoutGroup::Apply(const UIFrame& frame) {
         if (child.IsDestroyed() || !child.IsActiveSelf()) {
             continue;
         }
-        if (const Ref<RectTransform> rect = child.GetComponent<RectTransform>()) {
-            items.push_back({rect.Get(), rect->SizeIn(frame.size)});
+        if (RectTransform* rect = child.FindComponent<RectTransform>()) {
+            items.push_back({rect, rect->SizeIn(frame.size)});
         }
     }
     if (items.empty()) {

@@ -12,8 +12,8 @@ namespace hl {
 namespace {
 
 const Canvas* RootCanvasOf(const GameObject& object) {
-    const Ref<Canvas> canvas = object.GetComponent<Canvas>();
-    return canvas && canvas->IsRootCanvas() ? canvas.Get() : nullptr;
+    const Canvas* canvas = object.FindComponent<Canvas>();
+    return canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ UIFrame GetUIFrame(const GameObject& object) {
     if (const Canvas* canvas = RootCanvasOf(object)) {
         return {canvas->GetSize(), glm::vec2(0.5f)};
     }
-    if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>()) {
+    if (const RectTransform* rect = object.FindComponent<RectTransform>()) {
         return {rect->SizeIn(GetParentUIFrame(object).size), rect->GetPivot()};
     }
     return {GetParentUIFrame(object).size, glm::vec2(0.5f)};
@@ -162,9 +162,9 @@ void RectTransform::Refresh() {
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         GameObject& object = **it;
-        if (const Ref<Canvas> canvas = object.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+        if (Canvas* canvas = object.FindComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas()) {
             canvas->ApplyToTransform();
-        } else if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>()) {
+        } else if (RectTransform* rect = object.FindComponent<RectTransform>()) {
             rect->PlaceIn(GetParentUIFrame(object));
         }
     }

@@ -31,11 +31,11 @@ std::vector<Canvas*> RootCanvases(Scene& scene) {
 
 // Places `object` in its parent's frame and returns its own frame.
 UIFrame PlaceObject(GameObject& object, const UIFrame& parent) {
-    if (const Ref<Canvas> canvas = object.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+    if (Canvas* canvas = object.FindComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas()) {
         canvas->ApplyToTransform();
         return {canvas->GetSize(), glm::vec2(0.5f)};
     }
-    if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>()) {
+    if (RectTransform* rect = object.FindComponent<RectTransform>()) {
         rect->PlaceIn(parent);
         return {rect->SizeIn(parent.size), rect->GetPivot()};
     }
@@ -68,8 +68,8 @@ public:
             return;
         }
         const UIFrame frame = PlaceObject(object, parent);
-        if (const Ref<HorizontalLayoutGroup> group = object.GetComponent<HorizontalLayoutGroup>();
-            group && Live(*group)) {
+        if (HorizontalLayoutGroup* group = object.FindComponent<HorizontalLayoutGroup>();
+            group != nullptr && Live(*group)) {
             group->Apply(frame);
         }
         if (_elements != nullptr) {
