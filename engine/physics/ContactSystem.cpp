@@ -79,23 +79,43 @@ void ContactSystem::Step(Scene& scene) {
 
 std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) {
     _candidates.clear();
-    _triggers.clear();
-    for (Component* component : scene.ComponentsOfType<BoxCollider>()) {
+    // The triggers first, with the box around them all: a solid box outside
+    // it meets none of them.
+    BoxCollider::Bounds reach;
+    bool reaches = false;
+    const std::vector<Component*>& colliders = scene.ComponentsOfType<BoxCollider>();
+    for (Component* component : colliders) {
         auto* collider = static_cast<BoxCollider*>(component);
-        if (collider->IsOn()) {
-            if (collider->isTrigger) {
-                _triggers.push_back(_candidates.size());
+        if (collider->isTrigger && collider->IsOn()) {
+            const BoxCollider::Bounds& bounds = collider->WorldBounds();
+            _candidates.push_back({collider, &collider->GetGameObject(), true, bounds});
+            if (BoundsMeet(bounds, bounds)) {  // not NaN: a NaN box meets nothing
+                reach.min = reaches ? glm::min(reach.min, bounds.min) : bounds.min;
+                reach.max = reaches ? glm::max(reach.max, bounds.max) : bounds.max;
+                reaches = true;
             }
-            _candidates.push_back({collider, &collider->GetGameObject(), collider->isTrigger, collider->WorldBounds()});
         }
     }
-    // Each trigger against every solid box and every later trigger.
+    if (!reaches) {
+        return {};
+    }
+    const std::size_t triggers = _candidates.size();
+    for (Component* component : colliders) {
+        auto* collider = static_cast<BoxCollider*>(component);
+        if (!collider->isTrigger && collider->IsOn()) {
+            const BoxCollider::Bounds& bounds = collider->WorldBounds();
+            if (BoundsMeet(bounds, reach)) {
+                _candidates.push_back({collider, &collider->GetGameObject(), false, bounds});
+            }
+        }
+    }
+    // Each trigger against every later trigger and every solid box.
     std::vector<Contact> contacts;
-    for (const std::size_t i : _triggers) {
+    for (std::size_t i = 0; i < triggers; ++i) {
         const ContactCandidate& a = _candidates[i];
-        for (std::size_t j = 0; j < _candidates.size(); ++j) {
+        for (std::size_t j = i + 1; j < _candidates.size(); ++j) {
             const ContactCandidate& b = _candidates[j];
-            if (j != i && (!b.trigger || j > i) && BoundsMeet(a.bounds, b.bounds)) {
+            if (BoundsMeet(a.bounds, b.bounds)) {
                 AddIfOverlapping(a, b, contacts);
             }
         }

@@ -20,9 +20,9 @@ struct ContactCandidate {
 
 // Finds the overlapping colliders of a scene each frame and raises
 // OnTriggerEnter / OnTriggerExit on the components of both objects. Two
-// solid boxes raise nothing, so only the pairs with a trigger are tested:
-// scenes have few triggers. A pair that met last frame with the same boxes
-// meets again without a test.
+// solid boxes raise nothing, so only the pairs with a trigger are tested
+// (scenes have few triggers), and only solid boxes within reach of one. A
+// pair that met last frame with the same boxes meets again without a test.
 class ContactSystem {
 public:
     void Step(Scene& scene);
@@ -46,8 +46,7 @@ private:
 
     std::vector<Contact> _contacts;  // sorted by creation indices
     // Kept from frame to frame to spare the allocations.
-    std::vector<ContactCandidate> _candidates;  // creation order
-    std::vector<std::size_t> _triggers;         // places of the triggers in _candidates
+    std::vector<ContactCandidate> _candidates;  // the triggers, then the solid boxes near them
 };
 
 }  // namespace hl
