@@ -183,6 +183,10 @@ void RectTransform::PlaceIn(const UIFrame& parent) {
     if (RootCanvasOf(GetGameObject()) != nullptr) {
         return;  // the canvas places its own object
     }
+    PlaceBelowCanvas(parent);
+}
+
+void RectTransform::PlaceBelowCanvas(const UIFrame& parent) {
     const glm::vec2 offset = ReferenceOffset(parent);
     Transform& transform = GetTransform();
     const glm::vec3 local = transform.GetLocalPosition();
