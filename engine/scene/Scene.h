@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +58,8 @@ public:
     }
 
     // Every component that is a T, in creation order, destroyed ones
-    // included until the end of the frame; for engine systems.
+    // included until the end of the frame; for engine systems. The list
+    // grows as components are added: add none while reading it.
     template <class T>
     const std::vector<Component*>& ComponentsOfType() const {
         static const int index = NextTypeListIndex();
@@ -152,7 +154,7 @@ private:
     Engine* _engine;
     std::vector<std::shared_ptr<GameObject>> _objects;  // creation order
     std::vector<Component*> _components;                // creation order
-    mutable std::vector<TypeList> _typeLists;           // by type list index
+    mutable std::deque<TypeList> _typeLists;            // by type list index; grows without moving
     mutable std::vector<SlotLists> _slotLists;          // by component type slot
     std::vector<std::shared_ptr<Object>> _graveyard;
     std::vector<GameObject*> _pendingObjects;
