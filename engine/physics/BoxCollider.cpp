@@ -26,6 +26,10 @@ bool BoxCollider::IsOn() const {
 }
 
 void BoxCollider::UpdateWorldBox() const {
+    if (Transform::LatestStamp() == _checkedAt && center == _boxCenter && size == _boxSize) {
+        return;  // no pose anywhere has changed since the last look
+    }
+    _checkedAt = Transform::LatestStamp();
     const Transform& transform = GetTransform();
     const std::uint64_t stamp = transform.GetPoseStamp();
     if (stamp == _boxStamp && center == _boxCenter && size == _boxSize) {

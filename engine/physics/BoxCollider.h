@@ -44,6 +44,7 @@ private:
 
     std::uint64_t _creationIndex;
     mutable std::uint64_t _boxStamp = 0;
+    mutable std::uint64_t _checkedAt = 0;  // Transform::LatestStamp() at the last look
     mutable glm::vec3 _boxCenter{0.0f};
     mutable glm::vec3 _boxSize{0.0f};
     mutable OrientedBox _worldBox;

@@ -31,11 +31,6 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     Touch();
 }
 
-std::uint64_t Transform::NextStamp() {
-    static std::uint64_t next = 0;
-    return ++next;
-}
-
 std::uint64_t Transform::ChainStamp() const {
     std::uint64_t highest = 0;
     for (const Transform* t = this; t != nullptr; t = t->_parent) {

@@ -54,6 +54,8 @@ public:
     // Changes whenever the world pose of this transform may have changed:
     // its own pose, one above it, or its parent changed.
     std::uint64_t GetPoseStamp() const { return ChainStamp(); }
+    // The newest pose stamp of any transform: while it stays, no pose changed.
+    static std::uint64_t LatestStamp() { return _latestStamp; }
 
     glm::mat4 GetLocalMatrix() const;
     glm::mat4 GetLocalToWorldMatrix() const;
@@ -88,9 +90,11 @@ private:
     // World values are kept until the pose of this transform or of one above
     // it changes. Every change takes a new stamp from one rising count, so
     // the highest stamp up the chain changes with any of them.
-    static std::uint64_t NextStamp();
+    static std::uint64_t NextStamp() { return ++_latestStamp; }
     void Touch() { _stamp = NextStamp(); }
     std::uint64_t ChainStamp() const;
+
+    static inline std::uint64_t _latestStamp = 0;
 
     GameObject& _owner;
     Transform* _parent = nullptr;
