@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,14 +26,6 @@ struct Run {
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
 };
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
 
 // The game time of the bot's last line: "autoplay: ..., 241.3 s game time in 0.2 s".
 bool ParseGameSeconds(const std::string& output, double& seconds) {
@@ -49,25 +42,53 @@ bool ParseGameSeconds(const std::string& output, double& seconds) {
     return seconds > 0.0;
 }
 
+// Runs the binary straight, without a shell, its output on a pipe.
 bool RunOnce(const std::string& binary, const std::filesystem::path& saveFolder, const int levels, const int seed,
              Run& run, std::string& error) {
-    const std::string command = Quote(binary) + " --headless --autoplay " + std::to_string(levels) + " --seed " +
-                                std::to_string(seed) + " --data-dir " + Quote(saveFolder.string()) + " 2>&1";
+    const std::string levelText = std::to_string(levels);
+    const std::string seedText = std::to_string(seed);
+    const std::string folderText = saveFolder.string();
+    std::vector<std::string> args = {binary,   "--headless", "--autoplay", levelText,
+                                     "--seed", seedText,     "--data-dir", folderText};
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        error = "cannot make a pipe";
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+
     const auto start = std::chrono::steady_clock::now();
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        error = "cannot start " + binary;
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, binary.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        error = "cannot start " + binary + ": " + std::strerror(spawned);
         return false;
     }
     std::string output;
     char buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        output.append(buffer, read);
+    ssize_t got = 0;
+    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+        output.append(buffer, static_cast<std::size_t>(got));
     }
-    const int status = pclose(pipe);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
     const auto end = std::chrono::steady_clock::now();
-    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         error = binary + " failed:\n" + output;
         return false;
     }
