@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/content/ContentLoader.h"
+#include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Instantiate.h"
@@ -17,6 +18,22 @@ Engine* g_current = nullptr;
 // Longest real frame time that counts; a stall does not jump the game.
 constexpr float kMaxFrameTime = 1.0f / 3.0f;
 constexpr float kFirstFrameTime = 1.0f / 60.0f;
+
+// A scene's content, read once per content root like any other resource.
+struct SceneContent {
+    std::shared_ptr<Template> content;
+};
+
+std::shared_ptr<Template> SceneContentOf(const std::string& name) {
+    static const bool registered = [] {
+        Resources::RegisterLoader<SceneContent>("scene", [](const std::string& path) {
+            return std::make_shared<SceneContent>(SceneContent{LoadSceneContent(path)});
+        });
+        return true;
+    }();
+    (void)registered;
+    return Resources::Load<SceneContent>(name)->content;
+}
 
 class FrameGuard {
 public:
@@ -138,7 +155,7 @@ void Engine::LoadSceneNow(const std::string& name) {
     if (_inFrame) {
         throw std::logic_error("LoadSceneNow called inside a frame; use LoadScene");
     }
-    const std::shared_ptr<Template> content = LoadSceneContent(name);
+    const std::shared_ptr<Template> content = SceneContentOf(name);
     ActivateScene(name, *content);
 }
 
@@ -146,7 +163,7 @@ void Engine::SwitchScene() {
     if (!_pendingScene.empty()) {
         const std::string name = std::move(_pendingScene);
         _pendingScene.clear();
-        const std::shared_ptr<Template> content = LoadSceneContent(name);
+        const std::shared_ptr<Template> content = SceneContentOf(name);
         ActivateScene(name, *content);
         return;
     }
@@ -156,7 +173,7 @@ void Engine::SwitchScene() {
     if (!_asyncContent) {
         const std::shared_ptr<AsyncOperation> operation = _pendingAsync;
         _pendingAsync.reset();  // bad content must not fail every frame
-        _asyncContent = LoadSceneContent(operation->_sceneName);
+        _asyncContent = SceneContentOf(operation->_sceneName);
         _pendingAsync = operation;
         operation->_progress = 0.9f;
     }

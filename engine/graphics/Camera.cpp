@@ -6,12 +6,10 @@
 
 namespace hl {
 
-Ref<Camera> Camera::Main() {
-    Engine* engine = Engine::TryCurrent();
-    if (engine == nullptr) {
-        return Ref<Camera>();
-    }
-    const std::vector<Ref<Camera>> cameras = engine->GetScene().FindObjectsOfType<Camera>();
+namespace {
+
+Ref<Camera> FindMain(const Scene& scene) {
+    const std::vector<Ref<Camera>> cameras = scene.FindObjectsOfType<Camera>();
     for (const Ref<Camera>& camera : cameras) {
         if (camera->IsEnabled() && camera->GetGameObject().CompareTag("MainCamera")) {
             return camera;
@@ -23,6 +21,30 @@ Ref<Camera> Camera::Main() {
         }
     }
     return Ref<Camera>();
+}
+
+// The answer of the last search, good while its scene has not changed.
+struct MainCache {
+    std::uint64_t sceneId = 0;
+    std::uint64_t changes = 0;
+    Ref<Camera> camera;
+};
+
+}  // namespace
+
+Ref<Camera> Camera::Main() {
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) {
+        return Ref<Camera>();
+    }
+    static MainCache cache;
+    const Scene& scene = engine->GetScene();
+    if (cache.sceneId != scene.GetId() || cache.changes != scene.GetChangeCount()) {
+        cache.camera = FindMain(scene);
+        cache.sceneId = scene.GetId();
+        cache.changes = scene.GetChangeCount();
+    }
+    return cache.camera;
 }
 
 CameraView Camera::View() const {

@@ -12,6 +12,11 @@ std::uint64_t NextCreationIndex() {
     return ++next;
 }
 
+std::uint64_t NextBoxVersion() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 }  // namespace
 
 BoxCollider::BoxCollider() : _creationIndex(NextCreationIndex()) {}
@@ -20,9 +25,32 @@ bool BoxCollider::IsOn() const {
     return !IsDestroyed() && IsEnabled() && GetGameObject().IsActiveInHierarchy();
 }
 
-OrientedBox BoxCollider::WorldBox() const {
+void BoxCollider::UpdateWorldBox() const {
+    if (Transform::LatestStamp() == _checkedAt && center == _boxCenter && size == _boxSize) {
+        return;  // no pose anywhere has changed since the last look
+    }
+    _checkedAt = Transform::LatestStamp();
     const Transform& transform = GetTransform();
-    return MakeOrientedBox(transform.GetLocalToWorldMatrix(), transform.GetRotation(), center, size);
+    const std::uint64_t stamp = transform.GetPoseStamp();
+    if (stamp == _boxStamp && center == _boxCenter && size == _boxSize) {
+        return;
+    }
+    _worldBox = MakeOrientedBox(transform.GetLocalToWorldMatrix(), transform.GetRotation(), center, size);
+    BoundsOf(_worldBox, _worldBounds.min, _worldBounds.max);
+    _worldBounds.version = NextBoxVersion();
+    _boxStamp = stamp;
+    _boxCenter = center;
+    _boxSize = size;
+}
+
+const OrientedBox& BoxCollider::WorldBox() const {
+    UpdateWorldBox();
+    return _worldBox;
+}
+
+const BoxCollider::Bounds& BoxCollider::WorldBounds() const {
+    UpdateWorldBox();
+    return _worldBounds;
 }
 
 void BoxCollider::Fields(FieldVisitor& visitor) {

@@ -25,8 +25,17 @@ public:
     // Enabled, on an active object, and not destroyed.
     bool IsOn() const;
 
-    // The box in world space, through the object's local-to-world matrix.
-    OrientedBox WorldBox() const;
+    // The box in world space, through the object's local-to-world matrix;
+    // kept while the pose, centre and size stay.
+    const OrientedBox& WorldBox() const;
+    // Smallest and largest world corner of WorldBox(), and a number that
+    // changes whenever WorldBox() does (no two boxes share one).
+    struct Bounds {
+        glm::vec3 min{0.0f};
+        glm::vec3 max{0.0f};
+        std::uint64_t version = 0;
+    };
+    const Bounds& WorldBounds() const;
 
     // Increases with every collider made: the order of its events.
     std::uint64_t CreationIndex() const { return _creationIndex; }
@@ -34,7 +43,15 @@ public:
     void Fields(FieldVisitor& visitor) override;
 
 private:
+    void UpdateWorldBox() const;
+
     std::uint64_t _creationIndex;
+    mutable std::uint64_t _boxStamp = 0;
+    mutable std::uint64_t _checkedAt = 0;  // Transform::LatestStamp() at the last look
+    mutable glm::vec3 _boxCenter{0.0f};
+    mutable glm::vec3 _boxSize{0.0f};
+    mutable OrientedBox _worldBox;
+    mutable Bounds _worldBounds;
 };
 
 }  // namespace hl

@@ -23,7 +23,8 @@ Ref<GameObject> ColliderUnderPoint(Scene& scene, const glm::vec2& screenPoint) {
     const Ray ray = camera->ScreenPointToRay(screenPoint);
     float nearest = camera->farClipPlane - camera->nearClipPlane;
     GameObject* hit = nullptr;
-    for (const Ref<BoxCollider>& collider : scene.FindObjectsOfType<BoxCollider>()) {
+    for (Component* component : scene.ComponentsOfType<BoxCollider>()) {
+        const auto* collider = static_cast<const BoxCollider*>(component);
         float distance = 0.0f;
         if (collider->IsOn() && collider->GetGameObject().GetLayer() != kIgnorePointerLayer &&
             RayEntry(collider->WorldBox(), ray, distance) && distance < nearest) {

@@ -10,15 +10,9 @@ namespace hl {
 
 namespace {
 
-struct Candidate {
-    BoxCollider* collider = nullptr;
-    OrientedBox box;
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
-};
-
-bool BoundsMeet(const Candidate& a, const Candidate& b) {
-    return a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z && b.min.z <= a.max.z;
+bool BoundsMeet(const BoxCollider::Bounds& a, const BoxCollider::Bounds& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
 // Sends a contact event to every live component of the receiver's object,
@@ -83,45 +77,78 @@ void ContactSystem::Step(Scene& scene) {
     _contacts = std::move(kept);
 }
 
-std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) const {
-    std::vector<Candidate> candidates;
-    for (const Ref<BoxCollider>& collider : scene.FindObjectsOfType<BoxCollider>()) {
-        if (collider->IsOn()) {
-            Candidate candidate;
-            candidate.collider = collider.Get();
-            candidate.box = collider->WorldBox();
-            BoundsOf(candidate.box, candidate.min, candidate.max);
-            candidates.push_back(candidate);
+std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) {
+    _candidates.clear();
+    // The triggers first, with the box around them all: a solid box outside
+    // it meets none of them.
+    BoxCollider::Bounds reach;
+    bool reaches = false;
+    const std::vector<Component*>& colliders = scene.ComponentsOfType<BoxCollider>();
+    for (Component* component : colliders) {
+        auto* collider = static_cast<BoxCollider*>(component);
+        if (collider->isTrigger && collider->IsOn()) {
+            const BoxCollider::Bounds& bounds = collider->WorldBounds();
+            _candidates.push_back({collider, &collider->GetGameObject(), true, bounds});
+            if (BoundsMeet(bounds, bounds)) {  // not NaN: a NaN box meets nothing
+                reach.min = reaches ? glm::min(reach.min, bounds.min) : bounds.min;
+                reach.max = reaches ? glm::max(reach.max, bounds.max) : bounds.max;
+                reaches = true;
+            }
         }
     }
-    // Sweep along x: only boxes whose x ranges meet are tested further.
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.min.x < b.min.x; });
-
+    if (!reaches) {
+        return {};
+    }
+    const std::size_t triggers = _candidates.size();
+    for (Component* component : colliders) {
+        auto* collider = static_cast<BoxCollider*>(component);
+        if (!collider->isTrigger && collider->IsOn()) {
+            const BoxCollider::Bounds& bounds = collider->WorldBounds();
+            if (BoundsMeet(bounds, reach)) {
+                _candidates.push_back({collider, &collider->GetGameObject(), false, bounds});
+            }
+        }
+    }
+    // Each trigger against every later trigger and every solid box.
     std::vector<Contact> contacts;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const Candidate& a = candidates[i];
-        for (std::size_t j = i + 1; j < candidates.size() && candidates[j].min.x <= a.max.x; ++j) {
-            const Candidate& b = candidates[j];
-            // Two solid boxes raise no events, and an object does not touch itself.
-            if (!a.collider->isTrigger && !b.collider->isTrigger) {
-                continue;
+    for (std::size_t i = 0; i < triggers; ++i) {
+        const ContactCandidate& a = _candidates[i];
+        for (std::size_t j = i + 1; j < _candidates.size(); ++j) {
+            const ContactCandidate& b = _candidates[j];
+            if (BoundsMeet(a.bounds, b.bounds)) {
+                AddIfOverlapping(a, b, contacts);
             }
-            if (&a.collider->GetGameObject() == &b.collider->GetGameObject()) {
-                continue;
-            }
-            if (!BoundsMeet(a, b) || !Overlaps(a.box, b.box)) {
-                continue;
-            }
-            const bool aFirst = a.collider->CreationIndex() < b.collider->CreationIndex();
-            BoxCollider* first = aFirst ? a.collider : b.collider;
-            BoxCollider* second = aFirst ? b.collider : a.collider;
-            contacts.push_back({first->CreationIndex(), second->CreationIndex(), Ref<BoxCollider>(first),
-                                Ref<BoxCollider>(second)});
         }
     }
     std::sort(contacts.begin(), contacts.end(), Before);
     return contacts;
+}
+
+// Their bounds meet.
+void ContactSystem::AddIfOverlapping(const ContactCandidate& a, const ContactCandidate& b,
+                                     std::vector<Contact>& contacts) const {
+    // An object does not touch itself.
+    if (a.object == b.object) {
+        return;
+    }
+    const bool aFirst = a.collider->CreationIndex() < b.collider->CreationIndex();
+    const ContactCandidate& first = aFirst ? a : b;
+    const ContactCandidate& second = aFirst ? b : a;
+    // Boxes that have not changed overlap as they did.
+    if (!MetUnchanged(first, second) && !Overlaps(a.collider->WorldBox(), b.collider->WorldBox())) {
+        return;
+    }
+    contacts.push_back({first.collider->CreationIndex(), second.collider->CreationIndex(), Ref<BoxCollider>(first.collider),
+                        Ref<BoxCollider>(second.collider), first.bounds.version, second.bounds.version});
+}
+
+bool ContactSystem::MetUnchanged(const ContactCandidate& first, const ContactCandidate& second) const {
+    Contact key;
+    key.firstIndex = first.collider->CreationIndex();
+    key.secondIndex = second.collider->CreationIndex();
+    const auto found = std::lower_bound(_contacts.begin(), _contacts.end(), key, Before);
+    return found != _contacts.end() && found->firstIndex == key.firstIndex && found->secondIndex == key.secondIndex &&
+           found->firstBox == first.bounds.version && found->secondBox == second.bounds.version;
 }
 
 void ContactSystem::EndContact(const Contact& contact) const {

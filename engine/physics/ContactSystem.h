@@ -10,8 +10,19 @@ namespace hl {
 
 class Scene;
 
+// A collider that is on this frame, with its world bounds.
+struct ContactCandidate {
+    BoxCollider* collider = nullptr;
+    const GameObject* object = nullptr;
+    bool trigger = false;
+    BoxCollider::Bounds bounds;
+};
+
 // Finds the overlapping colliders of a scene each frame and raises
-// OnTriggerEnter / OnTriggerExit on the components of both objects.
+// OnTriggerEnter / OnTriggerExit on the components of both objects. Two
+// solid boxes raise nothing, so only the pairs with a trigger are tested
+// (scenes have few triggers), and only solid boxes within reach of one. A
+// pair that met last frame with the same boxes meets again without a test.
 class ContactSystem {
 public:
     void Step(Scene& scene);
@@ -22,13 +33,20 @@ private:
         std::uint64_t secondIndex = 0;
         Ref<BoxCollider> first;
         Ref<BoxCollider> second;
+        std::uint64_t firstBox = 0;  // the world box versions they met with
+        std::uint64_t secondBox = 0;
     };
 
     static bool Before(const Contact& a, const Contact& b);
-    std::vector<Contact> FindOverlaps(Scene& scene) const;
+    std::vector<Contact> FindOverlaps(Scene& scene);
+    void AddIfOverlapping(const ContactCandidate& a, const ContactCandidate& b, std::vector<Contact>& contacts) const;
+    // Whether the two met last frame with the same boxes as now.
+    bool MetUnchanged(const ContactCandidate& first, const ContactCandidate& second) const;
     void EndContact(const Contact& contact) const;
 
     std::vector<Contact> _contacts;  // sorted by creation indices
+    // Kept from frame to frame to spare the allocations.
+    std::vector<ContactCandidate> _candidates;  // the triggers, then the solid boxes near them
 };
 
 }  // namespace hl

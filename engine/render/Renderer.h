@@ -13,6 +13,10 @@ public:
 
     virtual void Render(const RenderList& frame) = 0;
 
+    // Whether frames given to Render become pixels; when not, the runtime
+    // does not build them.
+    virtual bool Draws() const { return true; }
+
     // Loads an image file (PNG) once; later calls with the same path return
     // the same handle. An invalid handle when the file cannot be read (said
     // once on stderr, naming the file).
@@ -26,10 +30,11 @@ public:
 class HeadlessRenderer final : public Renderer {
 public:
     void Render(const RenderList& frame) override;
+    bool Draws() const override { return false; }
     TextureHandle LoadTexture(const std::string& path) override;
     long FrameCount() const override { return _frames; }
 
-    // What the last frame held, for tests.
+    // What the last frame given to Render held, for tests.
     const RenderList& LastFrame() const { return _lastFrame; }
 
 private:

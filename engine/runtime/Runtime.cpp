@@ -110,9 +110,23 @@ void Runtime::ReadInput() {
 
 void Runtime::Render() {
     Audio().Update(_engine.GetClock().unscaledDeltaTime);
+    if (_renderer->Draws()) {
+        BuildFrame();
+        _renderer->Render(_frame);
+    }
+}
+
+void Runtime::BuildFrame() {
     BuildWorldDraws(_engine.GetScene(), _frame);
     BuildUIDraws(_engine.GetScene(), _frame);
-    _renderer->Render(_frame);
+    _frameBuiltAt = _engine.GetClock().frame;
+}
+
+const RenderList& Runtime::LastFrame() {
+    if (_frameBuiltAt != _engine.GetClock().frame) {
+        BuildFrame();
+    }
+    return _frame;
 }
 
 bool Runtime::Frame() {

@@ -57,7 +57,9 @@ public:
     InputState& GetInput() { return _input; }
     ScriptedPointer& GetPointer() { return _pointer; }
     Renderer& GetRenderer() { return *_renderer; }
-    const RenderList& LastFrame() const { return _frame; }
+    // The draw lists of the last frame. A renderer that draws nothing gets
+    // none, so headless they are built here, on the first call after a frame.
+    const RenderList& LastFrame();
     bool IsWindowed() const { return _window != nullptr; }
 
     // Runs one frame; false once the window was asked to close.
@@ -71,6 +73,7 @@ private:
     void ReadInput();
     void Render();
     void TakeOpenedAudio();
+    void BuildFrame();
 
     RuntimeSettings _settings;
     InputState _input;
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<FramePacer> _pacer;
     HandoverAudioDevice* _audio = nullptr;
     std::future<std::unique_ptr<AudioDevice>> _openingAudio;
+    long _frameBuiltAt = -1;  // the engine frame that _frame shows
     Engine _engine;
     bool _quit = false;
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Scene.h"
 
 namespace hl {
@@ -19,11 +20,17 @@ void Component::SetEnabled(bool enabled) {
     }
     _enabled = enabled;
     if (_gameObject != nullptr) {
+        _gameObject->GetScene().NoteChange();
         _gameObject->GetScene().SyncComponent(*this);
     }
 }
 
 std::string Component::GetTypeName() const { return ComponentRegistry::NameOf(typeid(*this)); }
+
+int Component::FindTypeSlot() const {
+    _typeSlot = ComponentTypeSlot(*this);
+    return _typeSlot;
+}
 
 std::shared_ptr<Component> Component::MakeBlankCopy() const {
     if (_factory == nullptr) {

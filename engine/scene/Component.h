@@ -53,6 +53,8 @@ public:
 
     // The name the type was registered under (or a compiler name).
     std::string GetTypeName() const;
+    // A small number for this component's dynamic type (see ComponentCast.h).
+    int TypeSlot() const { return _typeSlot >= 0 ? _typeSlot : FindTypeSlot(); }
 
     // A new component of the same type, with constructor values and the
     // same enabled flag; not attached. Copies use it.
@@ -111,7 +113,10 @@ private:
     template <class T>
     friend std::shared_ptr<Component> MakeComponent();
 
+    int FindTypeSlot() const;
+
     GameObject* _gameObject = nullptr;
+    mutable int _typeSlot = -1;
     std::shared_ptr<Component> (*_factory)() = nullptr;
     LifeFlag _life;
     bool _enabled = true;

@@ -8,6 +8,13 @@ GameObject::GameObject(Scene& scene, std::string name) : _scene(scene), _name(st
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetTag(std::string tag) {
+    if (_tag != tag) {
+        _tag = std::move(tag);
+        _scene.NoteChange();
+    }
+}
+
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) {
         return;
@@ -23,6 +30,7 @@ void GameObject::RefreshActive() {
         return;
     }
     PropagateActive(parentActive);
+    _scene.NoteChange();
     _scene.Sync(*this);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -26,7 +27,7 @@ public:
     const std::string& GetName() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& GetTag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int GetLayer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
@@ -59,9 +60,19 @@ public:
     // parents. Inactive objects are skipped unless includeInactive.
     template <class T>
     Ref<T> GetComponent() const {
-        Ref<T> found;
-        VisitOwn([&](Component& c) { return Take<T>(c, found); });
-        return found;
+        return Ref<T>(FindComponent<T>());
+    }
+    // GetComponent as a plain pointer, for engine code that does not keep it.
+    template <class T>
+    T* FindComponent() const {
+        for (const std::shared_ptr<Component>& component : _components) {
+            if (!component->IsDestroyed()) {
+                if (T* typed = ComponentCast<T>(*component)) {
+                    return typed;
+                }
+            }
+        }
+        return nullptr;
     }
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
@@ -107,7 +118,7 @@ private:
 
     template <class T>
     static bool Take(Component& c, Ref<T>& found) {
-        if (T* typed = dynamic_cast<T*>(&c)) {
+        if (T* typed = ComponentCast<T>(c)) {
             found = Ref<T>(typed);
             return true;
         }
@@ -115,7 +126,7 @@ private:
     }
     template <class T>
     static bool Collect(Component& c, std::vector<Ref<T>>& found) {
-        if (T* typed = dynamic_cast<T*>(&c)) {
+        if (T* typed = ComponentCast<T>(c)) {
             found.emplace_back(typed);
         }
         return false;

@@ -22,10 +22,18 @@ void CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) {
     }
 }
 
+std::uint64_t NextSceneId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 }  // namespace
 
 Scene::Scene(std::string name, Engine* engine)
-    : _name(std::move(name)), _engine(engine), _routines(engine != nullptr ? &engine->GetClock() : nullptr) {}
+    : _name(std::move(name)),
+      _engine(engine),
+      _id(NextSceneId()),
+      _routines(engine != nullptr ? &engine->GetClock() : nullptr) {}
 
 Scene::~Scene() { Unload(); }
 
@@ -56,9 +64,59 @@ int Scene::GetObjectCount() const {
 
 void Scene::Register(Component& component) {
     _components.push_back(&component);
+    for (const int index : TypeListsOf(component)) {
+        _typeLists[static_cast<size_t>(index)].items.push_back(&component);
+    }
+    NoteChange();
     if (component.GetGameObject().IsDestroyed()) {
         MarkDestroyed(component);
     }
+}
+
+// ---- lists by type ----
+
+int Scene::NextTypeListIndex() {
+    static int next = 0;
+    return next++;
+}
+
+const std::vector<Component*>& Scene::TypeListItems(const int index, bool (*matches)(Component&)) const {
+    const auto at = static_cast<size_t>(index);
+    if (at >= _typeLists.size()) {
+        _typeLists.resize(at + 1);
+    }
+    TypeList& list = _typeLists[at];
+    if (list.matches == nullptr) {
+        list.matches = matches;
+        for (Component* component : _components) {
+            if (matches(*component)) {
+                list.items.push_back(component);
+            }
+        }
+        for (SlotLists& slot : _slotLists) {
+            slot.known = false;
+        }
+    }
+    return list.items;
+}
+
+const std::vector<int>& Scene::TypeListsOf(const Component& component) const {
+    const auto at = static_cast<size_t>(component.TypeSlot());
+    if (at >= _slotLists.size()) {
+        _slotLists.resize(at + 1);
+    }
+    SlotLists& slot = _slotLists[at];
+    if (!slot.known) {
+        slot.lists.clear();
+        for (size_t i = 0; i < _typeLists.size(); ++i) {
+            const TypeList& list = _typeLists[i];
+            if (list.matches != nullptr && list.matches(const_cast<Component&>(component))) {
+                slot.lists.push_back(static_cast<int>(i));
+            }
+        }
+        slot.known = true;
+    }
+    return slot.lists;
 }
 
 // ---- lifecycle ----
@@ -168,6 +226,8 @@ void Scene::MarkDestroyed(GameObject& object) {
     if (!object.IsDestroyed()) {
         object.Object::MarkDestroyed();
         object._life.Kill();
+        _sweepDue = true;
+        NoteChange();
     }
     for (const auto& component : object._components) {
         MarkDestroyed(*component);
@@ -181,6 +241,8 @@ void Scene::MarkDestroyed(Component& component) {
     if (!component.IsDestroyed()) {
         component.Object::MarkDestroyed();
         component._life.Kill();
+        _sweepDue = true;
+        NoteChange();
     }
 }
 
@@ -258,6 +320,7 @@ void Scene::RunDestruction() {
                 transform._localPosition = position;
                 transform._localRotation = rotation;
                 transform._localScale = scale;
+                transform.Touch();
             }
         }
         // A component destroyed on its own leaves its live object.
@@ -279,8 +342,16 @@ void Scene::RunDestruction() {
 }
 
 void Scene::Sweep() {
-    std::erase_if(_components, [](const Component* c) { return c->IsDestroyed(); });
-    std::erase_if(_startQueue, [](const Component* c) { return c->IsDestroyed(); });
+    if (!_sweepDue) {
+        return;
+    }
+    _sweepDue = false;
+    const auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
+    std::erase_if(_components, destroyed);
+    std::erase_if(_startQueue, destroyed);
+    for (TypeList& list : _typeLists) {
+        std::erase_if(list.items, destroyed);
+    }
     auto dead = std::stable_partition(_objects.begin(), _objects.end(),
                                       [](const auto& o) { return !o->IsDestroyed(); });
     for (auto it = dead; it != _objects.end(); ++it) {
@@ -306,6 +377,8 @@ void Scene::Unload() {
     _pendingObjects.clear();
     _pendingComponents.clear();
     _components.clear();
+    _typeLists.clear();
+    _slotLists.clear();
     _objects.clear();
     _graveyard.clear();
 }

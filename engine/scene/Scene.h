@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/FrameClock.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RoutineRunner.h"
@@ -32,14 +35,13 @@ public:
     Ref<GameObject> CreateObject(std::string name, Transform* parent = nullptr);
 
     // Scene-wide lookups in creation order; destroyed components are skipped,
-    // and so are inactive objects unless includeInactive.
+    // and so are inactive objects unless includeInactive. Each type asked
+    // for keeps a list of its components, so a lookup reads only those.
     template <class T>
     Ref<T> FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : _components) {
+        for (Component* c : ComponentsOfType<T>()) {
             if (Visible(*c, includeInactive)) {
-                if (T* typed = dynamic_cast<T*>(c)) {
-                    return Ref<T>(typed);
-                }
+                return Ref<T>(ComponentCast<T>(*c));
             }
         }
         return Ref<T>();
@@ -47,15 +49,30 @@ public:
     template <class T>
     std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<Ref<T>> found;
-        for (Component* c : _components) {
+        for (Component* c : ComponentsOfType<T>()) {
             if (Visible(*c, includeInactive)) {
-                if (T* typed = dynamic_cast<T*>(c)) {
-                    found.emplace_back(typed);
-                }
+                found.emplace_back(ComponentCast<T>(*c));
             }
         }
         return found;
     }
+
+    // Every component that is a T, in creation order, destroyed ones
+    // included until the end of the frame; for engine systems. The list
+    // grows as components are added: add none while reading it.
+    template <class T>
+    const std::vector<Component*>& ComponentsOfType() const {
+        static const int index = NextTypeListIndex();
+        return TypeListItems(index, &IsA<T>);
+    }
+
+    // A number no other scene of this process has.
+    std::uint64_t GetId() const { return _id; }
+    // Grows with every change that can change what a lookup by type finds:
+    // a component added, switched or destroyed, an object destroyed,
+    // (de)activated or re-tagged.
+    std::uint64_t GetChangeCount() const { return _changes; }
+    void NoteChange() { ++_changes; }
 
     // Root objects (no parent), in creation order; destroyed ones skipped.
     std::vector<Ref<GameObject>> GetRootObjects() const;
@@ -98,6 +115,15 @@ private:
         return !c.IsDestroyed() && (includeInactive || c.GetGameObject().IsActiveInHierarchy());
     }
 
+    template <class T>
+    static bool IsA(Component& c) {
+        return ComponentCast<T>(c) != nullptr;
+    }
+    static int NextTypeListIndex();
+    const std::vector<Component*>& TypeListItems(int index, bool (*matches)(Component&)) const;
+    // The type lists a component joins, by its dynamic type.
+    const std::vector<int>& TypeListsOf(const Component& component) const;
+
     void Register(Component& component);
     // Brings the components of a hierarchy in line with its active state.
     void Sync(GameObject& root);
@@ -108,6 +134,17 @@ private:
     void FinishDestroyed(std::vector<Component*>& components);
     void Sweep();
 
+    // The components of one type asked for; not built while matches is null.
+    struct TypeList {
+        bool (*matches)(Component&) = nullptr;
+        std::vector<Component*> items;  // creation order
+    };
+    // The type lists of one dynamic type; worked out again after a new list.
+    struct SlotLists {
+        bool known = false;
+        std::vector<int> lists;
+    };
+
     struct DelayedDestroy {
         Ref<Object> target;
         double at = 0.0;
@@ -117,6 +154,8 @@ private:
     Engine* _engine;
     std::vector<std::shared_ptr<GameObject>> _objects;  // creation order
     std::vector<Component*> _components;                // creation order
+    mutable std::deque<TypeList> _typeLists;            // by type list index; grows without moving
+    mutable std::vector<SlotLists> _slotLists;          // by component type slot
     std::vector<std::shared_ptr<Object>> _graveyard;
     std::vector<GameObject*> _pendingObjects;
     std::vector<Component*> _pendingComponents;
@@ -124,6 +163,9 @@ private:
     std::vector<Component*> _startQueue;
     int _buildDepth = 0;
     bool _unloading = false;
+    bool _sweepDue = false;  // something was destroyed since the last sweep
+    std::uint64_t _id;
+    std::uint64_t _changes = 0;
     RoutineRunner _routines;
 };
 

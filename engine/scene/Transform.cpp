@@ -26,7 +26,18 @@ glm::vec3 SafeDivide(const glm::vec3& a, const glm::vec3& b) {
 
 glm::vec3 Transform::GetLocalEulerAngles() const { return QuatToEuler(_localRotation); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    _localRotation = EulerToQuat(degrees);
+    Touch();
+}
+
+std::uint64_t Transform::ChainStamp() const {
+    std::uint64_t highest = 0;
+    for (const Transform* t = this; t != nullptr; t = t->_parent) {
+        highest = std::max(highest, t->_stamp);
+    }
+    return highest;
+}
 
 glm::vec3 Transform::GetPosition() const {
     return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
@@ -34,14 +45,21 @@ glm::vec3 Transform::GetPosition() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
+    Touch();
 }
 
 glm::quat Transform::GetRotation() const {
-    return _parent != nullptr ? _parent->GetRotation() * _localRotation : _localRotation;
+    const std::uint64_t stamp = ChainStamp();
+    if (stamp != _rotationStamp) {
+        _worldRotation = _parent != nullptr ? _parent->GetRotation() * _localRotation : _localRotation;
+        _rotationStamp = stamp;
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     _localRotation = _parent != nullptr ? glm::inverse(_parent->GetRotation()) * rotation : rotation;
+    Touch();
 }
 
 glm::vec3 Transform::GetEulerAngles() const { return QuatToEuler(GetRotation()); }
@@ -49,7 +67,12 @@ glm::vec3 Transform::GetEulerAngles() const { return QuatToEuler(GetRotation());
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 
 glm::vec3 Transform::GetLossyScale() const {
-    return _parent != nullptr ? _parent->GetLossyScale() * _localScale : _localScale;
+    const std::uint64_t stamp = ChainStamp();
+    if (stamp != _scaleStamp) {
+        _worldScale = _parent != nullptr ? _parent->GetLossyScale() * _localScale : _localScale;
+        _scaleStamp = stamp;
+    }
+    return _worldScale;
 }
 
 glm::mat4 Transform::GetLocalMatrix() const {
@@ -58,7 +81,12 @@ glm::mat4 Transform::GetLocalMatrix() const {
 }
 
 glm::mat4 Transform::GetLocalToWorldMatrix() const {
-    return _parent != nullptr ? _parent->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
+    const std::uint64_t stamp = ChainStamp();
+    if (stamp != _matrixStamp) {
+        _worldMatrix = _parent != nullptr ? _parent->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
+        _matrixStamp = stamp;
+    }
+    return _worldMatrix;
 }
 
 glm::mat4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(GetLocalToWorldMatrix()); }
@@ -102,10 +130,12 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     if (parent != nullptr) {
         parent->_children.push_back(this);
     }
+    Touch();
     if (keepWorldPose) {
         SetPosition(position);
         SetRotation(rotation);
         _localScale = parent != nullptr ? SafeDivide(scale, parent->GetLossyScale()) : scale;
+        Touch();
     }
     _owner.RefreshActive();
 }
@@ -156,6 +186,7 @@ void Transform::Detach() {
         auto& siblings = _parent->_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
         _parent = nullptr;
+        Touch();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -17,18 +18,27 @@ class GameObject;
 // (about the parent's axes), so (0, 90, 0) turns about the vertical axis.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : _owner(owner) {}
+    explicit Transform(GameObject& owner) : _owner(owner), _stamp(NextStamp()) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     GameObject& GetGameObject() const { return _owner; }
 
     glm::vec3 GetLocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        _localPosition = position;
+        Touch();
+    }
     glm::quat GetLocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const glm::quat& rotation) {
+        _localRotation = rotation;
+        Touch();
+    }
     glm::vec3 GetLocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        _localScale = scale;
+        Touch();
+    }
     glm::vec3 GetLocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -40,6 +50,12 @@ public:
     glm::vec3 GetEulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
     glm::vec3 GetLossyScale() const;
+
+    // Changes whenever the world pose of this transform may have changed:
+    // its own pose, one above it, or its parent changed.
+    std::uint64_t GetPoseStamp() const { return ChainStamp(); }
+    // The newest pose stamp of any transform: while it stays, no pose changed.
+    static std::uint64_t LatestStamp() { return _latestStamp; }
 
     glm::mat4 GetLocalMatrix() const;
     glm::mat4 GetLocalToWorldMatrix() const;
@@ -71,12 +87,28 @@ private:
 
     void Detach();
 
+    // World values are kept until the pose of this transform or of one above
+    // it changes. Every change takes a new stamp from one rising count, so
+    // the highest stamp up the chain changes with any of them.
+    static std::uint64_t NextStamp() { return ++_latestStamp; }
+    void Touch() { _stamp = NextStamp(); }
+    std::uint64_t ChainStamp() const;
+
+    static inline std::uint64_t _latestStamp = 0;
+
     GameObject& _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    std::uint64_t _stamp;
+    mutable std::uint64_t _matrixStamp = 0;
+    mutable std::uint64_t _rotationStamp = 0;
+    mutable std::uint64_t _scaleStamp = 0;
+    mutable glm::mat4 _worldMatrix{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _worldScale{1.0f};
 };
 
 }  // namespace hl

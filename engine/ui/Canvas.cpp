@@ -29,8 +29,12 @@ glm::vec2 Canvas::GetSize() const {
 }
 
 bool Canvas::IsRootCanvas() const {
-    const Transform* parent = GetTransform().GetParent();
-    return parent == nullptr || !parent->GetGameObject().GetComponentInParent<Canvas>(true);
+    for (const Transform* t = GetTransform().GetParent(); t != nullptr; t = t->GetParent()) {
+        if (t->GetGameObject().FindComponent<Canvas>() != nullptr) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Canvas::ApplyToTransform() {

@@ -20,8 +20,8 @@ void HorizontalLayoutGroup::Apply(const UIFrame& frame) {
         if (child.IsDestroyed() || !child.IsActiveSelf()) {
             continue;
         }
-        if (const Ref<RectTransform> rect = child.GetComponent<RectTransform>()) {
-            items.push_back({rect.Get(), rect->SizeIn(frame.size)});
+        if (RectTransform* rect = child.FindComponent<RectTransform>()) {
+            items.push_back({rect, rect->SizeIn(frame.size)});
         }
     }
     if (items.empty()) {
@@ -38,11 +38,8 @@ void HorizontalLayoutGroup::Apply(const UIFrame& frame) {
     for (const Item& item : items) {
         const float fromTop = padding.z + (innerHeight - item.size.y) * (1.0f - align.y);
         const glm::vec2 pivot = item.rect->GetPivot();
-        item.rect->SetAnchorMin(glm::vec2(0.0f, 1.0f));
-        item.rect->SetAnchorMax(glm::vec2(0.0f, 1.0f));
-        item.rect->SetSizeDelta(item.size);
-        item.rect->SetAnchoredPosition(
-            glm::vec2(x + item.size.x * pivot.x, -(fromTop + item.size.y * (1.0f - pivot.y))));
+        item.rect->Arrange(frame, glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, 1.0f), item.size,
+                           glm::vec2(x + item.size.x * pivot.x, -(fromTop + item.size.y * (1.0f - pivot.y))));
         x += item.size.x + spacing;
     }
 }

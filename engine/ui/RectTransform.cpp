@@ -12,8 +12,8 @@ namespace hl {
 namespace {
 
 const Canvas* RootCanvasOf(const GameObject& object) {
-    const Ref<Canvas> canvas = object.GetComponent<Canvas>();
-    return canvas && canvas->IsRootCanvas() ? canvas.Get() : nullptr;
+    const Canvas* canvas = object.FindComponent<Canvas>();
+    return canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ UIFrame GetUIFrame(const GameObject& object) {
     if (const Canvas* canvas = RootCanvasOf(object)) {
         return {canvas->GetSize(), glm::vec2(0.5f)};
     }
-    if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>()) {
+    if (const RectTransform* rect = object.FindComponent<RectTransform>()) {
         return {rect->SizeIn(GetParentUIFrame(object).size), rect->GetPivot()};
     }
     return {GetParentUIFrame(object).size, glm::vec2(0.5f)};
@@ -162,9 +162,9 @@ void RectTransform::Refresh() {
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         GameObject& object = **it;
-        if (const Ref<Canvas> canvas = object.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+        if (Canvas* canvas = object.FindComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas()) {
             canvas->ApplyToTransform();
-        } else if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>()) {
+        } else if (RectTransform* rect = object.FindComponent<RectTransform>()) {
             rect->PlaceIn(GetParentUIFrame(object));
         }
     }
@@ -183,6 +183,10 @@ void RectTransform::PlaceIn(const UIFrame& parent) {
     if (RootCanvasOf(GetGameObject()) != nullptr) {
         return;  // the canvas places its own object
     }
+    PlaceBelowCanvas(parent);
+}
+
+void RectTransform::PlaceBelowCanvas(const UIFrame& parent) {
     const glm::vec2 offset = ReferenceOffset(parent);
     Transform& transform = GetTransform();
     const glm::vec3 local = transform.GetLocalPosition();
@@ -193,6 +197,26 @@ void RectTransform::PlaceIn(const UIFrame& parent) {
     }
     const glm::vec2 placed = offset + _anchoredPosition;
     if (placed != current) {
+        transform.SetLocalPosition(glm::vec3(placed, local.z));
+    }
+    _writtenLocal = placed;
+    _placed = true;
+}
+
+void RectTransform::Arrange(const UIFrame& parent, const glm::vec2& anchorMin, const glm::vec2& anchorMax,
+                            const glm::vec2& sizeDelta, const glm::vec2& anchoredPosition) {
+    _anchorMin = anchorMin;
+    _anchorMax = anchorMax;
+    _sizeDelta = sizeDelta;
+    _anchoredPosition = anchoredPosition;
+    if (RootCanvasOf(GetGameObject()) != nullptr) {
+        return;
+    }
+    // The last setter's placement; any move before it is overwritten.
+    const glm::vec2 placed = ReferenceOffset(parent) + _anchoredPosition;
+    Transform& transform = GetTransform();
+    const glm::vec3 local = transform.GetLocalPosition();
+    if (placed != glm::vec2(local)) {
         transform.SetLocalPosition(glm::vec3(placed, local.z));
     }
     _writtenLocal = placed;

@@ -97,8 +97,14 @@ public:
     // For the layout pass: places the Transform in a parent rectangle of
     // `parent`; the ancestors must be in line already.
     void PlaceIn(const UIFrame& parent);
+    // PlaceIn for an element known not to be a root canvas.
+    void PlaceBelowCanvas(const UIFrame& parent);
     // The own size in a parent rectangle of `parentSize`.
     glm::vec2 SizeIn(const glm::vec2& parentSize) const;
+    // For layout groups: sets anchors, size and anchored position at once and
+    // places the Transform in `parent`, as the four setters in a row would.
+    void Arrange(const UIFrame& parent, const glm::vec2& anchorMin, const glm::vec2& anchorMax,
+                 const glm::vec2& sizeDelta, const glm::vec2& anchoredPosition);
 
     // Places the element as soon as it wakes, before the first layout.
     void Awake() override;

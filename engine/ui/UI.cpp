@@ -35,19 +35,31 @@ Ref<Button> FindButton(GameObject& hit) {
     return {};
 }
 
-// What the UI pointer holds between a down and its up.
+// What the UI pointer holds between a down and its up, and where the
+// pointer stood at the last walk.
 struct PointerPress {
     Ref<GameObject> pressed;
     Ref<Button> button;
+    bool walked = false;
+    glm::vec2 position{0.0f};
 };
 
 void RunPointer(Scene& scene, InputState& input, PointerPress& press) {
     const glm::vec2 position = input.PointerPosition();
+    // A still pointer without a press or a release has nothing to tell the
+    // UI: the layout is brought in line, and the over-UI mark stays.
+    if (press.walked && position == press.position && !input.PointerDown() && !input.PointerUp()) {
+        UpdateUILayout(scene);
+        return;
+    }
+    press.walked = true;
+    press.position = position;
     const std::vector<Ref<GameObject>> hits = RaycastUI(scene, position);
     input.SetPointerOverUI(!hits.empty());
     const PointerEventData data{position};
     if (input.PointerDown()) {
-        press = {};
+        press.pressed.Reset();
+        press.button.Reset();
         if (!hits.empty()) {
             press.pressed = hits.front();
             press.button = FindButton(*hits.front());
@@ -56,7 +68,8 @@ void RunPointer(Scene& scene, InputState& input, PointerPress& press) {
     }
     if (input.PointerUp()) {
         const PointerPress released = press;
-        press = {};
+        press.pressed.Reset();
+        press.button.Reset();
         if (released.pressed) {
             SendPointerEvent(*released.pressed, PointerEventType::UIUp, data);
         }

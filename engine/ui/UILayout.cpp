@@ -29,15 +29,41 @@ std::vector<Canvas*> RootCanvases(Scene& scene) {
     return canvases;
 }
 
-// Places `object` in its parent's frame and returns its own frame.
-UIFrame PlaceObject(GameObject& object, const UIFrame& parent) {
-    if (const Ref<Canvas> canvas = object.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
-        canvas->ApplyToTransform();
-        return {canvas->GetSize(), glm::vec2(0.5f)};
+// The first live component of each kind the layout reads, in one pass.
+struct LayoutParts {
+    Canvas* canvas = nullptr;
+    RectTransform* rect = nullptr;
+    HorizontalLayoutGroup* group = nullptr;
+};
+
+LayoutParts PartsOf(const GameObject& object) {
+    LayoutParts parts;
+    for (const auto& component : object.GetAllComponents()) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        if (parts.canvas == nullptr) {
+            parts.canvas = ComponentCast<Canvas>(*component);
+        }
+        if (parts.rect == nullptr) {
+            parts.rect = ComponentCast<RectTransform>(*component);
+        }
+        if (parts.group == nullptr) {
+            parts.group = ComponentCast<HorizontalLayoutGroup>(*component);
+        }
     }
-    if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>()) {
-        rect->PlaceIn(parent);
-        return {rect->SizeIn(parent.size), rect->GetPivot()};
+    return parts;
+}
+
+// Places `object` in its parent's frame and returns its own frame.
+UIFrame PlaceObject(const LayoutParts& parts, const UIFrame& parent) {
+    if (parts.canvas != nullptr && parts.canvas->IsRootCanvas()) {
+        parts.canvas->ApplyToTransform();
+        return {parts.canvas->GetSize(), glm::vec2(0.5f)};
+    }
+    if (parts.rect != nullptr) {
+        parts.rect->PlaceBelowCanvas(parent);
+        return {parts.rect->SizeIn(parent.size), parts.rect->GetPivot()};
     }
     return {parent.size, glm::vec2(0.5f)};
 }
@@ -67,10 +93,10 @@ public:
         if (object.IsDestroyed() || !object.IsActiveInHierarchy()) {
             return;
         }
-        const UIFrame frame = PlaceObject(object, parent);
-        if (const Ref<HorizontalLayoutGroup> group = object.GetComponent<HorizontalLayoutGroup>();
-            group && Live(*group)) {
-            group->Apply(frame);
+        const LayoutParts parts = PartsOf(object);
+        const UIFrame frame = PlaceObject(parts, parent);
+        if (parts.group != nullptr && Live(*parts.group)) {
+            parts.group->Apply(frame);
         }
         if (_elements != nullptr) {
             AddGraphics(object, frame);
@@ -86,7 +112,7 @@ private:
         bool placed = false;
         UIPlacement placement;
         for (const auto& component : object.GetAllComponents()) {
-            Graphic* graphic = dynamic_cast<Graphic*>(component.get());
+            Graphic* graphic = ComponentCast<Graphic>(*component);
             if (graphic == nullptr || !Live(*graphic)) {
                 continue;
             }

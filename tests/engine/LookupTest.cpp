@@ -80,3 +80,88 @@ TEST_F(LookupTest, UnhandledPointerEventBubblesToTheNearestHandlingAncestor) {
 }
 
 }  // namespace
+
+namespace {
+
+class Shape : public hl::Component {
+public:
+    std::string label;
+};
+class Square : public Shape {};
+class Circle : public Shape {};
+class Ring final : public Circle {};
+
+template <class T>
+std::vector<std::string> ShapeLabels(const std::vector<hl::Ref<T>>& found) {
+    std::vector<std::string> labels;
+    for (const auto& shape : found) {
+        labels.push_back(shape->label);
+    }
+    return labels;
+}
+
+class TypeListTest : public test::EngineTest {
+protected:
+    template <class T>
+    hl::Ref<T> Make(const std::string& label, hl::Transform* parent = nullptr) {
+        const hl::Ref<hl::GameObject> object = hl::CreateObject(label, parent);
+        const hl::Ref<T> shape = object->AddComponent<T>();
+        shape->label = label;
+        return shape;
+    }
+};
+
+// Each type asked for keeps its own list; a list made before its components,
+// one made after them and one asked for a base type all give creation order.
+TEST_F(TypeListTest, ListsByTypeKeepCreationOrderWheneverFirstAsked) {
+    using ::testing::ElementsAre;
+    EXPECT_TRUE(hl::FindObjectsOfType<Shape>().empty());
+    const hl::Ref<Square> s1 = Make<Square>("s1");
+    Make<Circle>("c1");
+    hl::CreateObject("other")->AddComponent<Recorder>();
+    Make<Ring>("r1");
+    Make<Square>("s2");
+    // A component added to an early object still comes after the later ones.
+    s1->GetGameObject().AddComponent<Circle>()->label = "c2";
+
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Shape>()), ElementsAre("s1", "c1", "r1", "s2", "c2"));
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Circle>()), ElementsAre("c1", "r1", "c2"));
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Ring>()), ElementsAre("r1"));
+    EXPECT_EQ(hl::FindObjectOfType<Square>()->label, "s1");
+    EXPECT_EQ(s1->GetGameObject().GetComponent<Circle>()->label, "c2");
+    EXPECT_EQ(s1->GetGameObject().GetComponent<Shape>()->label, "s1");
+    EXPECT_EQ(hl::FindObjectsOfType<hl::Component>().size(), 6u);
+
+    Make<Ring>("r2");
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Circle>()), ElementsAre("c1", "r1", "c2", "r2"));
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Shape>()), ElementsAre("s1", "c1", "r1", "s2", "c2", "r2"));
+}
+
+TEST_F(TypeListTest, DestroyedLeaveAtTheCallAndInactiveComeBackInPlace) {
+    using ::testing::ElementsAre;
+    using ::testing::IsEmpty;
+    const hl::Ref<Square> s1 = Make<Square>("s1");
+    const hl::Ref<Square> s2 = Make<Square>("s2");
+    const hl::Ref<Square> s3 = Make<Square>("s3", &s2->GetTransform());
+    Make<Square>("s4");
+
+    s3->GetGameObject().SetActive(false);
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Square>()), ElementsAre("s1", "s2", "s4"));
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Square>(true)), ElementsAre("s1", "s2", "s3", "s4"));
+    s3->GetGameObject().SetActive(true);
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Square>()), ElementsAre("s1", "s2", "s3", "s4"));
+
+    hl::Destroy(s1);
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Square>()), ElementsAre("s2", "s3", "s4"));
+    EXPECT_EQ(hl::FindObjectOfType<Shape>()->label, "s2");
+    hl::Destroy(s2->GetGameObject());  // with its child
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Shape>(true)), ElementsAre("s4"));
+
+    engine.Frame();
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Shape>(true)), ElementsAre("s4"));
+    Make<Square>("s5");
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Square>()), ElementsAre("s4", "s5"));
+    EXPECT_THAT(ShapeLabels(hl::FindObjectsOfType<Circle>()), IsEmpty());
+}
+
+}  // namespace

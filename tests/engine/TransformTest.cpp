@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
@@ -62,6 +64,73 @@ TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalPose) {
 
     EXPECT_THROW(a->GetTransform().SetParent(&b->GetTransform()), std::logic_error);
     EXPECT_THROW(a->GetTransform().SetParent(&a->GetTransform()), std::logic_error);
+}
+
+// The world values worked out from the local poses, with nothing kept.
+void ExpectWorldPose(const hl::Transform& transform) {
+    glm::mat4 matrix = transform.GetLocalMatrix();
+    glm::quat rotation = transform.GetLocalRotation();
+    glm::vec3 scale = transform.GetLocalScale();
+    for (const hl::Transform* t = transform.GetParent(); t != nullptr; t = t->GetParent()) {
+        matrix = t->GetLocalMatrix() * matrix;
+        rotation = t->GetLocalRotation() * rotation;
+        scale = t->GetLocalScale() * scale;
+    }
+    const glm::mat4 world = transform.GetLocalToWorldMatrix();
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(world[column], matrix[column], 1e-4f))) << "column " << column;
+    }
+    EXPECT_TRUE(Near(transform.GetPosition(), glm::vec3(matrix[3])));
+    EXPECT_TRUE(Near(transform.GetRotation() * glm::vec3(1, 2, 3), rotation * glm::vec3(1, 2, 3)));
+    EXPECT_TRUE(Near(transform.GetLossyScale(), scale));
+}
+
+// World values are kept between changes: each change anywhere up the chain
+// shows in the grandchild's world pose at once.
+TEST_F(TransformTest, WorldPoseFollowsEveryChangeUpTheChain) {
+    auto root = hl::CreateObject("Root");
+    auto parent = hl::CreateObject("Parent", &root->GetTransform());
+    auto child = hl::CreateObject("Child", &parent->GetTransform());
+    auto other = hl::CreateObject("Other");
+    other->GetTransform().SetLocalPosition({0, -3, 0});
+    hl::Transform& r = root->GetTransform();
+    hl::Transform& p = parent->GetTransform();
+    hl::Transform& c = child->GetTransform();
+    c.SetLocalPosition({1, 2, 3});
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"root moved", [&] { r.SetLocalPosition({4, 0, 0}); }},
+        {"root turned", [&] { r.SetEulerAngles({0, 90, 0}); }},
+        {"parent scaled", [&] { p.SetLocalScale({2, 1, 0.5f}); }},
+        {"parent turned", [&] { p.SetLocalRotation(hl::EulerToQuat({30, 0, 0})); }},
+        {"parent placed in the world", [&] { p.SetPosition({0, 1, 0}); }},
+        {"child moved in the world", [&] { c.SetPosition({5, 5, 5}); }},
+        {"child turned", [&] { c.SetLocalEulerAngles({0, 0, 45}); }},
+        {"parent moved below another, local pose kept", [&] { p.SetParent(&other->GetTransform(), false); }},
+        {"other moved", [&] { other->GetTransform().SetLocalPosition({1, 1, 1}); }},
+        {"parent back, world pose kept", [&] { p.SetParent(&r, true); }},
+        {"parent made a root", [&] { p.SetParent(nullptr, false); }},
+    };
+    ExpectWorldPose(c);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        ExpectWorldPose(c);
+        ExpectWorldPose(p);
+    }
+
+    // A destroyed object leaves its live parent keeping its world pose.
+    p.SetParent(&r, false);
+    const glm::vec3 before = c.GetPosition();
+    hl::Destroy(*parent);
+    engine.Frame();
+    EXPECT_EQ(p.GetParent(), nullptr);
+    EXPECT_TRUE(Near(c.GetPosition(), before));
+    ExpectWorldPose(c);
 }
 
 TEST_F(TransformTest, ChildrenKeepTheirOrderAndCanBeMoved) {

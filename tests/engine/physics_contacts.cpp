@@ -89,6 +89,63 @@ TEST_F(PhysicsContacts, BoxesMovingThroughEachOther) {
     }
 }
 
+// The parts a change may touch: the block's collider, its holder, the
+// holder's parent, and a lifted object the holder may move below.
+struct Rig {
+    hl::BoxCollider& block;
+    hl::Transform& holder;
+    hl::Transform& root;
+    hl::Transform& lift;
+};
+
+struct ChangeCase {
+    const char* name;
+    void (*apply)(Rig& rig);
+    void (*undo)(Rig& rig);
+};
+
+// Boxes are kept from frame to frame; any change of one, however it comes,
+// ends the contact, and undoing it begins the contact again.
+TEST_F(PhysicsContacts, AnyChangeOfABoxShowsInTheNextFrame) {
+    const ChangeCase cases[] = {
+        {"size", [](Rig& r) { r.block.size = glm::vec3(0.5f); }, [](Rig& r) { r.block.size = glm::vec3(1.0f); }},
+        {"centre", [](Rig& r) { r.block.center = {2, 0, 0}; }, [](Rig& r) { r.block.center = {0, 0, 0}; }},
+        {"own position", [](Rig& r) { r.block.GetTransform().SetPosition({3, 0, 0}); },
+         [](Rig& r) { r.block.GetTransform().SetPosition({0.9f, 0, 0}); }},
+        {"holder scale", [](Rig& r) { r.holder.SetLocalScale(glm::vec3(0.5f)); },
+         [](Rig& r) { r.holder.SetLocalScale(glm::vec3(1.0f)); }},
+        {"holder turn", [](Rig& r) { r.holder.SetLocalEulerAngles({0, 0, 0}); },
+         [](Rig& r) { r.holder.SetLocalEulerAngles({0, 90, 0}); }},
+        {"root move", [](Rig& r) { r.root.SetLocalPosition({0, 2, 0}); },
+         [](Rig& r) { r.root.SetLocalPosition({0, 0, 0}); }},
+        {"new parent", [](Rig& r) { r.holder.SetParent(&r.lift, false); },
+         [](Rig& r) { r.holder.SetParent(&r.root, false); }},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine().LoadSceneNow("Empty");
+        AddBox("Tile", {0, 0, 0}, true);
+        // The holder at x = 2 is turned a quarter: the block's local -z runs
+        // along world -x, so it sits at x = 0.9, 0.1 deep in the tile.
+        const hl::Ref<hl::GameObject> root = hl::CreateObject("Root");
+        const hl::Ref<hl::GameObject> lift = hl::CreateObject("Lift");
+        lift->GetTransform().SetLocalPosition({0, 2, 0});
+        const hl::Ref<hl::GameObject> holder = hl::CreateObject("Holder", &root->GetTransform());
+        holder->GetTransform().SetLocalPosition({2, 0, 0});
+        holder->GetTransform().SetLocalEulerAngles({0, 90, 0});
+        const hl::Ref<hl::BoxCollider> block =
+            AddBox("Block", {0, 0, -1.1f}, false, glm::vec3(1.0f), &holder->GetTransform());
+        Rig rig{*block, holder->GetTransform(), root->GetTransform(), lift->GetTransform()};
+        ASSERT_THAT(Run(), ElementsAre("enter Tile Block", "enter Block Tile"));
+        EXPECT_THAT(Run(2), IsEmpty());
+
+        c.apply(rig);
+        EXPECT_THAT(Run(), ElementsAre("exit Tile Block", "exit Block Tile"));
+        c.undo(rig);
+        EXPECT_THAT(Run(), ElementsAre("enter Tile Block", "enter Block Tile"));
+    }
+}
+
 struct SwitchCase {
     const char* name;
     void (*off)(hl::BoxCollider& collider);

@@ -95,6 +95,35 @@ TEST_F(UIPointer, EventsBubbleAndTheReleaseGoesWhereThePressWent) {
     EXPECT_THAT(PointerLog::Events(), ElementsAre("down:Panel", "up:Panel"));
 }
 
+// The UI is walked for the pointer only when it moves, presses or releases;
+// a press on a pointer that has stood still still finds what came under it.
+TEST_F(UIPointer, APressOnAStillPointerFindsTheUIThatCameUnderIt) {
+    hl::Canvas& canvas = MakeCanvas();
+    hl::Image& panel = MakeImage(canvas, "Panel", {0, 600}, 200);
+    panel.GetGameObject().AddComponent<PointerLog>();
+    hl::ScriptedPointer& pointer = runtime.GetPointer();
+    pointer.MoveTo({540, 960});
+    runtime.RunFrames(3);
+    EXPECT_FALSE(overUI.back());
+
+    panel.GetGameObject().GetComponent<hl::RectTransform>()->SetAnchoredPosition({0, 0});
+    runtime.RunFrames(2);
+    pointer.PressAt({540, 960});
+    runtime.RunFrames(1);
+    EXPECT_TRUE(overUI.back()) << "the collider phase of the press sees the UI";
+    pointer.Release();
+    runtime.RunFrames(1);
+    EXPECT_THAT(PointerLog::Events(), ElementsAre("down:Panel", "up:Panel"));
+
+    // Gone from under the still pointer: the next press misses it.
+    panel.GetGameObject().SetActive(false);
+    runtime.RunFrames(2);
+    pointer.PressAt({540, 960});
+    runtime.RunFrames(1);
+    EXPECT_FALSE(overUI.back());
+    EXPECT_EQ(PointerLog::Events().size(), 2u);
+}
+
 TEST_F(UIPointer, IsPointerOverUIAnswersForTheBoundPointer) {
     hl::Canvas& canvas = MakeCanvas();
     MakeImage(canvas, "Panel", {0, 0}, 200);
