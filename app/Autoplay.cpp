@@ -95,10 +95,11 @@ int Autoplay(const int levels, const std::uint32_t seed, std::ostream& out) {
                 const bool isWin = DataState::GameState == GameState::WIN;
                 const double seconds = run ? now - run->startTime : 0.0;
                 const int level = run ? run->level : LevelDatabase::GetCurrentLevel();
+                // Flushed: each level shows as it ends, also through a pipe.
                 out << "level " << level << (isWin ? " won" : " lost") << " in " << Seconds(seconds)
                     << " s game time, moves " << (run ? run->moves : 0) << ", coins "
                     << (MoneyDatabase::GetMoney() - (run ? run->startMoney : 0) >= 0 ? "+" : "")
-                    << MoneyDatabase::GetMoney() - (run ? run->startMoney : 0) << '\n';
+                    << MoneyDatabase::GetMoney() - (run ? run->startMoney : 0) << std::endl;
                 gameTime += seconds;
                 (isWin ? won : lost) += 1;
                 finished = true;

@@ -17,7 +17,7 @@ int StoredLevel(const std::filesystem::path& data) {
     return at == std::string::npos ? 0 : std::stoi(store.out.substr(at + 20));
 }
 
-// A headless autoplay that gets `signal` once it has stored its first win:
+// A headless autoplay that gets `signal` once it has reported its first win:
 // it stops at the next frame, with the shell's status for the signal, and
 // the save holds every level it reported.
 class StopSignalTest : public testing::TestWithParam<int> {};
@@ -37,13 +37,15 @@ TEST_P(StopSignalTest, HeadlessAutoplayStopsWithTheSaveIntact) {
         ::_exit(127);
     }
     ::close(channel[1]);
-    while (StoredLevel(data.Path()) < 2 && ::waitpid(child, nullptr, WNOHANG) == 0) {
-        ::usleep(20000);
-    }
-    ::kill(child, GetParam());
+    // The first win is reported after it is stored; the save is not read
+    // while the game may still be opening it.
     FILE* out = ::fdopen(channel[0], "r");
     std::string printed;
     char line[512];
+    while (printed.find(" won in ") == std::string::npos && std::fgets(line, sizeof line, out) != nullptr) {
+        printed += line;
+    }
+    ::kill(child, GetParam());
     while (std::fgets(line, sizeof line, out) != nullptr) {
         printed += line;
     }
