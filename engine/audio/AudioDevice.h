@@ -52,4 +52,8 @@ public:
 // (said once on stderr).
 std::unique_ptr<AudioDevice> OpenAudioDevice();
 
+// Frees what SDL keeps for the calling thread; a worker thread that SDL did
+// not start calls it before it ends.
+void ReleaseAudioThread();
+
 }  // namespace hl

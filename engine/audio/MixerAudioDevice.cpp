@@ -219,4 +219,6 @@ std::unique_ptr<AudioDevice> OpenAudioDevice() {
     return std::make_unique<SilentAudioDevice>();
 }
 
+void ReleaseAudioThread() { SDL_TLSCleanup(); }
+
 }  // namespace hl

@@ -59,7 +59,11 @@ Runtime::Runtime(const RuntimeSettings& settings) : _settings(settings) {
         auto audio = std::make_unique<HandoverAudioDevice>(std::make_unique<SilentAudioDevice>());
         _audio = audio.get();
         SetAudio(std::move(audio));
-        _openingAudio = std::async(std::launch::async, [] { return OpenAudioDevice(); });
+        _openingAudio = std::async(std::launch::async, [] {
+            std::unique_ptr<AudioDevice> device = OpenAudioDevice();
+            ReleaseAudioThread();
+            return device;
+        });
         Screen::SetSize(_window->DrawableSize());
     } else {
         _renderer = std::make_unique<HeadlessRenderer>();
