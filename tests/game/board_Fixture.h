@@ -88,6 +88,7 @@ protected:
     void Load(const int level, const int steps, const std::vector<std::string>& queue) {
         LevelDatabase::SetCurrentLevel(level);
         ShapeDesign(steps, queue);
+        seen.clear();  // the new scene's sources may reuse the old ones' addresses
         BuildScene();
         Frames(1);
     }
@@ -241,8 +242,12 @@ protected:
     std::vector<PlayedSound> sounds;
 
 private:
+    // Records each one-shot source once. Only live sources are remembered:
+    // a new one may take the address of one destroyed since.
     void CollectSounds() {
+        std::set<const void*> live;
         for (const hl::Ref<hl::AudioSource>& source : scene().FindObjectsOfType<hl::AudioSource>(true)) {
+            live.insert(source.Get());
             if (!seen.insert(source.Get()).second || !source->GetClip()) {
                 continue;
             }
@@ -251,6 +256,7 @@ private:
             }
             sounds.push_back({source->GetClip()->GetPath(), source->GetVolume(), frame});
         }
+        seen.swap(live);
     }
 
     static hl::GameObject* FindBelow(hl::GameObject& object, const std::string& name) {
