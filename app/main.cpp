@@ -127,8 +127,8 @@ int main(const int argc, char** argv) {
         const int status = Run(commandLine);
         // A stop by signal ends like a normal exit, with the shell's status for it.
         return hl::StopSignal() != 0 ? 128 + hl::StopSignal() : status;
-    } catch (const std::exception& error) {
-        std::cerr << "huelink: " << error.what() << '\n';
+    } catch (const std::exception& failure) {
+        std::cerr << "huelink: " << failure.what() << '\n';
         return 1;
     }
 }

@@ -53,7 +53,7 @@ glm::vec3 ScaleByStrength(const glm::vec3& direction, const glm::vec3& strength)
 }  // namespace
 
 void ShakePath::Build(float duration, const ShakeSettings& settings, std::mt19937& random) {
-    const int shakes = std::max(1, static_cast<int>(std::lround(settings.vibrato * duration)));
+    const int shakes = std::max(1, static_cast<int>(std::lround(static_cast<float>(settings.vibrato) * duration)));
     const float randomness = std::clamp(settings.randomness, 0.0f, 180.0f);
     _points.assign(1, glm::vec3(0.0f));
     glm::vec3 direction = RandomUnitVector(random);

@@ -107,7 +107,7 @@ TEST_F(AnimTween, LoopsRestartGoBackAndForthOrAddUp) {
             FloatTo(10.0f, 1.0f).SetEase(c.ease).SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
         Run(c.quarters, 0.25f);
         const std::string where = "type " + std::to_string(static_cast<int>(c.type)) + " loops " +
-                                  std::to_string(c.loops) + " at " + std::to_string(c.quarters * 0.25f);
+                                  std::to_string(c.loops) + " at " + std::to_string(static_cast<float>(c.quarters) * 0.25f);
         EXPECT_NEAR(value, c.expected, 1e-4f) << where;
         EXPECT_EQ(handle.IsActive(), c.active) << where;
         EXPECT_EQ(completions, c.active ? 0 : 1) << where;

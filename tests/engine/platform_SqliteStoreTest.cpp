@@ -178,8 +178,8 @@ TEST_P(UnusableSaveTest, IsMovedAsideAndDefaultsAreUsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnusableSaveTest, testing::ValuesIn(kUnusableFiles),
-                         [](const testing::TestParamInfo<UnusableFile>& info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<UnusableFile>& param) {
+                             std::string name = param.param.name;
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });

@@ -33,7 +33,7 @@ TEST_F(Deck, TheBoxOpensThenDealsOneGroupIntoEachColumnEveryFiftieth) {
     Mark();
     Spawner().Spawn();
     for (int k = 1; k <= 3; ++k) {
-        EXPECT_NEAR(Until([&] { return Dealt() == 3u + k; }), 0.05f * k, kTolerance);
+        EXPECT_NEAR(Until([&] { return Dealt() == 3u + k; }), 0.05f * static_cast<float>(k), kTolerance);
         EXPECT_EQ(Spawner().GetBlockGroupControllers().back()->columnIndex, k - 1);
     }
     Seconds(0.05f);

@@ -150,9 +150,9 @@ TEST(Theme, BackgroundByLoopLevel) {
                           {12, 255, 255, 230}, {15, 255, 255, 230}, {-2, 240, 240, 240}, {-3, 255, 255, 230}};
     for (const Case& c : cases) {
         const glm::vec4 colour = ThemeManager::GetThemeByLoopLevel(c.loop);
-        EXPECT_NEAR(colour.r, c.r / 255.0f, 1e-6f) << "loop level " << c.loop;
-        EXPECT_NEAR(colour.g, c.g / 255.0f, 1e-6f) << "loop level " << c.loop;
-        EXPECT_NEAR(colour.b, c.b / 255.0f, 1e-6f) << "loop level " << c.loop;
+        EXPECT_NEAR(colour.r, static_cast<float>(c.r) / 255.0f, 1e-6f) << "loop level " << c.loop;
+        EXPECT_NEAR(colour.g, static_cast<float>(c.g) / 255.0f, 1e-6f) << "loop level " << c.loop;
+        EXPECT_NEAR(colour.b, static_cast<float>(c.b) / 255.0f, 1e-6f) << "loop level " << c.loop;
         EXPECT_EQ(colour.a, 1.0f);
     }
 }

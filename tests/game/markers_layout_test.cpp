@@ -97,8 +97,8 @@ TEST_P(MarkersLayout, FullStripStandsClearOfTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MarkersLayout,
                          testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340}, ScreenSize{1280, 720}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const testing::TestParamInfo<ScreenSize>& param) {
+                             return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
                          });
 
 using MarkersContent = MarkersGame;

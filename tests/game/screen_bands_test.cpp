@@ -164,8 +164,8 @@ TEST_P(ScreenBandsTest, TheDeckAndItsFooterKeepToTheDeckBand) {
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenBandsTest,
                          ::testing::Values(glm::ivec2(405, 720), glm::ivec2(405, 877), glm::ivec2(720, 1280),
                                            glm::ivec2(1280, 720)),
-                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         [](const ::testing::TestParamInfo<glm::ivec2>& param) {
+                             return std::to_string(param.param.x) + "x" + std::to_string(param.param.y);
                          });
 
 }  // namespace

@@ -194,6 +194,6 @@ TEST_P(DrawnDrop, HeldGroupPreviewsAndDropsWhereItIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, DrawnDrop, ::testing::Range(1, 25),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Folder" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& param) { return "Folder" + std::to_string(param.param); });
 
 }  // namespace

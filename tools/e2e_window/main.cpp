@@ -128,7 +128,7 @@ bool PrintBoxPosition(hl::Runtime& runtime) {
                 break;
             }
             const glm::vec3 screen = camera->WorldToScreenPoint(root->GetTransform().GetPosition());
-            std::printf("box %d %d\n", static_cast<int>(screen.x), static_cast<int>(hl::Screen::Height() - screen.y));
+            std::printf("box %d %d\n", static_cast<int>(screen.x), static_cast<int>(static_cast<float>(hl::Screen::Height()) - screen.y));
             return true;
         }
     }

@@ -41,7 +41,8 @@ struct Point {
 };
 
 Point CellPoint(const Cell& cell, const BoardGeometry& geometry) {
-    return Point{(cell.x - geometry.centreX) * geometry.tilePitch, (geometry.centreY - cell.y) * geometry.tilePitch};
+    return Point{(static_cast<float>(cell.x) - geometry.centreX) * geometry.tilePitch,
+                 (geometry.centreY - static_cast<float>(cell.y)) * geometry.tilePitch};
 }
 
 // The y angle of a tile group: its tiles run along its local x, which a turn of 90 degrees

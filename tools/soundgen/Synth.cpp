@@ -74,7 +74,7 @@ void AddTone(Buffer& buffer, const Tone& tone, const bool wrap) {
     const double endFreq = tone.endFreq > 0.0 ? tone.endFreq : tone.freq;
     double phase = 0.0;
     for (long i = 0; i < count; ++i) {
-        const double t = i / rate;
+        const double t = static_cast<double>(i) / rate;
         const double glide = std::min(1.0, t / tone.length);
         // Exponential glide: equal steps in pitch.
         const double freq = tone.freq * std::pow(endFreq / tone.freq, glide);
@@ -97,7 +97,7 @@ void AddNoise(Buffer& buffer, const Noise& noise, const bool wrap) {
         state ^= state >> 17;
         state ^= state << 5;
         const double white = static_cast<double>(state) / 2147483647.5 - 1.0;
-        const double t = i / rate;
+        const double t = static_cast<double>(i) / rate;
         const double glide = std::min(1.0, t / noise.length);
         const double cutoff = noise.cutoffStart * std::pow(noise.cutoffEnd / noise.cutoffStart, glide);
         const double alpha = 1.0 - std::exp(-2.0 * kPi * cutoff / rate);

@@ -499,9 +499,9 @@ void GlRenderer::DrawUi(const RenderList& frame, const std::size_t first, const 
                                    {quad.x + quad.width, quad.y + quad.height},
                                    {quad.x, quad.y + quad.height}};
         glm::vec3 corners[4];
-        for (int i = 0; i < 4; ++i) {
-            const glm::vec2 d = flat[i] - pivot;
-            corners[i] = glm::vec3(pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c, 0.0f);
+        for (int corner = 0; corner < 4; ++corner) {
+            const glm::vec2 d = flat[corner] - pivot;
+            corners[corner] = glm::vec3(pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c, 0.0f);
         }
         // Solid rectangles and opaque images need no blending, which costs fill.
         const bool blend = !IsOpaqueUiDraw(draw, [this](const UiDraw& d) { return IsOpaqueImage(d); });
