@@ -8,6 +8,7 @@
 
 namespace hl {
 
+class FieldVisitor;
 class GameObject;
 
 // Position, rotation and scale of a game object relative to its parent.
@@ -30,6 +31,8 @@ public:
     glm::vec3 GetLocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
     glm::vec3 GetLocalEulerAngles() const;
+    // The content fields: local position, rotation and scale.
+    void Fields(FieldVisitor& visitor);
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // World pose.
