@@ -1,7 +1,7 @@
 #include "engine/graphics/AnimatorController.h"
 
+#include "engine/content/JsonReader.h"
 #include "engine/content/Resources.h"
-#include "engine/graphics/JsonFile.h"
 
 namespace hl {
 

@@ -1,7 +1,7 @@
 #include "engine/graphics/Material.h"
 
+#include "engine/content/JsonReader.h"
 #include "engine/content/Resources.h"
-#include "engine/graphics/JsonFile.h"
 
 namespace hl {
 

@@ -15,6 +15,7 @@
 
 namespace hl {
 
+class FieldVisitor;
 class Scene;
 
 // A node of a scene: a name, a tag, a layer, an active flag, a transform and
@@ -36,6 +37,10 @@ public:
     bool IsActiveSelf() const { return _activeSelf; }
     bool IsActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
+
+    // The content fields: name, tag, layer, the transform's pose and the
+    // active flag, set last. Defined beside the visitor, in content/.
+    void Fields(FieldVisitor& visitor);
 
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }

@@ -9,6 +9,7 @@
 
 namespace hl {
 
+class FieldVisitor;
 class GameObject;
 
 // Position, rotation and scale of a game object relative to its parent.
@@ -40,6 +41,8 @@ public:
         Touch();
     }
     glm::vec3 GetLocalEulerAngles() const;
+    // The content fields: local position, rotation and scale.
+    void Fields(FieldVisitor& visitor);
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // World pose.

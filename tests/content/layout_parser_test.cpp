@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Utils/BlockGroupNotation.h"
+#include "tools/layoutcheck/BlockGroup.h"
 #include "tools/layoutcheck/LayoutParser.h"
 
 #include <string>
@@ -120,6 +122,32 @@ TEST(LayoutParser, MissingFileIsAnErrorNamingIt) {
     const LayoutParse parse = LoadLayoutFile("no/such/Step7.txt");
     ASSERT_EQ(parse.errors.size(), 1u);
     EXPECT_NE(parse.errors[0].Text().find("no/such/Step7.txt"), std::string::npos);
+}
+
+// The checker reads queues as the game does: what the game refuses, the checker names.
+TEST(CheckerQueue, TakesTheGamesAlphabet) {
+    struct Case {
+        const char* queue;
+        const char* error; // empty when the queue reads
+    };
+    const Case cases[] = {
+        {"rBRG cYOB", ""},
+        {"rBRG cYPB", "bad block group 'cYPB' at position 1"}, // no purple in queues
+        {"rRRG", "bad block group 'rRRG' at position 0"},      // three different colours
+        {"xBRG", "bad block group 'xBRG' at position 0"},
+        {"rBR", "bad block group 'rBR' at position 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queue);
+        const QueueParse parse = ParseQueue(c.queue);
+        EXPECT_EQ(parse.error, c.error);
+        if (parse.error.empty()) {
+            ASSERT_EQ(static_cast<int>(parse.groups.size()), ::BlockGroupNotation::CountGroups(c.queue));
+            EXPECT_EQ(BlockGroupNotation(parse.groups[1]), "cYOB");
+            EXPECT_EQ(parse.groups[1].orientation, OrientationType::COLUMN);
+            EXPECT_EQ(parse.groups[1].colors[1], ColorType::ORANGE);
+        }
+    }
 }
 
 } // namespace

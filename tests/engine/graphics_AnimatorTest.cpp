@@ -93,7 +93,7 @@ TEST_F(AnimatorTest, BadControllersFailNamingFileAndField) {
         {"Animations/BadProperty", "Animations/BadProperty.json: clips[0].property: unknown property \"colour\""},
         {"Animations/BadOrder", "Animations/BadOrder.json: clips[0].keys[1].time: key times"},
         {"Animations/NoKeys", "Animations/NoKeys.json: clips[0].keys: expected a list of at least one key"},
-        {"Animations/ShortValue", "Animations/ShortValue.json: clips[0].keys[0].value: expected [x, y, z]"},
+        {"Animations/ShortValue", "Animations/ShortValue.json: clips[0].keys[0].value: expected a list of 3 numbers"},
         {"Animations/Missing", "Animations/Missing.json: file not found"},
     };
     for (const auto& c : cases) {

@@ -43,9 +43,9 @@ TEST_F(MaterialTest, BadFilesFailNamingFileAndField) {
     } cases[] = {
         {"Materials/Missing", "Materials/Missing.json: file not found"},
         {"Materials/Bad/UnknownKey", "Materials/Bad/UnknownKey.json: colour: unknown field"},
-        {"Materials/Bad/ByteColor", "Materials/Bad/ByteColor.json: color: colour channels go from 0 to 1"},
+        {"Materials/Bad/ByteColor", "Materials/Bad/ByteColor.json: color: colour components go from 0 to 1"},
         {"Materials/Bad/TransparentText", "Materials/Bad/TransparentText.json: transparent: expected true or false"},
-        {"Materials/Bad/QueueFraction", "Materials/Bad/QueueFraction.json: renderQueue: expected a whole number"},
+        {"Materials/Bad/QueueFraction", "Materials/Bad/QueueFraction.json: renderQueue: expected an integer"},
         {"Materials/Bad/Broken", "Materials/Bad/Broken.json: not valid JSON"},
         {"../Materials/Red", "refused resource path"},
     };

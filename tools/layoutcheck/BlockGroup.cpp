@@ -1,53 +1,41 @@
 #include "BlockGroup.h"
 
+#include "Utils/BlockGroupNotation.h"
+
 namespace layoutcheck {
 
-namespace {
-
-std::optional<ColorType> ColorFromLetter(const char letter) {
-    switch (letter) {
-    case 'R': return ColorType::RED;
-    case 'G': return ColorType::GREEN;
-    case 'Y': return ColorType::YELLOW;
-    case 'P': return ColorType::PURPLE;
-    case 'B': return ColorType::BLUE;
-    case 'K': return ColorType::PINK;
-    case 'O': return ColorType::ORANGE;
-    default: return std::nullopt;
+const char* ColorName(const ColorType color) {
+    switch (color) {
+    case ColorType::RED: return "RED";
+    case ColorType::GREEN: return "GREEN";
+    case ColorType::YELLOW: return "YELLOW";
+    case ColorType::PURPLE: return "PURPLE";
+    case ColorType::BLUE: return "BLUE";
+    case ColorType::PINK: return "PINK";
+    case ColorType::ORANGE: return "ORANGE";
+    case ColorType::NONE: return "NONE";
+    case ColorType::HIDDEN: return "HIDDEN";
     }
+    return "?";
 }
 
-} // namespace
-
 std::optional<BlockGroupData> ParseBlockGroup(const std::string_view word) {
-    if (word.size() != 4) {
+    if (!::BlockGroupNotation::IsValidGroup(word)) {
         return std::nullopt;
     }
+    const std::shared_ptr<BlockGroup> parsed = ::BlockGroupNotation::Parse(word);
     BlockGroupData group;
-    if (word[0] == 'r') {
-        group.orientation = OrientationType::ROW;
-    } else if (word[0] == 'c') {
-        group.orientation = OrientationType::COLUMN;
-    } else {
-        return std::nullopt;
-    }
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<ColorType> color = ColorFromLetter(word[static_cast<size_t>(i) + 1]);
-        if (!color) {
-            return std::nullopt;
-        }
-        group.colors[static_cast<size_t>(i)] = *color;
+    group.orientation = parsed->orientationType;
+    for (size_t i = 0; i < group.colors.size(); ++i) {
+        group.colors[i] = parsed->colorTypes->at(i);
     }
     return group;
 }
 
 std::string BlockGroupNotation(const BlockGroupData& group) {
-    std::string text;
-    text += group.orientation == OrientationType::ROW ? 'r' : 'c';
-    for (const ColorType color : group.colors) {
-        text += ColorLetter(color);
-    }
-    return text;
+    const BlockGroup game(group.orientation,
+                          std::make_shared<std::vector<ColorType>>(group.colors.begin(), group.colors.end()));
+    return ::BlockGroupNotation::Format(game);
 }
 
 QueueParse ParseQueue(const std::string_view text) {

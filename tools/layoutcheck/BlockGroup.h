@@ -1,14 +1,22 @@
 #pragma once
 
-#include "ColorType.h"
-
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Models/ColorType.h"
+#include "Models/OrientationType.h"
+
 namespace layoutcheck {
+
+// The game's colour and orientation types, so that generated content can use them.
+using ::ColorType;
+using ::OrientationType;
+
+// The name of `color` in reports: "RED".
+const char* ColorName(ColorType color);
 
 // One block group of a queue: its orientation and the colours of its three blocks in order.
 struct BlockGroupData {
@@ -16,7 +24,7 @@ struct BlockGroupData {
     std::array<ColorType, 3> colors{ColorType::NONE, ColorType::NONE, ColorType::NONE};
 };
 
-// "rBRG": r or c for ROW or COLUMN, then the three colours as R, G, Y, B, O, P or K.
+// A group in the game's notation (see the game's BlockGroupNotation): "rBRG".
 std::optional<BlockGroupData> ParseBlockGroup(std::string_view word);
 std::string BlockGroupNotation(const BlockGroupData& group);
 

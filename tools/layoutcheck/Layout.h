@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColorType.h"
+#include "BlockGroup.h"
 
 #include <string>
 #include <vector>
