@@ -20,7 +20,7 @@
 #include "Global/MoneyDatabase.h"
 #include "PlayGame.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"

@@ -17,7 +17,7 @@
 #include "engine/content/MethodRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "engine/core/MathUtil.h"
 
 namespace hl {

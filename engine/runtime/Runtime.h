@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Engine.h"
+#include "engine/content/Engine.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/render/RenderList.h"

@@ -7,9 +7,9 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/content/Resources.h"
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 
 namespace test {
 

@@ -11,10 +11,10 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 
 namespace physics_test {
 

@@ -17,7 +17,7 @@
 #include "engine/content/Template.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 
 #include <charconv>
