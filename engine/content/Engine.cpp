@@ -101,6 +101,7 @@ void Engine::Frame() {
     RunSystems(FramePhase::Animations);
     _scene->RunDestruction();
     SwitchScene();
+    RunSystems(FramePhase::Audio);
     RunSystems(FramePhase::Render);
 }
 

@@ -75,6 +75,7 @@ Runtime::Runtime(const RuntimeSettings& settings) : _settings(settings) {
     InstallUI(_engine, _input);
     InstallPhysics(_engine, _input);
     InstallAnimations(_engine);
+    _engine.AddSystem(FramePhase::Audio, [this](float) { Audio().Update(_engine.GetClock().unscaledDeltaTime); });
     _engine.AddSystem(FramePhase::Render, [this](float) { Render(); });
 }
 
@@ -109,7 +110,6 @@ void Runtime::ReadInput() {
 }
 
 void Runtime::Render() {
-    Audio().Update(_engine.GetClock().unscaledDeltaTime);
     if (_renderer->Draws()) {
         BuildFrame();
         _renderer->Render(_frame);
