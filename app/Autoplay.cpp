@@ -21,7 +21,7 @@
 #include "PlayGame.h"
 #include "engine/core/Random.h"
 #include "engine/content/Time.h"
-#include "engine/platform/StopSignal.h"
+#include "engine/backend/platform/StopSignal.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 

@@ -6,7 +6,7 @@
 #include "GameTypes.h"
 #include "SanitizerLeaks.h"
 #include "engine/content/ContentError.h"
-#include "engine/platform/StopSignal.h"
+#include "engine/backend/platform/StopSignal.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {

@@ -48,8 +48,4 @@ public:
     virtual bool IsSilent() const = 0;
 };
 
-// The SDL2_mixer device, or, when no audio device opens, the silent one
-// (said once on stderr).
-std::unique_ptr<AudioDevice> OpenAudioDevice();
-
 }  // namespace hl

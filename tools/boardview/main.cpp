@@ -12,6 +12,7 @@
 
 #include "DesignTable.h"
 
+#include "engine/backend/DesktopBackend.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     try {
         hl::RuntimeSettings settings;
         settings.windowed = true;
+        hl::UseDesktopBackend();
         hl::Runtime runtime(settings);
         hl::RegisterEngineTypes();
         RegisterGameTypes();

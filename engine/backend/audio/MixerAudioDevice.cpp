@@ -1,4 +1,4 @@
-#include "engine/audio/MixerAudioDevice.h"
+#include "engine/backend/audio/MixerAudioDevice.h"
 
 #include <algorithm>
 #include <cmath>
