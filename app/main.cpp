@@ -9,6 +9,7 @@
 #include "PrintStore.h"
 #include "engine/backend/DesktopBackend.h"
 #include "engine/content/ContentRoot.h"
+#include "engine/core/Log.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Version.h"
 #include "engine/platform/DataFolder.h"
@@ -117,6 +118,7 @@ int main(const int argc, char** argv) {
     // Dates in saved texts follow the user's locale; numbers stay in the C locale.
     std::setlocale(LC_TIME, "");
     hl::InstallStopSignals();
+    hl::SetLogPrefix("huelink");
     hl::UseDesktopBackend();
 
     CommandLine commandLine;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
+
+#include "engine/core/Log.h"
 
 namespace hl {
 
@@ -76,7 +77,7 @@ ClipHandle SilentAudioDevice::LoadClip(const std::string& path) {
     float seconds = 0.0f;
     std::string error;
     if (!ReadWavLength(path, seconds, error)) {
-        std::fprintf(stderr, "huelink: cannot load sound '%s': %s\n", path.c_str(), error.c_str());
+        LogLine("cannot load sound '" + path + "': " + error);
         _failedPaths.insert(path);
         return {};
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshServices.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Time.h"
@@ -14,18 +15,16 @@
 namespace test {
 
 // A headless runtime on fixed 1/60 s frames, reading tests/engine/data/graphics.
-class GraphicsTest : public ::testing::Test {
+class GraphicsTest : public FreshServices {
 protected:
     GraphicsTest() : runtime(hl::RuntimeSettings{}) {}
 
     void SetUp() override {
-        hl::Time::SetTimeScale(1.0f);
-        hl::TweenManager::Instance().Reset();
         hl::Resources::SetContentRoot(std::string(HUELINK_SOURCE_DIR) + "/tests/engine/data/graphics");
     }
     void TearDown() override {
-        hl::TweenManager::Instance().Reset();
         hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
+        FreshServices::TearDown();
     }
 
     hl::Engine& engine() { return runtime.GetEngine(); }

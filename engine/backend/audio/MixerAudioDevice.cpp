@@ -10,6 +10,7 @@
 
 #include "engine/audio/QuietStderr.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Log.h"
 
 namespace hl {
 
@@ -54,7 +55,7 @@ ClipHandle MixerAudioDevice::LoadClip(const std::string& path) {
     }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (chunk == nullptr) {
-        std::fprintf(stderr, "huelink: cannot load sound '%s': %s\n", path.c_str(), Mix_GetError());
+        LogLine("cannot load sound '" + path + "': " + Mix_GetError());
         _failedPaths.insert(path);
         return {};
     }
@@ -213,7 +214,7 @@ std::unique_ptr<AudioDevice> OpenAudioDevice() {
     }
     static bool told = false;
     if (!told) {
-        std::fprintf(stderr, "huelink: no audio device (%s); the game goes on without sound\n", error.c_str());
+        LogLine("no audio device (" + error + "); the game goes on without sound");
         told = true;
     }
     return std::make_unique<SilentAudioDevice>();
