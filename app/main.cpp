@@ -83,7 +83,7 @@ int Run(const CommandLine& commandLine) {
         return 0;
     }
 
-    const std::filesystem::path folder = commandLine.dataDir ? *commandLine.dataDir : hl::DefaultDataFolder();
+    const std::filesystem::path folder = commandLine.dataDir ? *commandLine.dataDir : hl::DefaultDataFolder("huelink");
     hl::RetryingKeyValueStore* store = nullptr;
     try {
         store = &OpenSave(folder);

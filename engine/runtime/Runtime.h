@@ -24,7 +24,7 @@ struct RuntimeSettings {
     bool windowed = false;             // false: no window, silent audio, nothing drawn
     glm::ivec2 size{720, 1280};        // the window's size, or the headless screen
     float fixedStep = 1.0f / 60.0f;    // seconds a frame; 0 measures real time
-    std::string title = "Huelink";
+    std::string title;                 // the window's title
     // Frames at the display's rate; where swaps do not wait for it (a
     // virtual display), paced to kPacedFrameRate instead. Off: as fast as
     // frames go.
