@@ -20,8 +20,8 @@
 #include "Global/MoneyDatabase.h"
 #include "PlayGame.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/platform/StopSignal.h"
+#include "engine/content/Time.h"
+#include "engine/backend/platform/StopSignal.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 

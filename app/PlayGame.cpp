@@ -5,8 +5,9 @@
 
 #include "GameTypes.h"
 #include "SanitizerLeaks.h"
+#include "engine/backend/platform/StopSignal.h"
 #include "engine/content/ContentError.h"
-#include "engine/platform/StopSignal.h"
+#include "engine/core/Version.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr float kFrameStep = 1.0f / 60.0f;
 hl::RuntimeSettings WindowSettings() {
     hl::RuntimeSettings settings;
     settings.windowed = true;
+    settings.title = hl::ProductName();
     settings.size = {405, 720};  // portrait, fits a 720-pixel-high screen
     return settings;
 }

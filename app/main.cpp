@@ -7,19 +7,21 @@
 #include "PlayGame.h"
 #include "PrintLevel.h"
 #include "PrintStore.h"
+#include "engine/backend/DesktopBackend.h"
 #include "engine/content/ContentRoot.h"
+#include "engine/core/Log.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Version.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/AnalyticsJsonLines.h"
-#include "engine/platform/HapticsSdl.h"
+#include "engine/backend/platform/HapticsSdl.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/NotificationsPrint.h"
-#include "engine/platform/NotificationsSqlite.h"
+#include "engine/backend/platform/NotificationsSqlite.h"
 #include "engine/platform/RetryingKeyValueStore.h"
-#include "engine/platform/SaveDatabase.h"
-#include "engine/platform/SqliteKeyValueStore.h"
-#include "engine/platform/StopSignal.h"
+#include "engine/backend/platform/SaveDatabase.h"
+#include "engine/backend/platform/SqliteKeyValueStore.h"
+#include "engine/backend/platform/StopSignal.h"
 
 namespace {
 
@@ -81,7 +83,7 @@ int Run(const CommandLine& commandLine) {
         return 0;
     }
 
-    const std::filesystem::path folder = commandLine.dataDir ? *commandLine.dataDir : hl::DefaultDataFolder();
+    const std::filesystem::path folder = commandLine.dataDir ? *commandLine.dataDir : hl::DefaultDataFolder("huelink");
     hl::RetryingKeyValueStore* store = nullptr;
     try {
         store = &OpenSave(folder);
@@ -116,6 +118,8 @@ int main(const int argc, char** argv) {
     // Dates in saved texts follow the user's locale; numbers stay in the C locale.
     std::setlocale(LC_TIME, "");
     hl::InstallStopSignals();
+    hl::SetLogPrefix("huelink");
+    hl::UseDesktopBackend();
 
     CommandLine commandLine;
     std::string error;

@@ -7,9 +7,9 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Template.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/scene/World.h"
+#include "engine/content/Engine.h"
+#include "engine/content/Time.h"
+#include "engine/content/World.h"
 
 namespace {
 

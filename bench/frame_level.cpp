@@ -11,6 +11,7 @@
 #include "Global/DataState.h"
 #include "Global/LevelDatabase.h"
 #include "WindowBench.h"
+#include "engine/backend/DesktopBackend.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     }
     hl::RuntimeSettings settings;
     settings.windowed = true;
+    hl::UseDesktopBackend();
     settings.size = {405, 720};
     settings.vsync = false;
     settings.fixedStep = 1.0f / 60.0f;

@@ -12,9 +12,10 @@
 
 #include "GameTypes.h"
 #include "WindowBench.h"
+#include "engine/backend/DesktopBackend.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/SaveDatabase.h"
-#include "engine/platform/SqliteKeyValueStore.h"
+#include "engine/backend/platform/SaveDatabase.h"
+#include "engine/backend/platform/SqliteKeyValueStore.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
 
@@ -60,6 +61,7 @@ int Menu(const fs::path& folder) {
     OpenSave(folder);
     hl::RuntimeSettings settings;
     settings.windowed = true;
+    hl::UseDesktopBackend();
     settings.size = {405, 720};
     settings.fixedStep = 0.0f;
     hl::Runtime runtime(settings);

@@ -12,6 +12,7 @@
 #include "Global/DataState.h"
 #include "Global/LevelDatabase.h"
 #include "WindowBench.h"
+#include "engine/backend/DesktopBackend.h"
 #include "engine/backend/gl/GlShader.h"
 #include "engine/runtime/Runtime.h"
 
@@ -23,6 +24,7 @@ constexpr int kLevelFrames = 600;
 int Level(const int level) {
     hl::RuntimeSettings settings;
     settings.windowed = true;
+    hl::UseDesktopBackend();
     settings.size = {405, 720};
     settings.vsync = false;
     settings.fixedStep = 1.0f / 60.0f;

@@ -17,7 +17,7 @@
 #include "engine/backend/gl/GlFunctions.h"
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/render/FontSettings.h"
-#include "engine/render/TestScene.h"
+#include "support/TestScene.h"
 
 namespace {
 

@@ -11,12 +11,13 @@
 
 #include "GameTypes.h"
 #include "WindowBench.h"
+#include "engine/backend/DesktopBackend.h"
 #include "engine/platform/AnalyticsJsonLines.h"
-#include "engine/platform/HapticsSdl.h"
+#include "engine/backend/platform/HapticsSdl.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/NotificationsSqlite.h"
-#include "engine/platform/SaveDatabase.h"
-#include "engine/platform/SqliteKeyValueStore.h"
+#include "engine/backend/platform/NotificationsSqlite.h"
+#include "engine/backend/platform/SaveDatabase.h"
+#include "engine/backend/platform/SqliteKeyValueStore.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -46,6 +47,7 @@ int GameFirstFrame(const fs::path& folder) {
     Step("services");
     hl::RuntimeSettings settings;
     settings.windowed = true;
+    hl::UseDesktopBackend();
     settings.size = {405, 720};
     settings.fixedStep = 0.0f;
     hl::Runtime runtime(settings);

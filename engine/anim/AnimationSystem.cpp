@@ -1,7 +1,7 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include "engine/anim/TweenManager.h"
-#include "engine/core/Engine.h"
+#include "engine/content/Engine.h"
 
 namespace hl {
 

@@ -48,12 +48,4 @@ public:
     virtual bool IsSilent() const = 0;
 };
 
-// The SDL2_mixer device, or, when no audio device opens, the silent one
-// (said once on stderr).
-std::unique_ptr<AudioDevice> OpenAudioDevice();
-
-// Frees what SDL keeps for the calling thread; a worker thread that SDL did
-// not start calls it before it ends.
-void ReleaseAudioThread();
-
 }  // namespace hl

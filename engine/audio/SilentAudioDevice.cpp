@@ -2,28 +2,68 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 
-#include <SDL.h>
+#include "engine/core/Log.h"
 
 namespace hl {
 
+namespace {
+
+std::uint32_t ReadLittle(const unsigned char* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = (value << 8) | bytes[i];
+    }
+    return value;
+}
+
+}  // namespace
+
+// Reads the RIFF chunks of a PCM WAV file: "fmt " gives the frame size and
+// rate, "data" the sample bytes.
 bool ReadWavLength(const std::string& path, float& seconds, std::string& error) {
-    SDL_AudioSpec wavFormat;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length) == nullptr) {
-        error = SDL_GetError();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
         return false;
     }
-    SDL_FreeWAV(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
-    if (frameBytes <= 0 || wavFormat.freq <= 0) {
-        error = "unsupported sample format";
+    unsigned char header[12];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || std::string(reinterpret_cast<char*>(header), 4) != "RIFF" ||
+        std::string(reinterpret_cast<char*>(header) + 8, 4) != "WAVE") {
+        error = "not a WAV file";
         return false;
     }
-    seconds = static_cast<float>(length / static_cast<Uint32>(frameBytes)) / static_cast<float>(wavFormat.freq);
-    return true;
+    std::uint32_t frameBytes = 0;
+    std::uint32_t rate = 0;
+    unsigned char chunk[8];
+    while (in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
+        const std::string id(reinterpret_cast<char*>(chunk), 4);
+        const std::uint32_t size = ReadLittle(chunk + 4, 4);
+        if (id == "fmt ") {
+            unsigned char format[16];
+            if (size < sizeof format || !in.read(reinterpret_cast<char*>(format), sizeof format)) {
+                break;
+            }
+            const std::uint32_t channels = ReadLittle(format + 2, 2);
+            rate = ReadLittle(format + 4, 4);
+            frameBytes = ReadLittle(format + 14, 2) / 8 * channels;
+            in.seekg(static_cast<std::streamoff>(size - sizeof format + size % 2), std::ios::cur);
+        } else if (id == "data") {
+            if (frameBytes == 0 || rate == 0) {
+                error = "unsupported sample format";
+                return false;
+            }
+            seconds = static_cast<float>(size / frameBytes) / static_cast<float>(rate);
+            return true;
+        } else {
+            in.seekg(static_cast<std::streamoff>(size + size % 2), std::ios::cur);
+        }
+    }
+    error = "no sample data";
+    return false;
 }
 
 ClipHandle SilentAudioDevice::LoadClip(const std::string& path) {
@@ -37,7 +77,7 @@ ClipHandle SilentAudioDevice::LoadClip(const std::string& path) {
     float seconds = 0.0f;
     std::string error;
     if (!ReadWavLength(path, seconds, error)) {
-        std::fprintf(stderr, "huelink: cannot load sound '%s': %s\n", path.c_str(), error.c_str());
+        LogLine("cannot load sound '" + path + "': " + error);
         _failedPaths.insert(path);
         return {};
     }

@@ -12,7 +12,7 @@ struct SDL_Window;
 namespace hl {
 
 struct WindowSettings {
-    std::string title = "Huelink";
+    std::string title;
     int width = 1280;  // window size, in the desktop's units
     int height = 720;
     bool vsync = true;

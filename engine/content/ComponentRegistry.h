@@ -18,6 +18,7 @@ public:
     template <class T>
     static void Register(const std::string& name) {
         Add(name, std::type_index(typeid(T)), &MakeComponent<T>);
+        ComponentTypeName<T>() = NameOf(typeid(T));
     }
     static void Add(const std::string& name, std::type_index type, Factory factory);
 

@@ -12,7 +12,8 @@
 #include "engine/content/ParseJson.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
+#include "engine/core/MathUtil.h"
 
 namespace hl {
 

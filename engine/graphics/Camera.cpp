@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/graphics/Screen.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 
 namespace hl {
 

@@ -7,9 +7,9 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/content/FieldVisitor.h"
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 
 namespace hl {
 

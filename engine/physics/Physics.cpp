@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/content/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ColliderPointerSystem.h"
 #include "engine/physics/ContactSystem.h"

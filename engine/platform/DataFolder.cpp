@@ -28,12 +28,12 @@ std::filesystem::path HomeFolder() {
 
 }  // namespace
 
-std::filesystem::path DefaultDataFolder() {
+std::filesystem::path DefaultDataFolder(const std::string& name) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') {
-        return std::filesystem::path(dataHome) / "huelink";
+        return std::filesystem::path(dataHome) / name;
     }
-    return HomeFolder() / ".local" / "share" / "huelink";
+    return HomeFolder() / ".local" / "share" / name;
 }
 
 void CreateDataFolder(const std::filesystem::path& folder) {

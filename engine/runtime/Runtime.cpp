@@ -4,9 +4,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/HandoverAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
-#include "engine/backend/Screenshot.h"
-#include "engine/backend/Window.h"
-#include "engine/backend/gl/GlRenderer.h"
 #include "engine/content/Resources.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Screen.h"
@@ -32,41 +29,35 @@ void RegisterEngineTypes() {
 Runtime::Runtime(const RuntimeSettings& settings) : _settings(settings) {
     RegisterEngineTypes();
     if (settings.windowed) {
-        RenderSettings renderSettings;
-        renderSettings.fontPath = ChooseFontPath(Resources::GetContentRoot().string());
-        if (renderSettings.fontPath.empty()) {
+        const WindowBackends& backends = GetWindowBackends();
+        if (backends.openWindow == nullptr || backends.openAudio == nullptr) {
+            throw RuntimeError("no window backend in this program");
+        }
+        WindowOptions options;
+        options.fontPath = ChooseFontPath(Resources::GetContentRoot().string());
+        if (options.fontPath.empty()) {
             throw RuntimeError(MissingFontMessage(Resources::GetContentRoot().string()));
         }
-        WindowSettings windowSettings;
-        windowSettings.title = settings.title;
-        windowSettings.width = settings.size.x;
-        windowSettings.height = settings.size.y;
-        windowSettings.vsync = settings.vsync;
+        options.title = settings.title;
+        options.size = settings.size;
+        options.vsync = settings.vsync;
         std::string error;
-        _window = Window::Open(windowSettings, error);
+        _window = backends.openWindow(options, error);
         if (!_window) {
             throw RuntimeError(error);
         }
-        std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(renderSettings, error);
-        if (!renderer) {
-            throw RuntimeError(error);
-        }
-        _glRenderer = renderer.get();
-        _renderer = std::move(renderer);
+        _renderer = &_window->GetRenderer();
         if (settings.vsync && !_window->HasVsync()) {
             _pacer = std::make_unique<FramePacer>(kPacedFrameRate);
         }
         auto audio = std::make_unique<HandoverAudioDevice>(std::make_unique<SilentAudioDevice>());
         _audio = audio.get();
         SetAudio(std::move(audio));
-        _openingAudio = std::async(std::launch::async, [] {
-            std::unique_ptr<AudioDevice> device = OpenAudioDevice();
-            ReleaseAudioThread();
-            return device;
-        });
+        _openingAudio = std::async(std::launch::async, backends.openAudio);
         Screen::SetSize(_window->DrawableSize());
     } else {
-        _renderer = std::make_unique<HeadlessRenderer>();
+        _headlessRenderer = std::make_unique<HeadlessRenderer>();
+        _renderer = _headlessRenderer.get();
         SetAudio(nullptr);
         Screen::SetSize(settings.size);
     }
@@ -79,6 +70,7 @@ Runtime::Runtime(const RuntimeSettings& settings) : _settings(settings) {
     InstallUI(_engine, _input);
     InstallPhysics(_engine, _input);
     InstallAnimations(_engine);
+    _engine.AddSystem(FramePhase::Audio, [this](float) { Audio().Update(_engine.GetClock().unscaledDeltaTime); });
     _engine.AddSystem(FramePhase::Render, [this](float) { Render(); });
 }
 
@@ -113,7 +105,6 @@ void Runtime::ReadInput() {
 }
 
 void Runtime::Render() {
-    Audio().Update(_engine.GetClock().unscaledDeltaTime);
     if (_renderer->Draws()) {
         BuildFrame();
         _renderer->Render(_frame);
@@ -152,14 +143,11 @@ void Runtime::RunFrames(const int count) {
 }
 
 bool Runtime::SaveScreenshot(const std::string& path, std::string& error) {
-    if (!_glRenderer || !_window) {
+    if (!_window) {
         error = "screenshots need a window";
         return false;
     }
-    // The back buffer is undefined after a swap: draw the last frame again.
-    _renderer->Render(_frame);
-    const glm::ivec2 size = _window->DrawableSize();
-    return WritePng(path, _glRenderer->CaptureFrame(size.x, size.y), error);
+    return _window->SaveScreenshot(path, _frame, error);
 }
 
 }  // namespace hl

@@ -8,24 +8,23 @@
 #include <glm/vec2.hpp>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Engine.h"
+#include "engine/content/Engine.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FramePacer.h"
+#include "engine/runtime/WindowBackend.h"
 
 namespace hl {
 
-class Window;
-class GlRenderer;
 class HandoverAudioDevice;
 
 struct RuntimeSettings {
     bool windowed = false;             // false: no window, silent audio, nothing drawn
     glm::ivec2 size{720, 1280};        // the window's size, or the headless screen
     float fixedStep = 1.0f / 60.0f;    // seconds a frame; 0 measures real time
-    std::string title = "Huelink";
+    std::string title;                 // the window's title
     // Frames at the display's rate; where swaps do not wait for it (a
     // virtual display), paced to kPacedFrameRate instead. Off: as fast as
     // frames go.
@@ -40,8 +39,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One engine with every system installed on its backends: the SDL window,
-// GL renderer and mixer when windowed; otherwise a headless screen, the
+// One engine with every system installed on its backends: the window and
+// sound card of the program's WindowBackends when windowed; otherwise a headless screen, the
 // headless renderer and silent audio. Input comes from the window and from
 // the scripted pointer alike. The sound card opens beside the first frames
 // (a machine without one takes a tenth of a second to say so); the game
@@ -78,9 +77,9 @@ private:
     RuntimeSettings _settings;
     InputState _input;
     ScriptedPointer _pointer;
-    std::unique_ptr<Window> _window;
-    GlRenderer* _glRenderer = nullptr;
-    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<WindowBackend> _window;
+    std::unique_ptr<Renderer> _headlessRenderer;
+    Renderer* _renderer = nullptr;
     RenderList _frame;
     std::unique_ptr<FramePacer> _pacer;
     HandoverAudioDevice* _audio = nullptr;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/Scene.h"
 
@@ -25,7 +24,7 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-std::string Component::GetTypeName() const { return ComponentRegistry::NameOf(typeid(*this)); }
+std::string Component::GetTypeName() const { return _typeName != nullptr ? *_typeName : typeid(*this).name(); }
 
 int Component::FindTypeSlot() const {
     _typeSlot = ComponentTypeSlot(*this);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -118,6 +119,7 @@ private:
     GameObject* _gameObject = nullptr;
     mutable int _typeSlot = -1;
     std::shared_ptr<Component> (*_factory)() = nullptr;
+    const std::string* _typeName = nullptr;
     LifeFlag _life;
     bool _enabled = true;
     bool _awoken = false;
@@ -127,11 +129,20 @@ private:
     bool _gone = false;  // OnDisable/OnDestroy have run
 };
 
+// The name content knows type T by: the component registry sets it, and an
+// unregistered type keeps its compiler name.
+template <class T>
+std::string& ComponentTypeName() {
+    static std::string name = typeid(T).name();
+    return name;
+}
+
 // Makes a component of type T; used as the copy factory of its instances.
 template <class T>
 std::shared_ptr<Component> MakeComponent() {
     std::shared_ptr<Component> component = std::make_shared<T>();
     component->_factory = &MakeComponent<T>;
+    component->_typeName = &ComponentTypeName<T>();
     return component;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
 
 namespace hl {
 
@@ -29,11 +28,8 @@ std::uint64_t NextSceneId() {
 
 }  // namespace
 
-Scene::Scene(std::string name, Engine* engine)
-    : _name(std::move(name)),
-      _engine(engine),
-      _id(NextSceneId()),
-      _routines(engine != nullptr ? &engine->GetClock() : nullptr) {}
+Scene::Scene(std::string name, const FrameClock* clock)
+    : _name(std::move(name)), _clock(clock), _id(NextSceneId()), _routines(clock) {}
 
 Scene::~Scene() { Unload(); }
 
@@ -210,7 +206,7 @@ void Scene::Destroy(Object& target, float delay) {
         return;
     }
     if (delay > 0.0f) {
-        _delayed.push_back({Ref<Object>(&target), _engine->GetClock().time + delay});
+        _delayed.push_back({Ref<Object>(&target), _clock->time + delay});
         return;
     }
     if (auto* object = dynamic_cast<GameObject*>(&target)) {
@@ -250,7 +246,7 @@ void Scene::FireDelayedDestroys() {
     if (_delayed.empty()) {
         return;
     }
-    const double now = _engine->GetClock().time;
+    const double now = _clock->time;
     std::vector<DelayedDestroy> due;
     std::vector<DelayedDestroy> waiting;
     for (DelayedDestroy& entry : _delayed) {

@@ -14,23 +14,20 @@
 
 namespace hl {
 
-class Engine;
-
 // Owns the objects and components of one scene, runs their lifecycle and
 // their end-of-frame destruction. Destroyed objects keep their storage
 // (so fields stay safe to touch) until the scene is unloaded.
-// A scene without an engine is the storage of a template: nothing in it
-// wakes or runs.
+// A scene without a clock is the storage of a template: nothing in it
+// wakes or runs. A live scene runs on the clock of the engine that owns it.
 class Scene {
 public:
-    Scene(std::string name, Engine* engine);
+    Scene(std::string name, const FrameClock* clock);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& GetName() const { return _name; }
-    Engine* GetEngine() const { return _engine; }
-    bool IsLive() const { return _engine != nullptr; }
+    bool IsLive() const { return _clock != nullptr; }
 
     Ref<GameObject> CreateObject(std::string name, Transform* parent = nullptr);
 
@@ -151,7 +148,7 @@ private:
     };
 
     std::string _name;
-    Engine* _engine;
+    const FrameClock* _clock;
     std::vector<std::shared_ptr<GameObject>> _objects;  // creation order
     std::vector<Component*> _components;                // creation order
     mutable std::deque<TypeList> _typeLists;            // by type list index; grows without moving

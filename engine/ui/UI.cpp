@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/content/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/PointerDispatch.h"

@@ -14,7 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 
 namespace {
 constexpr float kWinDuration = 0.5f;

@@ -11,7 +11,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 
 namespace {
 constexpr float kFillDuration = 0.35f;

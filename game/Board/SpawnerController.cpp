@@ -24,7 +24,7 @@
 #include "engine/graphics/TextMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Haptics.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 
 namespace {

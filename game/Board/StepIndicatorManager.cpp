@@ -6,7 +6,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

@@ -17,11 +17,11 @@
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 
 namespace {
 constexpr float kCompletionDelay = 0.15f;

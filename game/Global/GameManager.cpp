@@ -13,7 +13,7 @@
 #include "engine/content/Template.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Haptics.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UI.h"
 

@@ -10,8 +10,8 @@
 #include "Notifications/NotificationService.h"
 #include "Utils/LevelHandlers.h"
 #include "engine/content/FieldVisitor.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/content/Engine.h"
+#include "engine/content/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/KeyValueStore.h"
 

@@ -5,7 +5,7 @@
 #include "Sound/SoundService.h"
 #include "engine/content/ContentError.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "Storage/PreferenceService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Haptics.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 
 namespace Morvanet::Sound {
 

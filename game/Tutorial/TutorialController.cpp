@@ -11,7 +11,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 

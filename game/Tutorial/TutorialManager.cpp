@@ -12,7 +12,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Camera.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 
 namespace {

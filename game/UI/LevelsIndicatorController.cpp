@@ -9,7 +9,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 
 namespace {
 constexpr char kLevelUIPath[] = "Prefabs/UI/LevelUI";

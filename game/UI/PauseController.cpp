@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 #include "engine/ui/Button.h"
 
 void PauseController::Start() {

@@ -20,7 +20,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/MathUtil.h"
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -28,9 +28,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 #include "game/SceneFixture.h"
 
 #include <algorithm>

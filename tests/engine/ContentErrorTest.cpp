@@ -7,7 +7,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 
 namespace {
 

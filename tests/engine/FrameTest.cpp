@@ -27,6 +27,7 @@ class FrameTest : public test::EngineTest {};
 TEST_F(FrameTest, PhasesRunInTheFrameOrder) {
     const auto phase = [](const char* name) { return [name](float) { Log().push_back(name); }; };
     engine.AddSystem(hl::FramePhase::Render, phase("render"));
+    engine.AddSystem(hl::FramePhase::Audio, phase("audio"));
     engine.AddSystem(hl::FramePhase::Animations, phase("animations"));
     engine.AddSystem(hl::FramePhase::Contacts, phase("contacts"));
     engine.AddSystem(hl::FramePhase::ColliderPointer, phase("collider pointer"));
@@ -38,7 +39,7 @@ TEST_F(FrameTest, PhasesRunInTheFrameOrder) {
     hl::Destroy(marker->GetGameObject(), 1.0f / 60.0f);
     engine.Frame();
     EXPECT_THAT(Log(), ElementsAre("input", "ui pointer", "collider pointer", "contacts", "update", "routine",
-                                   "animations", "destroy", "render"));
+                                   "animations", "destroy", "audio", "render"));
 }
 
 TEST_F(FrameTest, SystemsGetGameTimeAndCanBeRemoved) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshServices.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/EnumRegistry.h"
@@ -15,9 +16,9 @@
 #include "engine/content/MethodRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/scene/World.h"
+#include "engine/content/Engine.h"
+#include "engine/content/Time.h"
+#include "engine/content/World.h"
 
 namespace test {
 
@@ -119,17 +120,14 @@ inline void RegisterTestTypes() {
 
 // A running engine with fixed 1/60 s frames, current for the test, reading
 // content from tests/engine/data.
-class EngineTest : public ::testing::Test {
+class EngineTest : public FreshServices {
 protected:
     void SetUp() override {
-        hl::Time::SetTimeScale(1.0f);
         RegisterTestTypes();
         hl::Resources::SetContentRoot(std::string(HUELINK_SOURCE_DIR) + "/tests/engine/data");
         engine.SetFixedStep(1.0f / 60.0f);
         Log().clear();
     }
-    void TearDown() override { hl::Time::SetTimeScale(1.0f); }
-
     hl::Scene& scene() { return engine.GetScene(); }
 
     // The log entries that start with `prefix`, in order.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshServices.h"
 #include "engine/anim/Tweens.h"
 
 namespace animtest {
@@ -9,11 +10,8 @@ namespace animtest {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // Each case starts and ends with no tween alive; frames are run by hand.
-class TweenTest : public ::testing::Test {
+class TweenTest : public test::FreshServices {
 protected:
-    void SetUp() override { hl::TweenManager::Instance().Reset(); }
-    void TearDown() override { hl::TweenManager::Instance().Reset(); }
-
     static void Run(int frames, float dt = kFrame) {
         for (int i = 0; i < frames; ++i) {
             hl::TweenManager::Instance().Update(dt);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FreshServices.h"
 #include "engine/anim/Tweens.h"
 
 namespace {
@@ -67,11 +68,7 @@ TEST(AnimEase, EveryCurveRunsFromZeroToOneAndClampsItsInput) {
     }
 }
 
-class AnimDefaultEase : public ::testing::Test {
-protected:
-    void SetUp() override { hl::TweenManager::Instance().Reset(); }
-    void TearDown() override { hl::TweenManager::Instance().Reset(); }
-};
+class AnimDefaultEase : public test::FreshServices {};
 
 TEST_F(AnimDefaultEase, IsQuadraticOutAndOneSettingForTheWholeGame) {
     float a = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "FreshServices.h"
 #include "engine/core/MathUtil.h"
 #include "engine/anim/Tweens.h"
 
@@ -48,11 +49,8 @@ TEST(AnimEuler, TurnsAboutZThenXThenY) {
     EXPECT_NEAR(up.y, 1.0f, 1e-5f);
 }
 
-class AnimRotate : public ::testing::Test {
+class AnimRotate : public test::FreshServices {
 protected:
-    void SetUp() override { hl::TweenManager::Instance().Reset(); }
-    void TearDown() override { hl::TweenManager::Instance().Reset(); }
-
     hl::Tween& RotateTo(const glm::vec3& end, float duration, hl::RotateMode mode) {
         return hl::Tweens::Rotate([this] { return rotation; }, [this](glm::quat q) { rotation = q; }, end,
                                   duration, mode);

@@ -6,9 +6,9 @@
 
 #include "engine/anim/TransformAnimations.h"
 #include "engine/core/MathUtil.h"
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 
 namespace {
 

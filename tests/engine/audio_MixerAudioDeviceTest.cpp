@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/audio/MixerAudioDevice.h"
+#include "engine/backend/audio/MixerAudioDevice.h"
 
 namespace hl {
 namespace {

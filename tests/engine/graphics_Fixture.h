@@ -5,27 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshServices.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/content/Resources.h"
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 
 namespace test {
 
 // A headless runtime on fixed 1/60 s frames, reading tests/engine/data/graphics.
-class GraphicsTest : public ::testing::Test {
+class GraphicsTest : public FreshServices {
 protected:
     GraphicsTest() : runtime(hl::RuntimeSettings{}) {}
 
     void SetUp() override {
-        hl::Time::SetTimeScale(1.0f);
-        hl::TweenManager::Instance().Reset();
         hl::Resources::SetContentRoot(std::string(HUELINK_SOURCE_DIR) + "/tests/engine/data/graphics");
     }
     void TearDown() override {
-        hl::TweenManager::Instance().Reset();
         hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
+        FreshServices::TearDown();
     }
 
     hl::Engine& engine() { return runtime.GetEngine(); }

@@ -3,7 +3,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "graphics_Fixture.h"
 
 namespace {

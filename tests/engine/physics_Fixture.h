@@ -7,14 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshServices.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 
 namespace physics_test {
 
@@ -55,18 +56,14 @@ private:
 };
 
 // A headless runtime on the content of tests/engine/data/physics.
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public test::FreshServices {
 protected:
     void SetUp() override {
-        hl::TweenManager::Instance().Reset();
-        hl::Time::SetTimeScale(1.0f);
         hl::ComponentRegistry::Register<ContactLog>("ContactLog");
         hl::ComponentRegistry::Register<PointerLog>("PointerLog");
         hl::Resources::SetContentRoot(std::string(HUELINK_SOURCE_DIR) + "/tests/engine/data/physics");
         Events().clear();
     }
-    void TearDown() override { hl::TweenManager::Instance().Reset(); }
-
     hl::Engine& engine() { return runtime.GetEngine(); }
     hl::Scene& scene() { return runtime.GetEngine().GetScene(); }
 

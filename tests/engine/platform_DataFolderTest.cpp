@@ -46,7 +46,7 @@ class DefaultDataFolderTest : public testing::TestWithParam<FolderCase> {};
 TEST_P(DefaultDataFolderTest, FollowsXdgDataHomeElseHome) {
     const ScopedEnv home("HOME", "/home/player");
     const ScopedEnv xdg("XDG_DATA_HOME", GetParam().xdgDataHome);
-    EXPECT_EQ(hl::DefaultDataFolder(), std::filesystem::path(GetParam().expected));
+    EXPECT_EQ(hl::DefaultDataFolder("huelink"), std::filesystem::path(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, DefaultDataFolderTest,

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "engine/platform/MemoryKeyValueStore.h"
-#include "engine/platform/SaveDatabase.h"
-#include "engine/platform/SqliteKeyValueStore.h"
+#include "engine/backend/platform/SaveDatabase.h"
+#include "engine/backend/platform/SqliteKeyValueStore.h"
 #include "platform_TempFolder.h"
 
 namespace {

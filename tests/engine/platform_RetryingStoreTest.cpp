@@ -7,9 +7,9 @@
 
 #include "engine/platform/MemoryKeyValueStore.h"
 #include "engine/platform/RetryingKeyValueStore.h"
-#include "engine/platform/SaveDatabase.h"
-#include "engine/platform/SqliteDatabase.h"
-#include "engine/platform/SqliteKeyValueStore.h"
+#include "engine/backend/platform/SaveDatabase.h"
+#include "engine/backend/platform/SqliteDatabase.h"
+#include "engine/backend/platform/SqliteKeyValueStore.h"
 #include "platform_TempFolder.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <set>
 #include <sstream>
 
-#include "engine/platform/SaveDatabase.h"
-#include "engine/platform/SqliteError.h"
-#include "engine/platform/SqliteKeyValueStore.h"
+#include "engine/backend/platform/SaveDatabase.h"
+#include "engine/backend/platform/SqliteError.h"
+#include "engine/backend/platform/SqliteKeyValueStore.h"
 #include "platform_TempFolder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRecording.h"
-#include "engine/platform/HapticsSdl.h"
+#include "engine/backend/platform/HapticsSdl.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/NotificationsSqlite.h"
+#include "engine/backend/platform/NotificationsSqlite.h"
 
 using namespace std::chrono_literals;
 

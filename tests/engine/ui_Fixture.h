@@ -5,15 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshServices.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/MethodRegistry.h"
 #include "engine/content/Resources.h"
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 #include "engine/graphics/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -55,23 +56,16 @@ inline hl::RuntimeSettings Headless(const glm::ivec2& size) {
 }
 
 // A headless runtime on a 1080 x 1920 screen with the UI test content.
-class UITest : public ::testing::Test {
+class UITest : public test::FreshServices {
 protected:
     UITest() : runtime(Headless({1080, 1920})) {}
 
     void SetUp() override {
-        hl::TweenManager::Instance().Reset();
-        hl::Time::SetTimeScale(1.0f);
         RegisterTypes();
         hl::Resources::SetContentRoot(std::string(HUELINK_SOURCE_DIR) + "/tests/engine/data/ui");
         hl::Screen::SetSize({1080, 1920});
         PointerLog::Events().clear();
     }
-    void TearDown() override {
-        hl::TweenManager::Instance().Reset();
-        hl::Screen::SetSize({720, 1280});
-    }
-
     hl::Scene& scene() { return runtime.GetEngine().GetScene(); }
 
     hl::Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0, float match = 0.0f) {

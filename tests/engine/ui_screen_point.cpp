@@ -1,7 +1,7 @@
 #include "ui_Fixture.h"
 
 #include "engine/content/Template.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 
 namespace {
 

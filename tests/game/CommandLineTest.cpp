@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "RunHuelink.h"
-#include "engine/platform/SaveDatabase.h"
-#include "engine/platform/SqliteKeyValueStore.h"
+#include "engine/backend/platform/SaveDatabase.h"
+#include "engine/backend/platform/SqliteKeyValueStore.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "GameTypes.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/content/Resources.h"
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/runtime/Runtime.h"
 

@@ -9,7 +9,7 @@
 #include "Sound/SoundManager.h"
 #include "UI/AllTimeController.h"
 #include "engine/content/Template.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "engine/ui/Canvas.h"
 
 namespace boardtest {

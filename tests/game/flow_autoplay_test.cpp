@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "RunHuelink.h"
-#include "engine/platform/SaveDatabase.h"
-#include "engine/platform/SqliteKeyValueStore.h"
+#include "engine/backend/platform/SaveDatabase.h"
+#include "engine/backend/platform/SqliteKeyValueStore.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "UI/GoalUIController.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Screen.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "engine/ui/Graphic.h"
 #include "flow_Fixture.h"
 #include "screen_Drawn.h"

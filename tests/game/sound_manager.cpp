@@ -15,8 +15,8 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/scene/World.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/World.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRecording.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 
 namespace tutorialtest {
 

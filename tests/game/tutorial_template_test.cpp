@@ -13,7 +13,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

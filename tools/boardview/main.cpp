@@ -12,12 +12,13 @@
 
 #include "DesignTable.h"
 
+#include "engine/backend/DesktopBackend.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 
 #include <charconv>
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     try {
         hl::RuntimeSettings settings;
         settings.windowed = true;
+        hl::UseDesktopBackend();
         hl::Runtime runtime(settings);
         hl::RegisterEngineTypes();
         RegisterGameTypes();

@@ -19,6 +19,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/backend/DesktopBackend.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
@@ -27,7 +28,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ int Run(const Options& options) {
 
     hl::RuntimeSettings settings;
     settings.windowed = true;
+    hl::UseDesktopBackend();
     settings.size = {360, 640};
     settings.title = "huelink e2e";
     settings.vsync = false;

@@ -12,6 +12,7 @@
 
 #include "engine/backend/gl/GlShader.h"
 #include "engine/backend/gl/UiCover.h"
+#include "engine/core/Log.h"
 #include "engine/render/Meshes.h"
 #include "engine/render/PixelImage.h"
 
@@ -208,7 +209,7 @@ TextureHandle GlRenderer::LoadTexture(const std::string& path) {
         SDL_FreeSurface(surface);
     }
     if (texture.id == 0) {
-        std::fprintf(stderr, "huelink: cannot load image '%s': %s\n", path.c_str(), IMG_GetError());
+        LogLine("cannot load image '" + path + "': " + IMG_GetError());
         _failedImages.insert(path);
         return {};
     }

@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/core/Log.h"
+
 namespace hl::gl {
 
 namespace {
@@ -73,7 +75,7 @@ TTF_Font* TextAtlas::Font(const int pixelSize, const bool bold) {
     TTF_Font* font = TTF_OpenFont(_fontPath.c_str(), pixelSize);
     if (font == nullptr) {
         if (!_fontFailed) {
-            std::fprintf(stderr, "huelink: cannot open font '%s': %s\n", _fontPath.c_str(), TTF_GetError());
+            LogLine("cannot open font '" + _fontPath + "': " + TTF_GetError());
             _fontFailed = true;
         }
         return nullptr;
@@ -117,7 +119,7 @@ TextImage TextAtlas::Get(const std::string& text, const int pixelSize, const boo
         Reset();
         if (!_packer.Place(surface->w, surface->h, at)) {
             if (!_tooLargeTold) {
-                std::fprintf(stderr, "huelink: text too large to draw: '%s'\n", text.c_str());
+                LogLine("text too large to draw: '" + text + "'");
                 _tooLargeTold = true;
             }
             SDL_FreeSurface(surface);

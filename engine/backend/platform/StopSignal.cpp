@@ -1,4 +1,4 @@
-#include "engine/platform/StopSignal.h"
+#include "engine/backend/platform/StopSignal.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/SqliteDatabase.h"
+#include "engine/backend/platform/SqliteDatabase.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -11,7 +11,7 @@
 #include <map>
 #include <system_error>
 
-#include "engine/platform/SqliteError.h"
+#include "engine/backend/platform/SqliteError.h"
 
 namespace hl {
 

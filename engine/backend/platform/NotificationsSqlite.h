@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/platform/Notifications.h"
-#include "engine/platform/SqliteDatabase.h"
+#include "engine/backend/platform/SqliteDatabase.h"
 
 namespace hl {
 

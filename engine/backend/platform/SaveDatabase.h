@@ -4,7 +4,7 @@
 #include <memory>
 #include <ostream>
 
-#include "engine/platform/SqliteDatabase.h"
+#include "engine/backend/platform/SqliteDatabase.h"
 
 namespace hl {
 

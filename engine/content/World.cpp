@@ -1,4 +1,4 @@
-#include "engine/scene/World.h"
+#include "engine/content/World.h"
 
 namespace hl {
 

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <SDL_gamecontroller.h>
-
 #include "engine/platform/Haptics.h"
+
+// SDL's own declaration; the SDL headers stay inside the backend.
+struct _SDL_GameController;
+typedef struct _SDL_GameController SDL_GameController;
 
 namespace hl {
 

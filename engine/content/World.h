@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Engine.h"
+#include "engine/content/Instantiate.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 

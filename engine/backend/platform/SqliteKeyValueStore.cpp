@@ -1,4 +1,4 @@
-#include "engine/platform/SqliteKeyValueStore.h"
+#include "engine/backend/platform/SqliteKeyValueStore.h"
 
 #include <algorithm>
 #include <cmath>

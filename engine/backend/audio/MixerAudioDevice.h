@@ -58,4 +58,8 @@ private:
     int _nextVoice = 1;
 };
 
+// The SDL2_mixer device, or, when no audio device opens, the silent one
+// (said once on stderr).
+std::unique_ptr<AudioDevice> OpenAudioDevice();
+
 }  // namespace hl

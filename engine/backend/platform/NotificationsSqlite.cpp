@@ -1,4 +1,4 @@
-#include "engine/platform/NotificationsSqlite.h"
+#include "engine/backend/platform/NotificationsSqlite.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/content/Engine.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,8 +6,8 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/core/Time.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Time.h"
+#include "engine/content/Instantiate.h"
 
 namespace hl {
 
@@ -48,7 +48,7 @@ private:
 
 }  // namespace
 
-Engine::Engine() : _scene(std::make_unique<Scene>("", this)) {
+Engine::Engine() : _scene(std::make_unique<Scene>("", &_clock)) {
     if (g_current == nullptr) {
         g_current = this;
     }
@@ -101,6 +101,7 @@ void Engine::Frame() {
     RunSystems(FramePhase::Animations);
     _scene->RunDestruction();
     SwitchScene();
+    RunSystems(FramePhase::Audio);
     RunSystems(FramePhase::Render);
 }
 
@@ -189,7 +190,7 @@ void Engine::SwitchScene() {
 }
 
 void Engine::ActivateScene(const std::string& name, const Template& content) {
-    auto next = std::make_unique<Scene>(name, this);
+    auto next = std::make_unique<Scene>(name, &_clock);
     const std::vector<GameObject*> roots = CopyRoots(*next, content.GetRoots());
     _scene->Unload();
     _scene = std::move(next);

@@ -8,7 +8,7 @@
 
 namespace hl {
 
-// A fixed frame for the renderer's bench and smoke test: 300 lit boxes
+// A fixed frame for the renderer bench: 300 lit boxes
 // (some outlined, some transparent), particles, world labels and 40 screen
 // elements with text. `spritePath` is an image drawn by some of them.
 RenderList BuildTestScene(const glm::vec2& viewport, const std::string& spritePath);

@@ -1,4 +1,4 @@
-#include "engine/scene/Instantiate.h"
+#include "engine/content/Instantiate.h"
 
 #include <stdexcept>
 #include <unordered_map>
@@ -7,7 +7,7 @@
 
 #include "engine/content/FieldCopy.h"
 #include "engine/content/Template.h"
-#include "engine/core/Engine.h"
+#include "engine/content/Engine.h"
 #include "engine/scene/Scene.h"
 
 namespace hl {

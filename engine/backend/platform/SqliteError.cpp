@@ -1,4 +1,4 @@
-#include "engine/platform/SqliteError.h"
+#include "engine/backend/platform/SqliteError.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
-#include "engine/platform/SaveDatabase.h"
+#include "engine/backend/platform/SaveDatabase.h"
 
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/NotificationsSqlite.h"
-#include "engine/platform/SqliteKeyValueStore.h"
+#include "engine/backend/platform/NotificationsSqlite.h"
+#include "engine/backend/platform/SqliteKeyValueStore.h"
 
 namespace hl {
 

@@ -1,10 +1,10 @@
-#include "engine/platform/SqliteStatement.h"
+#include "engine/backend/platform/SqliteStatement.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-#include "engine/platform/SqliteError.h"
+#include "engine/backend/platform/SqliteError.h"
 
 namespace hl {
 

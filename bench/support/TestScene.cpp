@@ -1,4 +1,4 @@
-#include "engine/render/TestScene.h"
+#include "TestScene.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/SqliteStatement.h"
-#include "engine/platform/SqliteTable.h"
+#include "engine/backend/platform/SqliteStatement.h"
+#include "engine/backend/platform/SqliteTable.h"
 
 struct sqlite3;
 

@@ -1,4 +1,4 @@
-#include "engine/platform/HapticsSdl.h"
+#include "engine/backend/platform/HapticsSdl.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
-#include "engine/core/Time.h"
+#include "engine/content/Time.h"
 
-#include "engine/core/Engine.h"
+#include "engine/content/Engine.h"
 
 namespace hl {
 

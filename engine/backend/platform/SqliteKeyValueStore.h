@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/SqliteDatabase.h"
+#include "engine/backend/platform/SqliteDatabase.h"
 
 namespace hl {
 

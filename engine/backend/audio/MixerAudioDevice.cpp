@@ -1,4 +1,4 @@
-#include "engine/audio/MixerAudioDevice.h"
+#include "engine/backend/audio/MixerAudioDevice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +10,7 @@
 
 #include "engine/audio/QuietStderr.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Log.h"
 
 namespace hl {
 
@@ -54,7 +55,7 @@ ClipHandle MixerAudioDevice::LoadClip(const std::string& path) {
     }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (chunk == nullptr) {
-        std::fprintf(stderr, "huelink: cannot load sound '%s': %s\n", path.c_str(), Mix_GetError());
+        LogLine("cannot load sound '" + path + "': " + Mix_GetError());
         _failedPaths.insert(path);
         return {};
     }
@@ -213,12 +214,10 @@ std::unique_ptr<AudioDevice> OpenAudioDevice() {
     }
     static bool told = false;
     if (!told) {
-        std::fprintf(stderr, "huelink: no audio device (%s); the game goes on without sound\n", error.c_str());
+        LogLine("no audio device (" + error + "); the game goes on without sound");
         told = true;
     }
     return std::make_unique<SilentAudioDevice>();
 }
-
-void ReleaseAudioThread() { SDL_TLSCleanup(); }
 
 }  // namespace hl

@@ -16,7 +16,7 @@ class Template;
 namespace hl {
 
 // The phases of a frame that other systems fill, in frame order.
-enum class FramePhase { Input, UIPointer, ColliderPointer, Contacts, Animations, Render };
+enum class FramePhase { Input, UIPointer, ColliderPointer, Contacts, Animations, Audio, Render };
 
 // A background scene load. Progress stops at 0.9 while allowSceneActivation
 // is false; the scene activates at the end of a frame once it is true.
@@ -62,7 +62,8 @@ public:
 
     // One frame, in this order: read input, UI pointer events, collider
     // pointer events, contacts, per-frame steps (Start, then Update),
-    // routines, animations, end-of-frame destruction, scene switch, render.
+    // routines, animations, end-of-frame destruction, scene switch, audio,
+    // render.
     void Frame();
     void RunFrames(int count);
 
