@@ -2,7 +2,7 @@
 # make package: the Debian package of a Release build, in build/release.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup build build-asan build-release package clean
+.PHONY: run test lint setup build build-asan build-release package clean
 
 run: build
 	./build/default/app/huelink
@@ -10,6 +10,10 @@ run: build
 test: build build-asan package
 	ctest --preset default
 	ctest --preset asan
+
+# The format of every C++ file and clang-tidy over the sources.
+lint: build
+	scripts/lint.sh build/default
 
 setup:
 	@scripts/setup.sh

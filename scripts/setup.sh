@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
   dpkg-dev file desktop-file-utils strace groff-base
+  clang-format clang-tidy
 )
 
 missing=()
