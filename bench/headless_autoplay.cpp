@@ -51,6 +51,7 @@ bool RunOnce(const std::string& binary, const std::filesystem::path& saveFolder,
     std::vector<std::string> args = {binary,   "--headless", "--autoplay", levelText,
                                      "--seed", seedText,     "--data-dir", folderText};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }
@@ -102,7 +103,7 @@ bool RunOnce(const std::string& binary, const std::filesystem::path& saveFolder,
 
 std::filesystem::path DefaultSaveRoot() {
     std::error_code ignored;
-    const std::filesystem::path memory = "/dev/shm";
+    std::filesystem::path memory = "/dev/shm";
     if (std::filesystem::is_directory(memory, ignored)) {
         return memory;
     }

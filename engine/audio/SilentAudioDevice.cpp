@@ -56,7 +56,7 @@ bool ReadWavLength(const std::string& path, float& seconds, std::string& error) 
                 error = "unsupported sample format";
                 return false;
             }
-            seconds = static_cast<float>(size / frameBytes) / static_cast<float>(rate);
+            seconds = static_cast<float>(size / frameBytes) / static_cast<float>(rate);  // NOLINT(bugprone-integer-division): whole frames
             return true;
         } else {
             in.seekg(static_cast<std::streamoff>(size + size % 2), std::ios::cur);

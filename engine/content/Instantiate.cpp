@@ -102,6 +102,7 @@ Ref<GameObject> CopyHierarchy(Scene& scene, const GameObject& original, const In
 
 std::vector<GameObject*> CopyRoots(Scene& scene, const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> copies;
+    copies.reserve(roots.size());
     Scene::BuildScope build(scene);
     RemapTable remap;
     ComponentPairs components;

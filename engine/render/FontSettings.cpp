@@ -33,7 +33,7 @@ std::string FindFile(const fs::path& folder, const std::string& name) {
     }
     for (const fs::path& entry : entries) {
         if (fs::is_directory(entry, error) && !fs::is_symlink(entry, error)) {
-            const std::string found = FindFile(entry, name);
+            std::string found = FindFile(entry, name);
             if (!found.empty()) {
                 return found;
             }
@@ -88,7 +88,7 @@ std::vector<fs::path> SystemFontFolders() {
 
 std::string SystemFontPath() {
     for (const fs::path& folder : SystemFontFolders()) {
-        const std::string found = FindFile(folder, kSystemFont);
+        std::string found = FindFile(folder, kSystemFont);
         if (!found.empty()) {
             return found;
         }

@@ -7,7 +7,7 @@ namespace hl {
 glm::vec2 TextAnchorFraction(const TextAnchor anchor) {
     const int index = static_cast<int>(anchor);
     const float x = static_cast<float>(index % 3) * 0.5f;
-    const float y = 1.0f - static_cast<float>(index / 3) * 0.5f;
+    const float y = 1.0f - static_cast<float>(index / 3) * 0.5f;  // NOLINT(bugprone-integer-division): the row
     return {x, y};
 }
 

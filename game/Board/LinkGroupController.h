@@ -42,7 +42,7 @@ public:
 private:
     void CompleteRemoval();
 
-    bool _isUnlock = false;
+    [[maybe_unused]] bool _isUnlock = false;  // part of the design; nothing reads it
     std::vector<hl::Ref<LinkController>> _linkControllers;
     std::vector<hl::Ref<TileGroupController>> _tileGroupControllers;
     hl::Ref<Text3DManager> _text3DManager;

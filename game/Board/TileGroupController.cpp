@@ -179,7 +179,7 @@ hl::Routine TileGroupController::PlayTileAnimation(const std::function<void()> o
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         due += duration;
         co_await hl::WaitForSeconds(static_cast<float>(start + due - hl::Time::GameTime()));
-        const hl::Ref<TileController> tile = tiles[i];
+        const hl::Ref<TileController>& tile = tiles[i];
         if (!tile) {
             continue;
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tools/layoutcheck/LayoutParser.h"
 #include "tools/layoutcheck/StepBoard.h"
 #include "tools/playsim/ColourTraps.h"
@@ -118,8 +120,8 @@ TEST(Ramp, BandsAndTheirProblems) {
                           Case{22, 0.86, 0.0, 0}, Case{24, 0.60, 0.26, 1}}) {
         FolderFigures figures;
         figures.games = 100;
-        figures.carefulWins = static_cast<int>(c.careful * 100.0 + 0.5);
-        figures.lostAfterThree = static_cast<int>(c.lostAfterThree * 100.0 + 0.5);
+        figures.carefulWins = static_cast<int>(std::lround(c.careful * 100.0));
+        figures.lostAfterThree = static_cast<int>(std::lround(c.lostAfterThree * 100.0));
         EXPECT_EQ(BandProblems(c.folder, figures).size(), c.problems) << c.folder << " " << c.careful;
     }
 }

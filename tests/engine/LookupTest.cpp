@@ -29,6 +29,7 @@ protected:
 
     static std::vector<std::string> Labels(const std::vector<hl::Ref<Recorder>>& found) {
         std::vector<std::string> labels;
+        labels.reserve(found.size());
         for (const auto& r : found) {
             labels.push_back(r->label);
         }
@@ -94,6 +95,7 @@ class Ring final : public Circle {};
 template <class T>
 std::vector<std::string> ShapeLabels(const std::vector<hl::Ref<T>>& found) {
     std::vector<std::string> labels;
+    labels.reserve(found.size());
     for (const auto& shape : found) {
         labels.push_back(shape->label);
     }
@@ -105,7 +107,7 @@ protected:
     template <class T>
     hl::Ref<T> Make(const std::string& label, hl::Transform* parent = nullptr) {
         const hl::Ref<hl::GameObject> object = hl::CreateObject(label, parent);
-        const hl::Ref<T> shape = object->AddComponent<T>();
+        hl::Ref<T> shape = object->AddComponent<T>();
         shape->label = label;
         return shape;
     }

@@ -29,7 +29,7 @@ protected:
 
     hl::Ref<hl::AudioSource> NewSource(const std::string& clip = "Sounds/merge-match") {
         const hl::Ref<hl::GameObject> object = hl::CreateObject("Speaker");
-        const hl::Ref<hl::AudioSource> source = object->AddComponent<hl::AudioSource>();
+        hl::Ref<hl::AudioSource> source = object->AddComponent<hl::AudioSource>();
         source->SetClip(clip.empty() ? nullptr : hl::AudioClip::Load(clip));
         return source;
     }

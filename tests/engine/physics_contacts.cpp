@@ -20,7 +20,7 @@ protected:
         const hl::Ref<hl::GameObject> object = hl::CreateObject(name, parent);
         object->GetTransform().SetLocalPosition(position);
         object->AddComponent<ContactLog>();
-        const hl::Ref<hl::BoxCollider> collider = object->AddComponent<hl::BoxCollider>();
+        hl::Ref<hl::BoxCollider> collider = object->AddComponent<hl::BoxCollider>();
         collider->size = size;
         collider->isTrigger = isTrigger;
         return collider;

@@ -60,6 +60,7 @@ protected:
 
     static std::vector<hl::LocalDateTime> DaysAfter(const hl::LocalDateTime from, const std::vector<int>& days) {
         std::vector<hl::LocalDateTime> times;
+        times.reserve(days.size());
         for (const int d : days) {
             times.push_back(from + std::chrono::hours(24 * d));
         }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -70,7 +71,7 @@ protected:
     std::string Label() { return Child("Container").GetComponentInChildren<hl::Text>(true)->text; }
     float HandScale() { return Controller().hand->GetTransform().GetLocalScale().x; }
     int StepObjects() { return static_cast<int>(runtime.GetEngine().GetScene().FindObjectsOfType<TutorialStep>().size()); }
-    void Seconds(const float seconds) { runtime.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Seconds(const float seconds) { runtime.RunFrames(static_cast<int>(std::lround(seconds * 60.0f))); }
 
     hl::Runtime runtime;
     std::shared_ptr<hl::Template> sceneTemplate;

@@ -9,6 +9,7 @@ HL_GL_FUNCTIONS(HL_GL_DEFINE)
 #undef HL_GL_DEFINE
 
 bool LoadFunctions(std::string& missing) {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a type in a cast takes none
 #define HL_GL_LOAD(type, name, symbol)                                     \
     name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#symbol));        \
     if (name == nullptr) {                                                 \

@@ -144,7 +144,7 @@ std::string FindProblem(const std::filesystem::path& path, const bool alone, con
                         const std::vector<SqliteTable>& tables) {
     sqlite3* db = OpenInspection(path, alone);
     try {
-        const std::string problem = FindProblemIn(db, applicationId, tables);
+        std::string problem = FindProblemIn(db, applicationId, tables);
         sqlite3_close_v2(db);
         return problem;
     } catch (...) {

@@ -40,7 +40,7 @@ void MainMenuController::Start() {
     button->AddListener([this, button] {
         // Removing the listeners destroys this lambda: copy what it needs first.
         MainMenuController* const menu = this;
-        const hl::Ref<hl::Button> playClick = button;
+        const hl::Ref<hl::Button> playClick = button;  // NOLINT(performance-unnecessary-copy-initialization)
         playClick->RemoveAllListeners();
         menu->OnPlay();
     });
