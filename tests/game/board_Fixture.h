@@ -171,8 +171,8 @@ protected:
     }
     hl::GameObject* TryFind(const std::string& name) {
         for (const hl::Ref<hl::GameObject>& root : scene().GetRootObjects()) {
-            if (hl::GameObject* found = FindBelow(*root, name)) {
-                return found;
+            if (hl::Transform* found = root->GetTransform().Find(name)) {
+                return &found->GetGameObject();
             }
         }
         return nullptr;
@@ -251,18 +251,6 @@ private:
             }
             sounds.push_back({source->GetClip()->GetPath(), source->GetVolume(), frame});
         }
-    }
-
-    static hl::GameObject* FindBelow(hl::GameObject& object, const std::string& name) {
-        if (object.GetName() == name) {
-            return &object;
-        }
-        for (int i = 0; i < object.GetTransform().GetChildCount(); ++i) {
-            if (hl::GameObject* found = FindBelow(object.GetTransform().GetChild(i).GetGameObject(), name)) {
-                return found;
-            }
-        }
-        return nullptr;
     }
 
     std::set<const void*> seen;
