@@ -2,11 +2,12 @@
 #include <exception>
 #include <iostream>
 
-#include "Autoplay.h"
 #include "CommandLine.h"
+#include "GameTypes.h"
 #include "PlayGame.h"
 #include "PrintLevel.h"
 #include "PrintStore.h"
+#include "bot/Autoplay.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Version.h"
