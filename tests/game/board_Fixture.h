@@ -191,7 +191,7 @@ protected:
     // Presses the group, drags its centre over `target` (world x, z) and
     // releases; returns once the release has been handled.
     void Drag(const hl::Ref<BlockGroupController>& group, const glm::vec3& target) {
-        DragGroup(runtime, group, target, [this](const int count) { Frames(count); });
+        Driver(runtime, [this](const int count) { Frames(count); }).DragGroup(group, target);
         MarkLastFrame();
     }
 
