@@ -78,6 +78,14 @@ void Driver::Click(const glm::vec2& screen) {
 
 void Driver::TapBox(const SpawnerController& deck) { Click(ScreenOf(BoxPoint(deck))); }
 
+void Driver::DragTo(const glm::vec2& screen, const int frames) {
+    hl::ScriptedPointer& pointer = _runtime.GetPointer();
+    pointer.MoveTo(screen, frames);
+    Frames(frames + 1);
+    pointer.Release();
+    Frames(1);
+}
+
 void Driver::DragGroup(const hl::Ref<BlockGroupController>& group, const glm::vec3& target) {
     hl::ScriptedPointer& pointer = _runtime.GetPointer();
     const glm::vec3 start = group->GetTransform().GetPosition();
@@ -87,10 +95,7 @@ void Driver::DragGroup(const hl::Ref<BlockGroupController>& group, const glm::ve
     // the distance from the group's centre to the target.
     const glm::vec3 lifted = group->GetTransform().GetPosition();
     const glm::vec3 finger = start + glm::vec3(target.x - lifted.x, 0.0f, target.z - lifted.z);
-    pointer.MoveTo(ScreenOf({finger.x, start.y, finger.z}), 6);
-    Frames(7);
-    pointer.Release();
-    Frames(1);
+    DragTo(ScreenOf({finger.x, start.y, finger.z}));
 }
 
 void Driver::Drop(const hl::Ref<BlockGroupController>& group, const hl::Ref<TileGroupController>& target) {

@@ -62,6 +62,9 @@ public:
     void Click(hl::RectTransform& rect) { Click(CentreOf(rect)); }
     void TapBox(const SpawnerController& deck);
 
+    // With the finger down: moves it to `screen` over `frames` frames, then
+    // releases there.
+    void DragTo(const glm::vec2& screen, int frames = 6);
     // Presses the group, moves the finger over six frames so that the group's
     // centre stands over `target` (world x, z), and releases.
     void DragGroup(const hl::Ref<BlockGroupController>& group, const glm::vec3& target);
