@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <memory>
-#include <set>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -243,7 +243,12 @@ protected:
 private:
     void CollectSounds() {
         for (const hl::Ref<hl::AudioSource>& source : scene().FindObjectsOfType<hl::AudioSource>(true)) {
-            if (!seen.insert(source.Get()).second || !source->GetClip()) {
+            // A source of a scene since unloaded may have left its address to
+            // a new one: that one is new.
+            hl::Ref<hl::AudioSource>& known = seen[source.Get()];
+            const bool isNew = !known;
+            known = source;
+            if (!isNew || !source->GetClip()) {
                 continue;
             }
             if (source->GetLoop()) {
@@ -253,7 +258,7 @@ private:
         }
     }
 
-    std::set<const void*> seen;
+    std::map<const void*, hl::Ref<hl::AudioSource>> seen;
 };
 
 }  // namespace boardtest
