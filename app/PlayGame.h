@@ -2,9 +2,6 @@
 
 #include <string>
 
-// The start scene of the game.
-inline constexpr const char* kStartScene = "Loading";
-
 // Opens the window and plays until it is closed. Without a display: one line
 // on stderr that names --headless, and status 1.
 int PlayInWindow();

@@ -2,12 +2,13 @@
 #include <exception>
 #include <iostream>
 
-#include "Autoplay.h"
 #include "CommandLine.h"
+#include "GameTypes.h"
 #include "PlayGame.h"
 #include "PrintLevel.h"
 #include "PrintStore.h"
 #include "engine/backend/DesktopBackend.h"
+#include "bot/Autoplay.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Log.h"
 #include "engine/content/Resources.h"

@@ -18,4 +18,11 @@ Routine::~Routine() {
     }
 }
 
+Routine Delay(const float seconds, const std::function<void()> action) {
+    co_await WaitForSeconds(seconds);
+    if (action) {
+        action();
+    }
+}
+
 }  // namespace hl

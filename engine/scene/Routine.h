@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace hl {
@@ -75,6 +76,10 @@ struct NextFrame {
     }
     void await_resume() const noexcept {}
 };
+
+// A routine that waits `seconds` of game time, then calls `action` unless it
+// is empty.
+Routine Delay(float seconds, std::function<void()> action);
 
 // Identifies a started routine, for StopRoutine. 0 is no routine.
 using RoutineId = unsigned long;

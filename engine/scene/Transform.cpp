@@ -181,6 +181,18 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+Transform* Transform::Find(const std::string& name) {
+    if (_owner.GetName() == name) {
+        return this;
+    }
+    for (Transform* child : _children) {
+        if (Transform* found = child->Find(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 void Transform::Detach() {
     if (_parent != nullptr) {
         auto& siblings = _parent->_children;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -83,6 +84,9 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     bool IsChildOf(const Transform& ancestor) const;
+    // This transform or the first below it, depth first, whose object has
+    // this name, active or not; nullptr when there is none.
+    Transform* Find(const std::string& name);
 
 private:
     friend class GameObject;

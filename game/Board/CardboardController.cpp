@@ -1,5 +1,7 @@
 #include "Board/CardboardController.h"
 
+#include <utility>
+
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/graphics/Animator.h"
@@ -81,11 +83,8 @@ void CardboardController::PlayScaleAnim() {
 
 void CardboardController::RemoveScaleAnim() { _scaleAnim.Kill(); }
 
-hl::Routine CardboardController::DelayTask(const float duration, const std::function<void()> onEnd) {
-    co_await hl::WaitForSeconds(duration);
-    if (onEnd) {
-        onEnd();
-    }
+hl::Routine CardboardController::DelayTask(const float duration, std::function<void()> onEnd) {
+    return hl::Delay(duration, std::move(onEnd));
 }
 
 void CardboardController::Fields(hl::FieldVisitor& v) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "Board/BoardController.h"
 #include "Board/LinkController.h"
@@ -153,11 +154,8 @@ void LinkGroupController::Spawn() {
     });
 }
 
-hl::Routine LinkGroupController::DelayTask(const float duration, const std::function<void()> onEnd) {
-    co_await hl::WaitForSeconds(duration);
-    if (onEnd) {
-        onEnd();
-    }
+hl::Routine LinkGroupController::DelayTask(const float duration, std::function<void()> onEnd) {
+    return hl::Delay(duration, std::move(onEnd));
 }
 
 void LinkGroupController::Fields(hl::FieldVisitor& v) {

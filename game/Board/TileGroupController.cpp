@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "Board/BlockController.h"
 #include "Board/BlockGroupController.h"
@@ -127,11 +128,8 @@ void TileGroupController::AssignBlockGroup(std::function<void()> onEnd) {
     }
 }
 
-hl::Routine TileGroupController::DelayTask(const float duration, const std::function<void()> onEnd) {
-    co_await hl::WaitForSeconds(duration);
-    if (onEnd) {
-        onEnd();
-    }
+hl::Routine TileGroupController::DelayTask(const float duration, std::function<void()> onEnd) {
+    return hl::Delay(duration, std::move(onEnd));
 }
 
 void TileGroupController::ManageWithNoLinks() {

@@ -1,5 +1,7 @@
 #include "Global/GameManager.h"
 
+#include <utility>
+
 #include "Board/SpawnerController.h"
 #include "Controllers/UI/InGameController.h"
 #include "Controllers/UI/LoseController.h"
@@ -107,9 +109,9 @@ void GameManager::Lose(const LoseType loseType) {
     StartRoutine(DelayTask(0.0f, [this, loseType] { _loseController->Lose(loseType); }));
 }
 
-hl::Routine GameManager::DelayTask(const float duration, const std::function<void()> action) {
-    co_await hl::WaitForSeconds(duration);
-    action();
+// A missing action is not skipped here: calling it throws.
+hl::Routine GameManager::DelayTask(const float duration, std::function<void()> action) {
+    return hl::Delay(duration, [action = std::move(action)] { action(); });
 }
 
 std::shared_ptr<DataLevel> GameManager::GetDataLevel() {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "TestComponents.h"
 
 using ::testing::ElementsAre;
@@ -84,6 +86,18 @@ TEST_F(RoutineTest, ZeroWaitEndsOnALaterFrameEvenWhenStartedInTheRoutinesPhase) 
     waiter->StartRoutine(waiter->Wait(0.0f, 3));
     engine.RunFrames(3);
     EXPECT_THAT(waiter->marks, ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(RoutineTest, DelayCallsItsActionOnceTheWaitIsOverAndSkipsAMissingOne) {
+    auto waiter = MakeWaiter();
+    std::vector<long> called;
+    waiter->StartRoutine(hl::Delay(0.05f, [&called] { called.push_back(hl::Time::FrameCount()); }));
+    waiter->StartRoutine(hl::Delay(0.05f, nullptr));
+    engine.RunFrames(2);
+    EXPECT_TRUE(called.empty());
+    engine.RunFrames(4);
+    EXPECT_THAT(called, ElementsAre(3));
+    EXPECT_EQ(scene().GetRoutines().Count(), 0);
 }
 
 TEST_F(RoutineTest, StopsWhenItsObjectIsDestroyed) {

@@ -148,6 +148,20 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndCanBeMoved) {
     EXPECT_THROW(t.GetChild(3), std::out_of_range);
 }
 
+TEST_F(TransformTest, FindTakesItselfThenTheFirstDepthFirstActiveOrNot) {
+    auto root = hl::CreateObject("Root");
+    hl::GameObject& a = *hl::CreateObject("A", &root->GetTransform());
+    hl::GameObject& deep = *hl::CreateObject("Twin", &a.GetTransform());
+    hl::GameObject& b = *hl::CreateObject("Twin", &root->GetTransform());
+    a.SetActive(false);
+    hl::Transform& t = root->GetTransform();
+    EXPECT_EQ(t.Find("Root"), &t);
+    EXPECT_EQ(t.Find("Twin"), &deep.GetTransform());  // below A, which comes first
+    EXPECT_EQ(b.GetTransform().Find("Twin"), &b.GetTransform());
+    EXPECT_EQ(a.GetTransform().Find("Root"), nullptr);
+    EXPECT_EQ(t.Find("None"), nullptr);
+}
+
 TEST_F(TransformTest, ReparentUnderInactiveParentDisablesAndBack) {
     auto off = hl::CreateObject("Off");
     off->SetActive(false);

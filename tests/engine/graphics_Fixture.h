@@ -34,27 +34,14 @@ protected:
     // The first live object of the scene with this name.
     hl::GameObject& Find(const std::string& name) {
         for (const hl::Ref<hl::GameObject>& root : scene().GetRootObjects()) {
-            if (hl::GameObject* found = FindBelow(*root, name)) {
-                return *found;
+            if (hl::Transform* found = root->GetTransform().Find(name)) {
+                return found->GetGameObject();
             }
         }
         throw std::runtime_error("no object " + name);
     }
 
     hl::Runtime runtime;
-
-private:
-    static hl::GameObject* FindBelow(hl::GameObject& object, const std::string& name) {
-        if (object.GetName() == name) {
-            return &object;
-        }
-        for (int i = 0; i < object.GetTransform().GetChildCount(); ++i) {
-            if (hl::GameObject* found = FindBelow(object.GetTransform().GetChild(i).GetGameObject(), name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
 };
 
 }  // namespace test

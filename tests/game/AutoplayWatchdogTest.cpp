@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AutoplayWatchdog.h"
+#include "bot/AutoplayWatchdog.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "Board/BlockGroupController.h"
 #include "FreshGame.h"
 #include "GameTypes.h"
+#include "bot/Driver.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Time.h"
@@ -52,28 +53,4 @@ hl::Ref<T> OnlyIn(hl::Scene& scene, const std::string& where = "the scene") {
         throw std::runtime_error("no component of the asked type in " + where);
     }
     return found;
-}
-
-// Where the main camera shows a world point, in pixels.
-inline glm::vec2 ScreenOf(const glm::vec3& world) {
-    const glm::vec3 s = hl::Camera::Main()->WorldToScreenPoint(world);
-    return {s.x, s.y};
-}
-
-// Presses the group, drags its centre over `target` (world x, z) and
-// releases; `frames` runs the fixture's frames.
-inline void DragGroup(hl::Runtime& runtime, const hl::Ref<BlockGroupController>& group, const glm::vec3& target,
-                      const std::function<void(int)>& frames) {
-    hl::ScriptedPointer& pointer = runtime.GetPointer();
-    const glm::vec3 start = group->GetTransform().GetPosition();
-    pointer.PressAt(ScreenOf(start));
-    frames(1);
-    // The lifted group keeps its offset from the finger: move the finger by
-    // the distance from the group's centre to the target.
-    const glm::vec3 lifted = group->GetTransform().GetPosition();
-    const glm::vec3 finger = start + glm::vec3(target.x - lifted.x, 0.0f, target.z - lifted.z);
-    pointer.MoveTo(ScreenOf({finger.x, start.y, finger.z}), 6);
-    frames(7);
-    pointer.Release();
-    frames(1);
 }

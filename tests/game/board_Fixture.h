@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <memory>
-#include <set>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -172,8 +172,8 @@ protected:
     }
     hl::GameObject* TryFind(const std::string& name) {
         for (const hl::Ref<hl::GameObject>& root : scene().GetRootObjects()) {
-            if (hl::GameObject* found = FindBelow(*root, name)) {
-                return found;
+            if (hl::Transform* found = root->GetTransform().Find(name)) {
+                return &found->GetGameObject();
             }
         }
         return nullptr;
@@ -192,7 +192,7 @@ protected:
     // Presses the group, drags its centre over `target` (world x, z) and
     // releases; returns once the release has been handled.
     void Drag(const hl::Ref<BlockGroupController>& group, const glm::vec3& target) {
-        DragGroup(runtime, group, target, [this](const int count) { Frames(count); });
+        Driver(runtime, [this](const int count) { Frames(count); }).DragGroup(group, target);
         MarkLastFrame();
     }
 
@@ -242,13 +242,15 @@ protected:
     std::vector<PlayedSound> sounds;
 
 private:
-    // Records each one-shot source once. Only live sources are remembered:
-    // a new one may take the address of one destroyed since.
+    // Records each one-shot source once.
     void CollectSounds() {
-        std::set<const void*> live;
         for (const hl::Ref<hl::AudioSource>& source : scene().FindObjectsOfType<hl::AudioSource>(true)) {
-            live.insert(source.Get());
-            if (!seen.insert(source.Get()).second || !source->GetClip()) {
+            // A source of a scene since unloaded may have left its address to
+            // a new one: that one is new.
+            hl::Ref<hl::AudioSource>& known = seen[source.Get()];
+            const bool isNew = !known;
+            known = source;
+            if (!isNew || !source->GetClip()) {
                 continue;
             }
             if (source->GetLoop()) {
@@ -256,22 +258,9 @@ private:
             }
             sounds.push_back({source->GetClip()->GetPath(), source->GetVolume(), frame});
         }
-        seen.swap(live);
     }
 
-    static hl::GameObject* FindBelow(hl::GameObject& object, const std::string& name) {
-        if (object.GetName() == name) {
-            return &object;
-        }
-        for (int i = 0; i < object.GetTransform().GetChildCount(); ++i) {
-            if (hl::GameObject* found = FindBelow(object.GetTransform().GetChild(i).GetGameObject(), name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
-    std::set<const void*> seen;
+    std::map<const void*, hl::Ref<hl::AudioSource>> seen;
 };
 
 }  // namespace boardtest

@@ -84,23 +84,11 @@ protected:
         Frames(2);
     }
 
-    void Frames(const int count) {
-        for (int i = 0; i < count; ++i) {
-            _runtime->Frame();
-        }
-    }
-    void Seconds(const double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
-
+    void Frames(const int count) { driver().Frames(count); }
+    void Seconds(const double seconds) { driver().Seconds(seconds); }
     // Runs frames until `done` holds; false when it did not within `seconds`.
     bool RunUntil(const std::function<bool()>& done, const double seconds = 10.0) {
-        const int frames = static_cast<int>(seconds * 60.0);
-        for (int i = 0; i < frames; ++i) {
-            if (done()) {
-                return true;
-            }
-            _runtime->Frame();
-        }
-        return done();
+        return driver().RunUntil(done, seconds);
     }
     bool RunUntilState(const GameState state, const double seconds = 10.0) {
         return RunUntil([state] { return DataState::GameState == state; }, seconds);
@@ -109,6 +97,7 @@ protected:
     hl::Scene& scene() { return _runtime->GetEngine().GetScene(); }
     const std::string& SceneName() { return scene().GetName(); }
     hl::ScriptedPointer& pointer() { return _runtime->GetPointer(); }
+    Driver driver() { return Driver(*_runtime); }
 
     template <class T>
     hl::Ref<T> Only() {
@@ -116,41 +105,16 @@ protected:
     }
 
     // Presses and releases on the element's centre; runs the two frames.
-    void Click(hl::RectTransform& rect) {
-        const hl::PixelRect area = rect.GetScreenRect();
-        pointer().Click({area.x + area.width * 0.5f, area.y + area.height * 0.5f});
-        Frames(2);
-    }
+    void Click(hl::RectTransform& rect) { driver().Click(rect); }
     void Click(const hl::Component& component) { Click(*component.GetComponent<hl::RectTransform>()); }
     void Click(const hl::GameObject& object) { Click(*object.GetComponent<hl::RectTransform>()); }
 
-    void TapBox() {
-        const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
-        pointer().Click(ScreenOf(deck->GetComponent<hl::BoxCollider>()->WorldBox().center));
-        Frames(2);
-    }
+    void TapBox() { driver().TapBox(*Only<SpawnerController>()); }
 
     // Presses the group, moves the finger until the group stands over the
     // middle tile of `target`, releases, and lets the drop settle.
     void Drop(const hl::Ref<BlockGroupController>& group, const hl::Ref<TileGroupController>& target) {
-        glm::vec2 finger = ScreenOf(group->GetTransform().GetPosition());
-        pointer().PressAt(finger);
-        Frames(1);
-        for (int i = 0; i < 60 && group; ++i) {
-            const glm::vec3 tile = target->GetMiddleTile()->GetPosition();
-            const glm::vec3 held = group->GetTransform().GetPosition();
-            const glm::vec2 error = ScreenOf(tile) - ScreenOf({held.x, tile.y, held.z});
-            if (glm::length(error) < 2.0f && i > 3) {
-                break;
-            }
-            const float step = std::min(glm::length(error), 60.0f);
-            finger += glm::length(error) > 0.0f ? glm::normalize(error) * step : glm::vec2(0.0f);
-            pointer().MoveTo(finger, 1);
-            Frames(1);
-        }
-        pointer().Wait(2);
-        pointer().Release();
-        Frames(3);
+        driver().Drop(group, target);
     }
 
     // The tile groups of the board, the one highest on the screen first.

@@ -137,7 +137,7 @@ protected:
         Drag(group, target.GetTileControllers()[1]->GetTransform().GetPosition());
     }
     void Drag(const hl::Ref<BlockGroupController>& group, const glm::vec3& target) {
-        DragGroup(runtime, group, target, [this](const int count) { Frames(count); });
+        Driver(runtime, [this](const int count) { Frames(count); }).DragGroup(group, target);
     }
 
     void TapBox() {

@@ -1,5 +1,7 @@
 #include "Controllers/UI/InGameController.h"
 
+#include <utility>
+
 #include "Board/BoardController.h"
 #include "Board/SpawnerController.h"
 #include "Global/DataState.h"
@@ -75,11 +77,8 @@ void InGameController::Hide(std::function<void()> onHide) {
         .OnComplete([this, onHide] { MenuController::Hide(onHide); });
 }
 
-hl::Routine InGameController::DelayTask(const float duration, const std::function<void()> onEnd) {
-    co_await hl::WaitForSeconds(duration);
-    if (onEnd) {
-        onEnd();
-    }
+hl::Routine InGameController::DelayTask(const float duration, std::function<void()> onEnd) {
+    return hl::Delay(duration, std::move(onEnd));
 }
 
 void InGameController::RefreshMoney() {

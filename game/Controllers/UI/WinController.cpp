@@ -1,6 +1,7 @@
 #include "Controllers/UI/WinController.h"
 
 #include <string>
+#include <utility>
 
 #include "Global/DataState.h"
 #include "Global/GameManager.h"
@@ -110,11 +111,8 @@ void WinController::Show(const bool isAnimate) {
         .SetTarget(GetGameObject().Watch());
 }
 
-hl::Routine WinController::DelayTask(const float duration, const std::function<void()> onEnd) {
-    co_await hl::WaitForSeconds(duration);
-    if (onEnd) {
-        onEnd();
-    }
+hl::Routine WinController::DelayTask(const float duration, std::function<void()> onEnd) {
+    return hl::Delay(duration, std::move(onEnd));
 }
 
 void WinController::Fields(hl::FieldVisitor& visitor) {

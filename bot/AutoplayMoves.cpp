@@ -40,11 +40,6 @@ constexpr int kPlentyLeft = 12;        // groups still in the box
 
 hl::Scene& CurrentScene() { return hl::Engine::Current().GetScene(); }
 
-glm::vec2 ToScreen(const glm::vec3& world) {
-    const glm::vec3 screen = hl::Camera::Main()->WorldToScreenPoint(world);
-    return {screen.x, screen.y};
-}
-
 bool AtFullSize(const hl::Component& component) {
     return component.GetTransform().GetLocalScale().x >= 0.999f && component.GetGameObject().IsActiveInHierarchy();
 }
@@ -64,15 +59,9 @@ void AutoplayMoves::WaitFor(const double seconds) { _waitUntil = hl::Time::GameT
 
 bool AutoplayMoves::Waiting() const { return hl::Time::GameTime() < _waitUntil; }
 
-void AutoplayMoves::Click(const glm::vec2& screen) {
-    _runtime.GetPointer().Click(screen);
-    _pointer = screen;
-}
+void AutoplayMoves::Click(const glm::vec2& screen) { _runtime.GetPointer().Click(screen); }
 
-void AutoplayMoves::ClickRect(hl::RectTransform& rect) {
-    const hl::PixelRect area = rect.GetScreenRect();
-    Click({area.x + area.width * 0.5f, area.y + area.height * 0.5f});
-}
+void AutoplayMoves::ClickRect(hl::RectTransform& rect) { Click(CentreOf(rect)); }
 
 AutoplayMoves::Outcome AutoplayMoves::Step() {
     if (DataState::GameState != GameState::IN_GAME) {
@@ -236,15 +225,13 @@ bool AutoplayMoves::StartDrag() {
     _dragged = move.group;
     _target = move.tiles;
     _firstBlock = move.firstBlock;
-    _pointer = ToScreen(move.group->GetTransform().GetPosition());
-    _runtime.GetPointer().PressAt(_pointer);
-    _dragFrames = 0;
+    _finger = Steering(ScreenOf(move.group->GetTransform().GetPosition()), kFingerSpeed);
+    _runtime.GetPointer().PressAt(_finger.Finger());
     _phase = Phase::Dragging;
     return true;
 }
 
 void AutoplayMoves::Drag() {
-    _dragFrames += 1;
     const TileController* first = nullptr;
     if (_target && !_target->GetTileControllers().empty()) {
         first = _target->GetTileControllers().front().Get();
@@ -252,7 +239,7 @@ void AutoplayMoves::Drag() {
     const AutoplayPlanner::Shape shape =
         _dragged ? AutoplayPlanner::ShapeOf(*_dragged) : AutoplayPlanner::Shape{};
     if (!_dragged || first == nullptr || _firstBlock >= static_cast<int>(shape.offsets.size()) ||
-        _dragFrames > kMaxDragFrames) {
+        _finger.Frames() >= kMaxDragFrames) {
         _runtime.GetPointer().Release();
         _phase = Phase::Settling;
         WaitFor(kSettle);
@@ -263,18 +250,12 @@ void AutoplayMoves::Drag() {
     const glm::vec2 aim = AutoplayPlanner::Ground(*first) - shape.offsets[static_cast<std::size_t>(_firstBlock)];
     const glm::vec3 held = _dragged->GetTransform().GetPosition();
     // Where the group is over the board, seen at the tile's height.
-    const glm::vec2 error = ToScreen({aim.x, tile.y, aim.y}) - ToScreen({held.x, tile.y, held.z});
-    const float distance = glm::length(error);
-    if (distance < 2.0f && _dragFrames > 3) {
+    if (_finger.Step(_runtime.GetPointer(), ScreenOf({aim.x, tile.y, aim.y}) - ScreenOf({held.x, tile.y, held.z}))) {
         _runtime.GetPointer().Wait(2);
         _runtime.GetPointer().Release();
         _phase = Phase::Settling;
         WaitFor(kSettle);
-        return;
     }
-    const glm::vec2 step = distance > kFingerSpeed ? error * (kFingerSpeed / distance) : error;
-    _pointer += step;
-    _runtime.GetPointer().MoveTo(_pointer, 1);
 }
 
 bool AutoplayMoves::TapBox(const bool forPurchase) {
@@ -294,9 +275,7 @@ bool AutoplayMoves::TapBox(const bool forPurchase) {
             return false;
         }
     }
-    const hl::Ref<hl::BoxCollider> collider = spawner->GetComponent<hl::BoxCollider>();
-    const glm::vec3 centre = collider ? collider->WorldBox().center : spawner->GetTransform().GetPosition();
-    Click(ToScreen(centre));
+    Click(ScreenOf(BoxPoint(*spawner)));
     WaitFor(kAfterTap);
     return true;
 }

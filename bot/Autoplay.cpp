@@ -18,7 +18,6 @@
 #include "Global/DataState.h"
 #include "Global/LevelDatabase.h"
 #include "Global/MoneyDatabase.h"
-#include "PlayGame.h"
 #include "engine/core/Random.h"
 #include "engine/content/Time.h"
 #include "engine/backend/platform/StopSignal.h"

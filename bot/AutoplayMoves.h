@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "Driver.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Ref.h"
 
@@ -50,8 +51,7 @@ private:
     hl::Ref<BlockGroupController> _dragged;
     hl::Ref<TileGroupController> _target;
     int _firstBlock = 0;  // the dragged group's block that goes on the target's first tile
-    glm::vec2 _pointer{0.0f};
-    int _dragFrames = 0;
+    Steering _finger{glm::vec2(0.0f), 0.0f};
     bool _reported = false;
     bool _menuSeen = false;
     double _inGameSince = -1.0;  // game time the level's play began; -1 outside play
