@@ -48,7 +48,7 @@ protected:
 // The one component of type T in `scene`; throws when there is none.
 template <class T>
 hl::Ref<T> OnlyIn(hl::Scene& scene, const std::string& where = "the scene") {
-    const hl::Ref<T> found = scene.FindObjectOfType<T>(true);
+    hl::Ref<T> found = scene.FindObjectOfType<T>(true);
     if (!found) {
         throw std::runtime_error("no component of the asked type in " + where);
     }

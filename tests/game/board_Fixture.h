@@ -45,6 +45,7 @@ constexpr float kTolerance = kFrame + 1e-4f;
 inline std::vector<std::string> Queue(const int count) {
     const char* const groups[] = {"RGB", "GBY", "BYO", "YOR", "ORG"};
     std::vector<std::string> queue;
+    queue.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         queue.emplace_back(groups[i % 5]);
     }

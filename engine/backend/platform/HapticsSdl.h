@@ -3,8 +3,8 @@
 #include "engine/platform/Haptics.h"
 
 // SDL's own declaration; the SDL headers stay inside the backend.
-struct _SDL_GameController;
-typedef struct _SDL_GameController SDL_GameController;
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
+typedef struct _SDL_GameController SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
 
 namespace hl {
 
