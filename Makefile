@@ -1,13 +1,15 @@
 # make run: set up, build and start the game.  make test: set up, build and run every test.
 # make package: the Debian package of a Release build, in build/release.
 JOBS ?= $(shell nproc)
+# Warnings stop the build in CI (.ci/run sets WERROR=ON), never a player's make run.
+WERROR ?= OFF
 
 .PHONY: run test lint setup build build-asan build-release package clean
 
 run: build
 	./build/default/app/huelink
 
-test: build build-asan package
+test: build build-asan package lint
 	ctest --preset default
 	ctest --preset asan
 
@@ -19,16 +21,16 @@ setup:
 	@scripts/setup.sh
 
 build: setup
-	@[ -f build/default/build.ninja ] || cmake --preset default
+	@[ -f build/default/build.ninja ] || cmake --preset default -DHUELINK_WERROR=$(WERROR)
 	cmake --build --preset default -j $(JOBS)
 
 build-asan: setup
-	@[ -f build/asan/build.ninja ] || cmake --preset asan
+	@[ -f build/asan/build.ninja ] || cmake --preset asan -DHUELINK_WERROR=$(WERROR)
 	cmake --build --preset asan -j $(JOBS)
 
 # The game as a packager builds it: Release, the game and its man page only.
 build-release: setup
-	@[ -f build/release/build.ninja ] || cmake --preset release
+	@[ -f build/release/build.ninja ] || cmake --preset release -DHUELINK_WERROR=$(WERROR)
 	cmake --build --preset release -j $(JOBS)
 
 package: build-release

@@ -140,8 +140,8 @@ bool CommandLine::Parse(const int argc, const char* const argv[], CommandLine& c
             return false;
         }
     }
-    const int printFlags = (commandLine.printStore ? 1 : 0) + (commandLine.printNotifications ? 1 : 0) +
-                           (commandLine.printLevel ? 1 : 0);
+    const int printFlags =
+        (commandLine.printStore ? 1 : 0) + (commandLine.printNotifications ? 1 : 0) + (commandLine.printLevel ? 1 : 0);
     if (printFlags > 1) {
         error = "--print-store, --print-notifications and --print-level cannot be combined";
         return false;

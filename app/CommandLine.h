@@ -13,12 +13,12 @@ struct CommandLine {
     bool printNotifications = false;
     std::optional<int> printLevel;
     std::optional<std::filesystem::path> dataDir;
-    bool headless = false;                       // run without a window
-    std::optional<std::string> screenshot;       // render, write this PNG, exit
-    int frames = 90;                             // frames rendered before the screenshot
+    bool headless = false;                  // run without a window
+    std::optional<std::string> screenshot;  // render, write this PNG, exit
+    int frames = 90;                        // frames rendered before the screenshot
     bool framesGiven = false;
-    std::optional<int> autoplay;                 // levels the bot plays headless
-    std::optional<std::uint32_t> seed;           // the bot's seed
+    std::optional<int> autoplay;        // levels the bot plays headless
+    std::optional<std::uint32_t> seed;  // the bot's seed
 
     // Reads the arguments after the program name. On a fault returns false
     // and puts one line naming the flag or the value into `error`.

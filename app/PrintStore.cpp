@@ -19,9 +19,9 @@ void PrintStore(std::ostream& out, const hl::KeyValueStore& store) {
     for (const hl::KeyValueEntry& entry : store.Entries()) {
         out << EscapeText(entry.key) << '\t' << hl::KeyValueEntry::KindName(entry.kind) << '\t';
         switch (entry.kind) {
-            case hl::KeyValueEntry::Kind::INT: out << entry.intValue; break;
-            case hl::KeyValueEntry::Kind::FLOAT: out << FormatFloat(entry.floatValue); break;
-            case hl::KeyValueEntry::Kind::STRING: out << EscapeText(entry.stringValue); break;
+        case hl::KeyValueEntry::Kind::INT: out << entry.intValue; break;
+        case hl::KeyValueEntry::Kind::FLOAT: out << FormatFloat(entry.floatValue); break;
+        case hl::KeyValueEntry::Kind::STRING: out << EscapeText(entry.stringValue); break;
         }
         out << '\n';
     }

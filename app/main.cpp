@@ -7,22 +7,22 @@
 #include "PlayGame.h"
 #include "PrintLevel.h"
 #include "PrintStore.h"
-#include "engine/backend/DesktopBackend.h"
 #include "bot/Autoplay.h"
-#include "engine/content/ContentRoot.h"
-#include "engine/core/Log.h"
-#include "engine/content/Resources.h"
-#include "engine/core/Version.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/AnalyticsJsonLines.h"
+#include "engine/backend/DesktopBackend.h"
 #include "engine/backend/platform/HapticsSdl.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/platform/NotificationsPrint.h"
 #include "engine/backend/platform/NotificationsSqlite.h"
-#include "engine/platform/RetryingKeyValueStore.h"
 #include "engine/backend/platform/SaveDatabase.h"
 #include "engine/backend/platform/SqliteKeyValueStore.h"
 #include "engine/backend/platform/StopSignal.h"
+#include "engine/content/ContentRoot.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Version.h"
+#include "engine/platform/AnalyticsJsonLines.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/NotificationsPrint.h"
+#include "engine/platform/RetryingKeyValueStore.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ constexpr int kHeadlessFrames = 300;
 // hl::Store() and hl::Notifications(); returns the store.
 hl::RetryingKeyValueStore& OpenSave(const std::filesystem::path& folder) {
     const auto database = hl::OpenSaveDatabase(folder, std::cerr);
-    auto store = std::make_unique<hl::RetryingKeyValueStore>(std::make_unique<hl::SqliteKeyValueStore>(database),
-                                                             std::cerr);
+    auto store =
+        std::make_unique<hl::RetryingKeyValueStore>(std::make_unique<hl::SqliteKeyValueStore>(database), std::cerr);
     hl::RetryingKeyValueStore& kept = *store;
     hl::SetStore(std::move(store));
     hl::SetNotifications(std::make_unique<hl::SqliteNotifications>(database, std::cerr));

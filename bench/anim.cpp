@@ -36,8 +36,8 @@ void BM_UpdateTenThousandTweensInSequences(benchmark::State& state) {
         hl::Sequence& sequence = hl::Tweens::NewSequence();
         for (int j = 0; j < 4; ++j) {
             float& value = values[static_cast<size_t>(i + j)];
-            sequence.Join(hl::Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; },
-                                                1.0f, 0.5f));
+            sequence.Join(
+                hl::Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 0.5f));
         }
         sequence.SetLoops(-1, hl::LoopType::Restart);
     }

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "engine/content/Engine.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Template.h"
-#include "engine/content/Engine.h"
 #include "engine/content/Time.h"
 #include "engine/content/World.h"
 
@@ -62,8 +62,8 @@ void SceneFrame(benchmark::State& state) {
         engine.Frame();
     }
     state.counters["objects"] = static_cast<double>(engine.GetScene().GetObjectCount());
-    state.counters["ns_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(SceneFrame)->Unit(benchmark::kMicrosecond);
 

@@ -93,9 +93,10 @@ int main(int argc, char** argv) {
     const double emptyMedian = bench::Median(emptyMs);
     const double levelCpuMs = levelCpu * 1000.0 / static_cast<double>(levelMs.size());
     const double emptyCpuMs = emptyCpu * 1000.0 / static_cast<double>(emptyMs.size());
-    std::printf("frame_level: level %d %.2f ms, empty frame %.2f ms, ratio %.2f; CPU a frame %.2f ms against %.2f ms, "
-                "ratio %.2f\n",
-                level, levelMedian, emptyMedian, emptyMedian > 0.0 ? levelMedian / emptyMedian : 0.0, levelCpuMs,
-                emptyCpuMs, emptyCpuMs > 0.0 ? levelCpuMs / emptyCpuMs : 0.0);
+    std::printf(
+        "frame_level: level %d %.2f ms, empty frame %.2f ms, ratio %.2f; CPU a frame %.2f ms against %.2f ms, "
+        "ratio %.2f\n",
+        level, levelMedian, emptyMedian, emptyMedian > 0.0 ? levelMedian / emptyMedian : 0.0, levelCpuMs, emptyCpuMs,
+        emptyCpuMs > 0.0 ? levelCpuMs / emptyCpuMs : 0.0);
     return 0;
 }

@@ -13,9 +13,9 @@
 #include "GameTypes.h"
 #include "WindowBench.h"
 #include "engine/backend/DesktopBackend.h"
-#include "engine/platform/KeyValueStore.h"
 #include "engine/backend/platform/SaveDatabase.h"
 #include "engine/backend/platform/SqliteKeyValueStore.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
 
@@ -76,11 +76,11 @@ int Empty() {
     hl::FramePacer pacer(hl::kPacedFrameRate);
     const bool paced = !window.Get().HasVsync();
     std::printf("%.3f\n", Measure([&] {
-        window.Frame();
-        if (paced) {
-            pacer.Wait();
-        }
-    }));
+                    window.Frame();
+                    if (paced) {
+                        pacer.Wait();
+                    }
+                }));
     return 0;
 }
 

@@ -58,8 +58,9 @@ int Triangle() {
     bench::EmptyWindow window;
     std::string error;
     const GLuint program = hl::gl::BuildProgram(
-        "triangle", "#version 330 core\nlayout(location = 0) in vec2 aPosition;\n"
-                    "void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }\n",
+        "triangle",
+        "#version 330 core\nlayout(location = 0) in vec2 aPosition;\n"
+        "void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }\n",
         "#version 330 core\nout vec4 fragColor;\nvoid main() { fragColor = vec4(1.0, 0.8, 0.2, 1.0); }\n", error);
     if (program == 0) {
         std::fprintf(stderr, "memory: %s\n", error.c_str());
@@ -114,8 +115,9 @@ int main(int argc, char** argv) {
     const double gameMiB = std::atof(game.c_str());
     const double emptyMiB = std::atof(empty.c_str());
     const double triangleMiB = std::atof(triangle.c_str());
-    std::printf("memory: level %d peak %.1f MiB; empty window %.1f MiB (+%.1f above it); one shaded triangle %.1f MiB "
-                "(+%.1f above it)\n",
-                level, gameMiB, emptyMiB, gameMiB - emptyMiB, triangleMiB, gameMiB - triangleMiB);
+    std::printf(
+        "memory: level %d peak %.1f MiB; empty window %.1f MiB (+%.1f above it); one shaded triangle %.1f MiB "
+        "(+%.1f above it)\n",
+        level, gameMiB, emptyMiB, gameMiB - emptyMiB, triangleMiB, gameMiB - triangleMiB);
     return 0;
 }

@@ -59,9 +59,8 @@ double FrameMs(hl::Window& window, hl::GlRenderer& renderer, hl::InputState& inp
 
 // The two frames in turns of a few each: the machine is shared, so neither
 // gets the quiet seconds alone.
-void TimeFrames(hl::Window& window, hl::GlRenderer& renderer, const hl::RenderList& scene,
-                const hl::RenderList& empty, const int count, std::vector<double>& sceneMs,
-                std::vector<double>& emptyMs) {
+void TimeFrames(hl::Window& window, hl::GlRenderer& renderer, const hl::RenderList& scene, const hl::RenderList& empty,
+                const int count, std::vector<double>& sceneMs, std::vector<double>& emptyMs) {
     constexpr int kTurn = 10;
     hl::InputState input;
     for (int i = 0; i < 5; ++i) {  // the first frames fill caches

@@ -12,12 +12,12 @@
 #include "GameTypes.h"
 #include "WindowBench.h"
 #include "engine/backend/DesktopBackend.h"
-#include "engine/platform/AnalyticsJsonLines.h"
 #include "engine/backend/platform/HapticsSdl.h"
-#include "engine/platform/KeyValueStore.h"
 #include "engine/backend/platform/NotificationsSqlite.h"
 #include "engine/backend/platform/SaveDatabase.h"
 #include "engine/backend/platform/SqliteKeyValueStore.h"
+#include "engine/platform/AnalyticsJsonLines.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {

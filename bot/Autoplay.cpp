@@ -18,9 +18,9 @@
 #include "Global/DataState.h"
 #include "Global/LevelDatabase.h"
 #include "Global/MoneyDatabase.h"
-#include "engine/core/Random.h"
-#include "engine/content/Time.h"
 #include "engine/backend/platform/StopSignal.h"
+#include "engine/content/Time.h"
+#include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
@@ -104,8 +104,7 @@ int Autoplay(const int levels, const std::uint32_t seed, std::ostream& out) {
                 finished = true;
                 break;
             }
-            case AutoplayMoves::Outcome::None:
-                break;
+            case AutoplayMoves::Outcome::None: break;
             }
         }
         moves.LeaveLevel();

@@ -31,12 +31,12 @@ namespace {
 
 constexpr float kFingerSpeed = 70.0f;  // pixels a frame
 constexpr int kMaxDragFrames = 90;
-constexpr double kSettle = 0.9;        // after a drop or a refusal
+constexpr double kSettle = 0.9;  // after a drop or a refusal
 constexpr double kAfterTap = 0.6;
-constexpr double kLook = 0.25;         // when nothing can be done yet
-constexpr double kTutorialStart = 0.6; // the guided tutorial starts 0.5 s into a level
-constexpr int kRiskyDrop = -120;       // a planner score this low forces a rare colour
-constexpr int kPlentyLeft = 12;        // groups still in the box
+constexpr double kLook = 0.25;          // when nothing can be done yet
+constexpr double kTutorialStart = 0.6;  // the guided tutorial starts 0.5 s into a level
+constexpr int kRiskyDrop = -120;        // a planner score this low forces a rare colour
+constexpr int kPlentyLeft = 12;         // groups still in the box
 
 hl::Scene& CurrentScene() { return hl::Engine::Current().GetScene(); }
 
@@ -124,8 +124,7 @@ AutoplayMoves::Outcome AutoplayMoves::Step() {
         }
         return Outcome::None;
     }
-    default:
-        return Outcome::None;
+    default: return Outcome::None;
     }
 }
 
@@ -144,13 +143,9 @@ void AutoplayMoves::LeaveLevel() {
 
 AutoplayMoves::Outcome AutoplayMoves::StepInGame() {
     switch (_phase) {
-    case Phase::Dragging:
-        Drag();
-        return Outcome::None;
-    case Phase::Settling:
-        return Outcome::None;
-    case Phase::Idle:
-        break;
+    case Phase::Dragging: Drag(); return Outcome::None;
+    case Phase::Settling: return Outcome::None;
+    case Phase::Idle: break;
     }
     if (Waiting()) {
         return Outcome::None;
@@ -236,8 +231,7 @@ void AutoplayMoves::Drag() {
     if (_target && !_target->GetTileControllers().empty()) {
         first = _target->GetTileControllers().front().Get();
     }
-    const AutoplayPlanner::Shape shape =
-        _dragged ? AutoplayPlanner::ShapeOf(*_dragged) : AutoplayPlanner::Shape{};
+    const AutoplayPlanner::Shape shape = _dragged ? AutoplayPlanner::ShapeOf(*_dragged) : AutoplayPlanner::Shape{};
     if (!_dragged || first == nullptr || _firstBlock >= static_cast<int>(shape.offsets.size()) ||
         _finger.Frames() >= kMaxDragFrames) {
         _runtime.GetPointer().Release();
@@ -270,7 +264,8 @@ bool AutoplayMoves::TapBox(const bool forPurchase) {
             return false;
         }
     } else {
-        const int queued = spawner->GetBlockGroupsQueue() ? static_cast<int>(spawner->GetBlockGroupsQueue()->size()) : 0;
+        const int queued =
+            spawner->GetBlockGroupsQueue() ? static_cast<int>(spawner->GetBlockGroupsQueue()->size()) : 0;
         if (isBonus || spawner->GetIndexQueue() >= queued) {
             return false;
         }
@@ -289,4 +284,3 @@ bool AutoplayMoves::PressGiveUp() {
     WaitFor(kAfterTap);
     return true;
 }
-

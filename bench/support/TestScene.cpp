@@ -8,9 +8,8 @@ namespace hl {
 
 namespace {
 
-const glm::vec4 kPalette[6] = {{0.90f, 0.25f, 0.30f, 1.0f}, {0.25f, 0.65f, 0.95f, 1.0f},
-                               {0.30f, 0.80f, 0.40f, 1.0f}, {0.98f, 0.80f, 0.20f, 1.0f},
-                               {0.65f, 0.40f, 0.90f, 1.0f}, {0.95f, 0.55f, 0.20f, 1.0f}};
+const glm::vec4 kPalette[6] = {{0.90f, 0.25f, 0.30f, 1.0f}, {0.25f, 0.65f, 0.95f, 1.0f}, {0.30f, 0.80f, 0.40f, 1.0f},
+                               {0.98f, 0.80f, 0.20f, 1.0f}, {0.65f, 0.40f, 0.90f, 1.0f}, {0.95f, 0.55f, 0.20f, 1.0f}};
 
 void AddBoxes(RenderList& frame) {
     const int columns = 20;
@@ -78,9 +77,10 @@ void AddUi(RenderList& frame, const glm::vec2& viewport, const std::string& spri
     UiDraw level = UiText({0.0f, top - 90.0f, viewport.x, 90.0f}, "Level 12", 44.0f, white);
     level.bold = true;
     frame.ui.push_back(level);
-    frame.ui.push_back(UiSprite({viewport.x - 230.0f, top - 70.0f, 50.0f, 50.0f}, spritePath, {1.0f, 0.85f, 0.2f, 1.0f}));
-    frame.ui.push_back(UiText({viewport.x - 170.0f, top - 70.0f, 150.0f, 50.0f}, "1250", 36.0f, white,
-                              TextAlignH::Left));
+    frame.ui.push_back(
+        UiSprite({viewport.x - 230.0f, top - 70.0f, 50.0f, 50.0f}, spritePath, {1.0f, 0.85f, 0.2f, 1.0f}));
+    frame.ui.push_back(
+        UiText({viewport.x - 170.0f, top - 70.0f, 150.0f, 50.0f}, "1250", 36.0f, white, TextAlignH::Left));
     // A goal bar: a track and its fill.
     frame.ui.push_back(UiRect({40.0f, top - 130.0f, viewport.x - 80.0f, 20.0f}, {1.0f, 1.0f, 1.0f, 0.25f}));
     frame.ui.push_back(UiRect({40.0f, top - 130.0f, (viewport.x - 80.0f) * 0.6f, 20.0f}, {0.3f, 0.85f, 0.4f, 1.0f}));
@@ -108,8 +108,8 @@ void AddUi(RenderList& frame, const glm::vec2& viewport, const std::string& spri
     settings.rotation = 15.0f;
     frame.ui.push_back(settings);
     frame.ui.push_back(UiRect({viewport.x * 0.5f - 260.0f, 135.0f, 520.0f, 70.0f}, {0.0f, 0.0f, 0.0f, 0.35f}));
-    frame.ui.push_back(UiText({0.0f, 130.0f, viewport.x, 80.0f}, "Drag a group onto the board\nto link the colours", 26.0f,
-                              {1.0f, 1.0f, 1.0f, 0.9f}));
+    frame.ui.push_back(UiText({0.0f, 130.0f, viewport.x, 80.0f}, "Drag a group onto the board\nto link the colours",
+                              26.0f, {1.0f, 1.0f, 1.0f, 0.9f}));
 }
 
 }  // namespace

@@ -35,8 +35,7 @@ void Animation::CheckNotFixed(const char* what) const {
 void Animation::SetDelayImpl(float seconds) {
     CheckNotFixed("the delay");
     if (!(seconds >= 0.0f)) {
-        throw std::invalid_argument("animation: the delay must be 0 or more, got " +
-                                    std::to_string(seconds));
+        throw std::invalid_argument("animation: the delay must be 0 or more, got " + std::to_string(seconds));
     }
     _delay = seconds;
 }

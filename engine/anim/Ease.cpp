@@ -8,7 +8,7 @@ namespace hl {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kBack = 1.70158f;            // overshoot of the Back curves
+constexpr float kBack = 1.70158f;  // overshoot of the Back curves
 constexpr float kBackInOut = kBack * 1.525f;
 constexpr float kElastic = 2.0f * kPi / 3.0f;       // period 0.3
 constexpr float kElasticInOut = 2.0f * kPi / 4.5f;  // period 0.45
@@ -35,9 +35,7 @@ float OutBounce(float t) {
 
 // Shapes a curve given by its ease-in form into the out and in-out forms.
 float Out(float (*in)(float), float t) { return 1.0f - in(1.0f - t); }
-float InOut(float (*in)(float), float t) {
-    return t < 0.5f ? 0.5f * in(2.0f * t) : 1.0f - 0.5f * in(2.0f - 2.0f * t);
-}
+float InOut(float (*in)(float), float t) { return t < 0.5f ? 0.5f * in(2.0f * t) : 1.0f - 0.5f * in(2.0f - 2.0f * t); }
 
 float InSine(float t) { return 1.0f - std::cos(t * kPi * 0.5f); }
 float InQuad(float t) { return t * t; }

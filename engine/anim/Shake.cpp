@@ -61,8 +61,7 @@ void ShakePath::Build(float duration, const ShakeSettings& settings, std::mt1993
         if (i > 0) {
             direction = NextDirection(direction, randomness, random);
         }
-        const float amplitude =
-            settings.fadeOut ? static_cast<float>(shakes - i) / static_cast<float>(shakes) : 1.0f;
+        const float amplitude = settings.fadeOut ? static_cast<float>(shakes - i) / static_cast<float>(shakes) : 1.0f;
         _points.push_back(ScaleByStrength(direction, settings.strength) * amplitude);
     }
     _points.push_back(glm::vec3(0.0f));
@@ -79,8 +78,8 @@ glm::vec3 ShakePath::Offset(float t) const {
     return _points[index] * (1.0f - f) + _points[index + 1] * f;
 }
 
-ShakeValue::ShakeValue(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                       float duration, const ShakeSettings& settings, std::mt19937& random)
+ShakeValue::ShakeValue(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, float duration,
+                       const ShakeSettings& settings, std::mt19937& random)
     : _getter(std::move(getter)),
       _setter(std::move(setter)),
       _duration(duration),
@@ -92,13 +91,10 @@ void ShakeValue::Begin(bool /*relative*/) {
     _path.Build(_duration, _settings, _random);
 }
 
-void ShakeValue::Apply(int /*cycles*/, float t) {
-    _setter(t >= 1.0f || t <= 0.0f ? _start : _start + _path.Offset(t));
-}
+void ShakeValue::Apply(int /*cycles*/, float t) { _setter(t >= 1.0f || t <= 0.0f ? _start : _start + _path.Offset(t)); }
 
-ShakeRotationValue::ShakeRotationValue(std::function<glm::quat()> getter,
-                                       std::function<void(glm::quat)> setter, float duration,
-                                       const ShakeSettings& settings, std::mt19937& random)
+ShakeRotationValue::ShakeRotationValue(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
+                                       float duration, const ShakeSettings& settings, std::mt19937& random)
     : _getter(std::move(getter)),
       _setter(std::move(setter)),
       _duration(duration),

@@ -37,8 +37,8 @@ private:
 // Shakes a vector around its start value and puts it back there at the end.
 class ShakeValue final : public TweenValue {
 public:
-    ShakeValue(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-               float duration, const ShakeSettings& settings, std::mt19937& random);
+    ShakeValue(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, float duration,
+               const ShakeSettings& settings, std::mt19937& random);
 
     void Begin(bool relative) override;
     void Apply(int cycles, float t) override;
@@ -57,8 +57,8 @@ private:
 // rotation, which is set back exactly at the end.
 class ShakeRotationValue final : public TweenValue {
 public:
-    ShakeRotationValue(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
-                       float duration, const ShakeSettings& settings, std::mt19937& random);
+    ShakeRotationValue(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter, float duration,
+                       const ShakeSettings& settings, std::mt19937& random);
 
     void Begin(bool relative) override;
     void Apply(int cycles, float t) override;

@@ -10,33 +10,31 @@ namespace {
 Tween& Bound(Transform& transform, Tween& tween) { return tween.SetTarget(transform.GetGameObject().Watch()); }
 
 Tween& MoveAxis(Transform& transform, const int axis, const float end, const float duration) {
-    return Bound(transform, Tweens::To<float>(
-                                [&transform, axis] { return transform.GetPosition()[axis]; },
-                                [&transform, axis](const float value) {
-                                    glm::vec3 position = transform.GetPosition();
-                                    position[axis] = value;
-                                    transform.SetPosition(position);
-                                },
-                                end, duration));
+    return Bound(transform, Tweens::To<float>([&transform, axis] { return transform.GetPosition()[axis]; },
+                                              [&transform, axis](const float value) {
+                                                  glm::vec3 position = transform.GetPosition();
+                                                  position[axis] = value;
+                                                  transform.SetPosition(position);
+                                              },
+                                              end, duration));
 }
 
 Tween& LocalMoveAxis(Transform& transform, const int axis, const float end, const float duration) {
-    return Bound(transform, Tweens::To<float>(
-                                [&transform, axis] { return transform.GetLocalPosition()[axis]; },
-                                [&transform, axis](const float value) {
-                                    glm::vec3 position = transform.GetLocalPosition();
-                                    position[axis] = value;
-                                    transform.SetLocalPosition(position);
-                                },
-                                end, duration));
+    return Bound(transform, Tweens::To<float>([&transform, axis] { return transform.GetLocalPosition()[axis]; },
+                                              [&transform, axis](const float value) {
+                                                  glm::vec3 position = transform.GetLocalPosition();
+                                                  position[axis] = value;
+                                                  transform.SetLocalPosition(position);
+                                              },
+                                              end, duration));
 }
 
 }  // namespace
 
 Tween& Move(Transform& transform, const glm::vec3& end, const float duration) {
-    return Bound(transform, Tweens::To<glm::vec3>([&transform] { return transform.GetPosition(); },
-                                                  [&transform](const glm::vec3 p) { transform.SetPosition(p); },
-                                                  end, duration));
+    return Bound(transform,
+                 Tweens::To<glm::vec3>([&transform] { return transform.GetPosition(); },
+                                       [&transform](const glm::vec3 p) { transform.SetPosition(p); }, end, duration));
 }
 
 Tween& MoveX(Transform& transform, const float end, const float duration) {
@@ -52,10 +50,9 @@ Tween& MoveZ(Transform& transform, const float end, const float duration) {
 }
 
 Tween& LocalMove(Transform& transform, const glm::vec3& end, const float duration) {
-    return Bound(transform,
-                 Tweens::To<glm::vec3>([&transform] { return transform.GetLocalPosition(); },
-                                       [&transform](const glm::vec3 p) { transform.SetLocalPosition(p); }, end,
-                                       duration));
+    return Bound(transform, Tweens::To<glm::vec3>([&transform] { return transform.GetLocalPosition(); },
+                                                  [&transform](const glm::vec3 p) { transform.SetLocalPosition(p); },
+                                                  end, duration));
 }
 
 Tween& LocalMoveX(Transform& transform, const float end, const float duration) {
@@ -71,9 +68,9 @@ Tween& LocalMoveZ(Transform& transform, const float end, const float duration) {
 }
 
 Tween& Scale(Transform& transform, const glm::vec3& end, const float duration) {
-    return Bound(transform, Tweens::To<glm::vec3>([&transform] { return transform.GetLocalScale(); },
-                                                  [&transform](const glm::vec3 s) { transform.SetLocalScale(s); },
-                                                  end, duration));
+    return Bound(transform,
+                 Tweens::To<glm::vec3>([&transform] { return transform.GetLocalScale(); },
+                                       [&transform](const glm::vec3 s) { transform.SetLocalScale(s); }, end, duration));
 }
 
 Tween& Scale(Transform& transform, const float end, const float duration) {
@@ -82,12 +79,11 @@ Tween& Scale(Transform& transform, const float end, const float duration) {
 
 Tween& Rotate(Transform& transform, const glm::vec3& endDegrees, const float duration, const RotateMode mode) {
     return Bound(transform, Tweens::Rotate([&transform] { return transform.GetRotation(); },
-                                           [&transform](const glm::quat q) { transform.SetRotation(q); },
-                                           endDegrees, duration, mode));
+                                           [&transform](const glm::quat q) { transform.SetRotation(q); }, endDegrees,
+                                           duration, mode));
 }
 
-Tween& LocalRotate(Transform& transform, const glm::vec3& endDegrees, const float duration,
-                   const RotateMode mode) {
+Tween& LocalRotate(Transform& transform, const glm::vec3& endDegrees, const float duration, const RotateMode mode) {
     return Bound(transform, Tweens::Rotate([&transform] { return transform.GetLocalRotation(); },
                                            [&transform](const glm::quat q) { transform.SetLocalRotation(q); },
                                            endDegrees, duration, mode));
@@ -100,10 +96,9 @@ Tween& ShakeRotation(Transform& transform, const float duration, const float str
 
 Tween& ShakeRotation(Transform& transform, const float duration, const glm::vec3& strength, const int vibrato,
                      const float randomness, const bool fadeOut) {
-    return Bound(transform,
-                 Tweens::ShakeRotation([&transform] { return transform.GetLocalRotation(); },
-                                       [&transform](const glm::quat q) { transform.SetLocalRotation(q); }, duration,
-                                       strength, vibrato, randomness, fadeOut));
+    return Bound(transform, Tweens::ShakeRotation([&transform] { return transform.GetLocalRotation(); },
+                                                  [&transform](const glm::quat q) { transform.SetLocalRotation(q); },
+                                                  duration, strength, vibrato, randomness, fadeOut));
 }
 
 }  // namespace hl

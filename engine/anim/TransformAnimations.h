@@ -44,8 +44,8 @@ Tween& LocalRotate(Transform& transform, const glm::vec3& endDegrees, float dura
 
 // Shakes the local rotation by up to `strength` degrees and puts it back at
 // the end (see Tweens::ShakeRotation).
-Tween& ShakeRotation(Transform& transform, float duration, float strength, int vibrato = 10,
-                     float randomness = 90.0f, bool fadeOut = true);
+Tween& ShakeRotation(Transform& transform, float duration, float strength, int vibrato = 10, float randomness = 90.0f,
+                     bool fadeOut = true);
 Tween& ShakeRotation(Transform& transform, float duration, const glm::vec3& strength, int vibrato = 10,
                      float randomness = 90.0f, bool fadeOut = true);
 

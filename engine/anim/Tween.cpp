@@ -5,11 +5,9 @@
 
 namespace hl {
 
-Tween::Tween(std::unique_ptr<TweenValue> value, float duration)
-    : _value(std::move(value)), _duration(duration) {
+Tween::Tween(std::unique_ptr<TweenValue> value, float duration) : _value(std::move(value)), _duration(duration) {
     if (!(duration >= 0.0f)) {
-        throw std::invalid_argument("tween: the duration must be 0 or more, got " +
-                                    std::to_string(duration));
+        throw std::invalid_argument("tween: the duration must be 0 or more, got " + std::to_string(duration));
     }
 }
 

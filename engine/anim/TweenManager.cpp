@@ -38,10 +38,9 @@ void TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(std::count_if(_animations.begin(), _animations.end(),
-                                          [](const std::shared_ptr<Animation>& animation) {
-                                              return !animation->IsNested() && animation->IsActive();
-                                          }));
+    return static_cast<int>(std::count_if(
+        _animations.begin(), _animations.end(),
+        [](const std::shared_ptr<Animation>& animation) { return !animation->IsNested() && animation->IsActive(); }));
 }
 
 void TweenManager::Reset() {

@@ -28,18 +28,17 @@ ShakeSettings MakeShake(const glm::vec3& strength, int vibrato, float randomness
 }  // namespace
 
 template <typename T>
-Tween& Tweens::To(std::function<T()> getter, std::function<void(T)> setter, const T& end,
-                  float duration) {
+Tween& Tweens::To(std::function<T()> getter, std::function<void(T)> setter, const T& end, float duration) {
     return Register(std::make_unique<LerpValue<T>>(std::move(getter), std::move(setter), end), duration);
 }
 
 template Tween& Tweens::To<float>(std::function<float()>, std::function<void(float)>, const float&, float);
-template Tween& Tweens::To<glm::vec2>(std::function<glm::vec2()>, std::function<void(glm::vec2)>,
-                                      const glm::vec2&, float);
-template Tween& Tweens::To<glm::vec3>(std::function<glm::vec3()>, std::function<void(glm::vec3)>,
-                                      const glm::vec3&, float);
-template Tween& Tweens::To<glm::vec4>(std::function<glm::vec4()>, std::function<void(glm::vec4)>,
-                                      const glm::vec4&, float);
+template Tween& Tweens::To<glm::vec2>(std::function<glm::vec2()>, std::function<void(glm::vec2)>, const glm::vec2&,
+                                      float);
+template Tween& Tweens::To<glm::vec3>(std::function<glm::vec3()>, std::function<void(glm::vec3)>, const glm::vec3&,
+                                      float);
+template Tween& Tweens::To<glm::vec4>(std::function<glm::vec4()>, std::function<void(glm::vec4)>, const glm::vec4&,
+                                      float);
 
 Tween& Tweens::Rotate(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
                       const glm::vec3& endDegrees, float duration, RotateMode mode) {
@@ -51,35 +50,31 @@ Tween& Tweens::Rotate(std::function<glm::quat()> getter, std::function<void(glm:
                     duration);
 }
 
-Tween& Tweens::Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                     float duration, const glm::vec3& strength, int vibrato, float randomness,
-                     bool fadeOut) {
+Tween& Tweens::Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, float duration,
+                     const glm::vec3& strength, int vibrato, float randomness, bool fadeOut) {
     return Register(std::make_unique<ShakeValue>(std::move(getter), std::move(setter), duration,
                                                  MakeShake(strength, vibrato, randomness, fadeOut),
                                                  TweenManager::Instance().Random()),
                     duration);
 }
 
-Tween& Tweens::Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                     float duration, float strength, int vibrato, float randomness, bool fadeOut) {
-    return Shake(std::move(getter), std::move(setter), duration, glm::vec3(strength), vibrato, randomness,
-                 fadeOut);
+Tween& Tweens::Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, float duration,
+                     float strength, int vibrato, float randomness, bool fadeOut) {
+    return Shake(std::move(getter), std::move(setter), duration, glm::vec3(strength), vibrato, randomness, fadeOut);
 }
 
-Tween& Tweens::ShakeRotation(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
-                             float duration, const glm::vec3& strength, int vibrato, float randomness,
-                             bool fadeOut) {
+Tween& Tweens::ShakeRotation(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter, float duration,
+                             const glm::vec3& strength, int vibrato, float randomness, bool fadeOut) {
     return Register(std::make_unique<ShakeRotationValue>(std::move(getter), std::move(setter), duration,
                                                          MakeShake(strength, vibrato, randomness, fadeOut),
                                                          TweenManager::Instance().Random()),
                     duration);
 }
 
-Tween& Tweens::ShakeRotation(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
-                             float duration, float strength, int vibrato, float randomness,
-                             bool fadeOut) {
-    return ShakeRotation(std::move(getter), std::move(setter), duration, glm::vec3(strength), vibrato,
-                         randomness, fadeOut);
+Tween& Tweens::ShakeRotation(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter, float duration,
+                             float strength, int vibrato, float randomness, bool fadeOut) {
+    return ShakeRotation(std::move(getter), std::move(setter), duration, glm::vec3(strength), vibrato, randomness,
+                         fadeOut);
 }
 
 Sequence& Tweens::NewSequence() {

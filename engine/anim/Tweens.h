@@ -47,31 +47,25 @@ public:
     // Animates the value that `getter` reads and `setter` writes to `end`
     // over `duration` seconds. T: float, glm::vec2, glm::vec3, glm::vec4.
     template <typename T>
-    static Tween& To(std::function<T()> getter, std::function<void(T)> setter, const T& end,
-                     float duration);
+    static Tween& To(std::function<T()> getter, std::function<void(T)> setter, const T& end, float duration);
 
     // Turns a rotation to the Euler angles `endDegrees` (see Euler.h).
     static Tween& Rotate(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
-                         const glm::vec3& endDegrees, float duration,
-                         RotateMode mode = RotateMode::Shortest);
+                         const glm::vec3& endDegrees, float duration, RotateMode mode = RotateMode::Shortest);
 
     // Shakes a vector around its start value; it ends back there. `vibrato`:
     // shakes per second; `randomness`: degrees, 0 to 180.
-    static Tween& Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                        float duration, const glm::vec3& strength, int vibrato = 10,
-                        float randomness = 90.0f, bool fadeOut = true);
-    static Tween& Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                        float duration, float strength, int vibrato = 10, float randomness = 90.0f,
-                        bool fadeOut = true);
+    static Tween& Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, float duration,
+                        const glm::vec3& strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+    static Tween& Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, float duration,
+                        float strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
 
     // Shakes a rotation by Euler degrees of `strength` on top of its start.
-    static Tween& ShakeRotation(std::function<glm::quat()> getter,
-                                std::function<void(glm::quat)> setter, float duration,
-                                const glm::vec3& strength, int vibrato = 10,
-                                float randomness = 90.0f, bool fadeOut = true);
-    static Tween& ShakeRotation(std::function<glm::quat()> getter,
-                                std::function<void(glm::quat)> setter, float duration,
-                                float strength, int vibrato = 10, float randomness = 90.0f,
+    static Tween& ShakeRotation(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
+                                float duration, const glm::vec3& strength, int vibrato = 10, float randomness = 90.0f,
+                                bool fadeOut = true);
+    static Tween& ShakeRotation(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
+                                float duration, float strength, int vibrato = 10, float randomness = 90.0f,
                                 bool fadeOut = true);
 
     // An empty sequence to fill with Append, Insert, ...

@@ -7,8 +7,7 @@
 
 namespace hl {
 
-ShortestRotationValue::ShortestRotationValue(std::function<glm::quat()> getter,
-                                             std::function<void(glm::quat)> setter,
+ShortestRotationValue::ShortestRotationValue(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
                                              const glm::vec3& endDegrees)
     : _getter(std::move(getter)), _setter(std::move(setter)), _endDegrees(endDegrees) {}
 
@@ -44,8 +43,7 @@ void ShortestRotationValue::Apply(int cycles, float t) {
     _setter(glm::normalize(_start * glm::angleAxis(angle, _axis)));
 }
 
-EulerRotationValue::EulerRotationValue(std::function<glm::quat()> getter,
-                                       std::function<void(glm::quat)> setter,
+EulerRotationValue::EulerRotationValue(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
                                        const glm::vec3& endDegrees)
     : _getter(std::move(getter)), _setter(std::move(setter)), _endDegrees(endDegrees) {}
 

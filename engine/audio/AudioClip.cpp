@@ -20,12 +20,9 @@ bool FileExists(const std::filesystem::path& file) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string path, std::filesystem::path file)
-    : _path(std::move(path)), _file(std::move(file)) {}
+AudioClip::AudioClip(std::string path, std::filesystem::path file) : _path(std::move(path)), _file(std::move(file)) {}
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    return Resources::Load<AudioClip>(path);
-}
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) { return Resources::Load<AudioClip>(path); }
 
 std::shared_ptr<AudioClip> AudioClip::TryLoad(const std::string& path) {
     if (!FileExists(Resources::Resolve(path, kExtension))) {

@@ -40,7 +40,7 @@ public:
 
 private:
     struct Voice {
-        int inner = 0;  // the voice on the current device
+        int inner = 0;    // the voice on the current device
         ClipHandle clip;  // ours
         VoiceSettings settings;
     };

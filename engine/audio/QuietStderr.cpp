@@ -8,8 +8,8 @@
 namespace hl {
 
 bool IsSoundLibraryLine(const std::string& line) {
-    static const char* const kPrefixes[] = {"ALSA lib ", "Cannot connect to server", "jack server", "JackShm",
-                                            "Jack: ", "JackClient"};
+    static const char* const kPrefixes[] = {
+        "ALSA lib ", "Cannot connect to server", "jack server", "JackShm", "Jack: ", "JackClient"};
     for (const char* prefix : kPrefixes) {
         if (line.rfind(prefix, 0) == 0) {
             return true;

@@ -31,7 +31,8 @@ bool ReadWavLength(const std::string& path, float& seconds, std::string& error) 
         return false;
     }
     unsigned char header[12];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || std::string(reinterpret_cast<char*>(header), 4) != "RIFF" ||
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
+        std::string(reinterpret_cast<char*>(header), 4) != "RIFF" ||
         std::string(reinterpret_cast<char*>(header) + 8, 4) != "WAVE") {
         error = "not a WAV file";
         return false;
@@ -56,7 +57,8 @@ bool ReadWavLength(const std::string& path, float& seconds, std::string& error) 
                 error = "unsupported sample format";
                 return false;
             }
-            seconds = static_cast<float>(size / frameBytes) / static_cast<float>(rate);  // NOLINT(bugprone-integer-division): whole frames
+            // NOLINTNEXTLINE(bugprone-integer-division): whole frames
+            seconds = static_cast<float>(size / frameBytes) / static_cast<float>(rate);
             return true;
         } else {
             in.seekg(static_cast<std::streamoff>(size + size % 2), std::ios::cur);
@@ -100,9 +102,7 @@ int SilentAudioDevice::CreateVoice() {
     return voice;
 }
 
-void SilentAudioDevice::DestroyVoice(const int voice) {
-    _voices.erase(voice);
-}
+void SilentAudioDevice::DestroyVoice(const int voice) { _voices.erase(voice); }
 
 SilentAudioDevice::Voice* SilentAudioDevice::FindVoice(const int voice) {
     const auto found = _voices.find(voice);

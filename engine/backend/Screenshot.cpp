@@ -13,9 +13,9 @@ bool WritePng(const std::string& path, const PixelImage& image, std::string& err
         error = "cannot write '" + path + "': the image is empty";
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         error = "cannot write '" + path + "': " + SDL_GetError();
         return false;

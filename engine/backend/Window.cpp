@@ -9,7 +9,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // Only real displays: SDL would otherwise fall back to drawing off screen
     // without a word. Asking for a driver by name still works.
     if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                    SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: no display (") + SDL_GetError() + ")";
@@ -30,9 +31,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         if (window->_window != nullptr) {
             SDL_DestroyWindow(window->_window);
         }
-        window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           settings.width, settings.height,
-                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window->_window =
+            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                             settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window->_window == nullptr) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             continue;
@@ -68,9 +69,7 @@ bool Window::SetVsync(const bool on) {
     return accepted;
 }
 
-void Window::SwapBuffers() {
-    SDL_GL_SwapWindow(_window);
-}
+void Window::SwapBuffers() { SDL_GL_SwapWindow(_window); }
 
 glm::ivec2 Window::DrawableSize() const {
     int width = 0;
@@ -99,35 +98,34 @@ void Window::PumpEvents(InputState& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
-            case SDL_QUIT: input.RequestQuit(); break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                    input.PointerPress(MouseToPixels(event.button.x, event.button.y));
-                }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                    input.PointerRelease(MouseToPixels(event.button.x, event.button.y));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                    input.PointerMove(MouseToPixels(event.motion.x, event.motion.y));
-                }
-                break;
-            case SDL_FINGERDOWN:
-                input.FingerDown(static_cast<long>(event.tfinger.fingerId),
-                                 FingerToPixels(event.tfinger.x, event.tfinger.y));
-                break;
-            case SDL_FINGERMOTION:
-                input.FingerMove(static_cast<long>(event.tfinger.fingerId),
-                                 FingerToPixels(event.tfinger.x, event.tfinger.y));
-                break;
-            case SDL_FINGERUP:
-                input.FingerUp(static_cast<long>(event.tfinger.fingerId),
-                               FingerToPixels(event.tfinger.x, event.tfinger.y));
-                break;
-            default: break;
+        case SDL_QUIT: input.RequestQuit(); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                input.PointerPress(MouseToPixels(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                input.PointerRelease(MouseToPixels(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                input.PointerMove(MouseToPixels(event.motion.x, event.motion.y));
+            }
+            break;
+        case SDL_FINGERDOWN:
+            input.FingerDown(static_cast<long>(event.tfinger.fingerId),
+                             FingerToPixels(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            input.FingerMove(static_cast<long>(event.tfinger.fingerId),
+                             FingerToPixels(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            input.FingerUp(static_cast<long>(event.tfinger.fingerId), FingerToPixels(event.tfinger.x, event.tfinger.y));
+            break;
+        default: break;
         }
     }
     input.WindowResized(DrawableSize());

@@ -7,12 +7,12 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/JsonFieldReader.h"
 #include "engine/content/JsonReader.h"
 #include "engine/content/ParseJson.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/content/Instantiate.h"
 #include "engine/core/MathUtil.h"
 
 namespace hl {
@@ -121,8 +121,9 @@ GameObject& FileReader::ReadObject(const json& data, const std::string& path, Tr
         }
     }
     // Last, as the active flag of an object goes after its children.
-    ReadDeclaredFields(*this, _ids, data, path, [&object](FieldVisitor& fields) { object.Fields(fields); },
-                       {"id", "template", "components", "children"}, "unknown key");
+    ReadDeclaredFields(
+        *this, _ids, data, path, [&object](FieldVisitor& fields) { object.Fields(fields); },
+        {"id", "template", "components", "children"}, "unknown key");
     return object;
 }
 

@@ -33,7 +33,8 @@ std::optional<std::filesystem::path> FindContentRoot(const std::vector<std::file
         }
         looked += folder.string();
     }
-    error = "no content with the scene " + sceneFile.string() + " in " + (looked.empty() ? std::string("no folder") : looked);
+    error = "no content with the scene " + sceneFile.string() + " in " +
+            (looked.empty() ? std::string("no folder") : looked);
     return std::nullopt;
 }
 

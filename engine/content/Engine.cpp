@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "engine/content/ContentLoader.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/content/Time.h"
-#include "engine/content/Instantiate.h"
 
 namespace hl {
 

@@ -14,11 +14,11 @@ namespace hl {
 struct RecordedField {
     enum class Kind { Bool, Int, Float, String, Vector, Color, Quat, Enum, Object, Component, Resource, Call, List };
     Kind kind = Kind::Bool;
-    int integer = 0;  // bool, int, enum value, vector count
+    int integer = 0;         // bool, int, enum value, vector count
     glm::vec4 vector{0.0f};  // float (x), vectors, colour
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    std::string text;  // string, method name
-    Object* target = nullptr;  // object, component, call target
+    std::string text;                                // string, method name
+    Object* target = nullptr;                        // object, component, call target
     std::shared_ptr<const ObjectState> emptyOrigin;  // of an empty object or component reference
     std::shared_ptr<void> resource;
     std::size_t size = 0;  // list

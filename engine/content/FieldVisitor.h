@@ -100,10 +100,10 @@ public:
     void Field(const char* name, glm::vec3& value, float min, float max);
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(const char* name, E& value);
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     void Field(const char* name, Ref<T>& value);
     template <class R>
     void Field(const char* name, std::shared_ptr<R>& value);
@@ -150,9 +150,7 @@ public:
     explicit TypedComponentSlot(Ref<T>& value) : _value(value) {}
     std::type_index Type() const override { return typeid(T); }
     Component* Get() const override { return _value.Get(); }
-    bool Accepts(const Component& component) const override {
-        return dynamic_cast<const T*>(&component) != nullptr;
-    }
+    bool Accepts(const Component& component) const override { return dynamic_cast<const T*>(&component) != nullptr; }
     void Set(Component* component) override {
         _value = Ref<T>(component == nullptr ? nullptr : dynamic_cast<T*>(component));
     }
@@ -220,14 +218,14 @@ inline void FieldVisitor::Colors(const char* name, std::vector<glm::vec4>& value
 }
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void FieldVisitor::Field(const char* name, E& value) {
     TypedEnumSlot<E> slot(value);
     EnumField(name, slot);
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 void FieldVisitor::Field(const char* name, Ref<T>& value) {
     TypedComponentSlot<T> slot(value);
     ComponentField(name, slot);

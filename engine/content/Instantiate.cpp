@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/Engine.h"
 #include "engine/content/FieldCopy.h"
 #include "engine/content/Template.h"
-#include "engine/content/Engine.h"
 #include "engine/scene/Scene.h"
 
 namespace hl {

@@ -116,8 +116,8 @@ protected:
             }
             return;
         }
-        slot.Set(ResolveComponent(*data, [&slot](const Component& c) { return slot.Accepts(c); },
-                                  ComponentRegistry::NameOf(slot.Type())));
+        slot.Set(ResolveComponent(
+            *data, [&slot](const Component& c) { return slot.Accepts(c); }, ComponentRegistry::NameOf(slot.Type())));
     }
     void ResourceField(const char* name, ResourceSlot& slot) override {
         const json* data = Take(name);

@@ -30,7 +30,8 @@ void JsonReader::CheckKeys(const json& object, const std::string& path, std::ini
         Fail(path, "expected an object { ... }");
     }
     for (const auto& item : object.items()) {
-        const bool found = std::any_of(known.begin(), known.end(), [&](const char* name) { return item.key() == name; });
+        const bool found =
+            std::any_of(known.begin(), known.end(), [&](const char* name) { return item.key() == name; });
         if (!found) {
             Fail(path.empty() ? item.key() : path + "." + item.key(), refusal);
         }
@@ -48,10 +49,11 @@ int JsonReader::ReadInt(const json& value, const std::string& path) const {
     if (!value.is_number_integer()) {
         Fail(path, "expected an integer");
     }
-    const bool inRange = value.is_number_unsigned()
-                             ? value.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
-                             : value.get<long long>() >= std::numeric_limits<int>::min() &&
-                                   value.get<long long>() <= std::numeric_limits<int>::max();
+    const bool inRange =
+        value.is_number_unsigned()
+            ? value.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
+            : value.get<long long>() >= std::numeric_limits<int>::min() &&
+                  value.get<long long>() <= std::numeric_limits<int>::max();
     if (!inRange) {
         Fail(path, "integer out of range");
     }

@@ -16,7 +16,9 @@ std::map<std::string, MethodRegistry::Method>& Methods() {
 
 }  // namespace
 
-void MethodRegistry::Add(const std::string& name, Method method) { Methods().insert_or_assign(name, std::move(method)); }
+void MethodRegistry::Add(const std::string& name, Method method) {
+    Methods().insert_or_assign(name, std::move(method));
+}
 
 const MethodRegistry::Method* MethodRegistry::Find(const std::string& name) {
     const auto found = Methods().find(name);

@@ -15,21 +15,15 @@ class FieldPath {
 public:
     bool Follow(const json::parse_event_t event, const json& parsed) {
         switch (event) {
-            case json::parse_event_t::object_start:
-            case json::parse_event_t::array_start:
-                CountElement();
-                _open.push_back({event == json::parse_event_t::array_start, "", -1});
-                break;
-            case json::parse_event_t::key:
-                _open.back().key = parsed.get<std::string>();
-                break;
-            case json::parse_event_t::value:
-                CountElement();
-                break;
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                _open.pop_back();
-                break;
+        case json::parse_event_t::object_start:
+        case json::parse_event_t::array_start:
+            CountElement();
+            _open.push_back({event == json::parse_event_t::array_start, "", -1});
+            break;
+        case json::parse_event_t::key: _open.back().key = parsed.get<std::string>(); break;
+        case json::parse_event_t::value: CountElement(); break;
+        case json::parse_event_t::object_end:
+        case json::parse_event_t::array_end: _open.pop_back(); break;
         }
         return true;
     }

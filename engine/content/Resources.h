@@ -29,10 +29,10 @@ public:
     // A loader of a resource type, given the resource path. It throws
     // ContentError for missing or bad content.
     template <class T>
-    static void RegisterLoader(const std::string& typeName, std::function<std::shared_ptr<T>(const std::string&)> loader) {
-        AddLoader(typeid(T), typeName, [loader](const std::string& path) -> std::shared_ptr<void> {
-            return loader(path);
-        });
+    static void RegisterLoader(const std::string& typeName,
+                               std::function<std::shared_ptr<T>(const std::string&)> loader) {
+        AddLoader(typeid(T), typeName,
+                  [loader](const std::string& path) -> std::shared_ptr<void> { return loader(path); });
     }
     static void AddLoader(std::type_index type, const std::string& typeName, Loader loader);
 

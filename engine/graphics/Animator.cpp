@@ -15,15 +15,9 @@ namespace {
 
 void Apply(Transform& target, const AnimatedProperty property, const glm::vec3& value) {
     switch (property) {
-        case AnimatedProperty::Position:
-            target.SetLocalPosition(value);
-            break;
-        case AnimatedProperty::Rotation:
-            target.SetLocalRotation(EulerToQuat(value));
-            break;
-        case AnimatedProperty::Scale:
-            target.SetLocalScale(value);
-            break;
+    case AnimatedProperty::Position: target.SetLocalPosition(value); break;
+    case AnimatedProperty::Rotation: target.SetLocalRotation(EulerToQuat(value)); break;
+    case AnimatedProperty::Scale: target.SetLocalScale(value); break;
     }
 }
 
@@ -57,7 +51,8 @@ void Animator::SetTrigger(const std::string& trigger) {
 }
 
 bool Animator::IsPlaying() const {
-    return std::any_of(_running.begin(), _running.end(), [](const Running& running) { return running.tween.IsActive(); });
+    return std::any_of(_running.begin(), _running.end(),
+                       [](const Running& running) { return running.tween.IsActive(); });
 }
 
 Transform* Animator::FindTarget(const std::string& path) const {
@@ -102,13 +97,12 @@ void Animator::Play(const AnimationClip& clip, Transform& target) {
     const std::shared_ptr<AnimatorController> keep = controller;
     Transform* transform = &target;
     const AnimatedProperty property = clip.property;
-    Tween& tween = Tweens::To<float>(
-                       [time] { return *time; },
-                       [time, played, keep, transform, property](float value) {
-                           *time = value;
-                           Apply(*transform, property, played->Evaluate(value));
-                       },
-                       clip.Duration(), clip.Duration())
+    Tween& tween = Tweens::To<float>([time] { return *time; },
+                                     [time, played, keep, transform, property](float value) {
+                                         *time = value;
+                                         Apply(*transform, property, played->Evaluate(value));
+                                     },
+                                     clip.Duration(), clip.Duration())
                        .SetEase(Ease::Linear)
                        .SetTarget(target.GetGameObject().Watch());
     _running.push_back(Running{&target, clip.property, TweenHandle(tween)});

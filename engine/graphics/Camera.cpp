@@ -1,8 +1,8 @@
 #include "engine/graphics/Camera.h"
 
 #include "engine/content/FieldVisitor.h"
-#include "engine/graphics/Screen.h"
 #include "engine/content/World.h"
+#include "engine/graphics/Screen.h"
 
 namespace hl {
 

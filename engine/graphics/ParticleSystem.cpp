@@ -8,8 +8,8 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Time.h"
-#include "engine/scene/GameObject.h"
 #include "engine/content/World.h"
+#include "engine/scene/GameObject.h"
 
 namespace hl {
 

@@ -24,9 +24,7 @@ void InputState::PointerPress(const glm::vec2& position) {
     _held = true;
 }
 
-void InputState::PointerMove(const glm::vec2& position) {
-    _position = position;
-}
+void InputState::PointerMove(const glm::vec2& position) { _position = position; }
 
 void InputState::PointerRelease(const glm::vec2& position) {
     _position = position;
@@ -105,11 +103,10 @@ void InputState::SetMultiTouchEnabled(const bool enabled) {
         return;
     }
     // Keep only the finger that drives the pointer.
-    _touches.erase(std::remove_if(_touches.begin(), _touches.end(),
-                                  [&](const Touch& touch) {
-                                      return !_hasPrimaryFinger || touch.fingerId != _primaryFinger;
-                                  }),
-                   _touches.end());
+    _touches.erase(
+        std::remove_if(_touches.begin(), _touches.end(),
+                       [&](const Touch& touch) { return !_hasPrimaryFinger || touch.fingerId != _primaryFinger; }),
+        _touches.end());
 }
 
 }  // namespace hl

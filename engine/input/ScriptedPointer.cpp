@@ -19,9 +19,7 @@ void ScriptedPointer::MoveTo(const glm::vec2& position, const int frames) {
     _queuedPosition = position;
 }
 
-void ScriptedPointer::Release() {
-    _steps.push_back({Action::Release, _queuedPosition});
-}
+void ScriptedPointer::Release() { _steps.push_back({Action::Release, _queuedPosition}); }
 
 void ScriptedPointer::Wait(const int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -42,10 +40,10 @@ void ScriptedPointer::Step(InputState& input) {
     _steps.pop_front();
     _position = step.position;
     switch (step.action) {
-        case Action::Press: input.PointerPress(step.position); break;
-        case Action::Move: input.PointerMove(step.position); break;
-        case Action::Release: input.PointerRelease(step.position); break;
-        case Action::Wait: break;
+    case Action::Press: input.PointerPress(step.position); break;
+    case Action::Move: input.PointerMove(step.position); break;
+    case Action::Release: input.PointerRelease(step.position); break;
+    case Action::Wait: break;
     }
 }
 

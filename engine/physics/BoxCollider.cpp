@@ -21,9 +21,7 @@ std::uint64_t NextBoxVersion() {
 
 BoxCollider::BoxCollider() : _creationIndex(NextCreationIndex()) {}
 
-bool BoxCollider::IsOn() const {
-    return !IsDestroyed() && IsEnabled() && GetGameObject().IsActiveInHierarchy();
-}
+bool BoxCollider::IsOn() const { return !IsDestroyed() && IsEnabled() && GetGameObject().IsActiveInHierarchy(); }
 
 void BoxCollider::UpdateWorldBox() const {
     if (Transform::LatestStamp() == _checkedAt && center == _boxCenter && size == _boxSize) {

@@ -11,8 +11,8 @@ namespace hl {
 namespace {
 
 bool BoundsMeet(const BoxCollider::Bounds& a, const BoxCollider::Bounds& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-           a.min.z <= b.max.z && b.min.z <= a.max.z;
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
+           b.min.z <= a.max.z;
 }
 
 // Sends a contact event to every live component of the receiver's object,
@@ -48,11 +48,11 @@ void ContactSystem::Step(Scene& scene) {
     std::vector<Contact> current = FindOverlaps(scene);
 
     std::vector<Contact> ended;
-    std::set_difference(_contacts.begin(), _contacts.end(), current.begin(), current.end(),
-                        std::back_inserter(ended), Before);
+    std::set_difference(_contacts.begin(), _contacts.end(), current.begin(), current.end(), std::back_inserter(ended),
+                        Before);
     std::vector<Contact> begun;
-    std::set_difference(current.begin(), current.end(), _contacts.begin(), _contacts.end(),
-                        std::back_inserter(begun), Before);
+    std::set_difference(current.begin(), current.end(), _contacts.begin(), _contacts.end(), std::back_inserter(begun),
+                        Before);
 
     // Ends before begins: a block that moves from one tile to the next in a
     // frame leaves the first before it covers the second.
@@ -138,8 +138,9 @@ void ContactSystem::AddIfOverlapping(const ContactCandidate& a, const ContactCan
     if (!MetUnchanged(first, second) && !Overlaps(a.collider->WorldBox(), b.collider->WorldBox())) {
         return;
     }
-    contacts.push_back({first.collider->CreationIndex(), second.collider->CreationIndex(), Ref<BoxCollider>(first.collider),
-                        Ref<BoxCollider>(second.collider), first.bounds.version, second.bounds.version});
+    contacts.push_back({first.collider->CreationIndex(), second.collider->CreationIndex(),
+                        Ref<BoxCollider>(first.collider), Ref<BoxCollider>(second.collider), first.bounds.version,
+                        second.bounds.version});
 }
 
 bool ContactSystem::MetUnchanged(const ContactCandidate& first, const ContactCandidate& second) const {

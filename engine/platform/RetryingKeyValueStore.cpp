@@ -51,9 +51,9 @@ bool RetryingKeyValueStore::Flush() {
                 return;
             }
             switch (entry->kind) {
-                case KeyValueEntry::Kind::INT: _store->SetInt(key, entry->intValue); break;
-                case KeyValueEntry::Kind::FLOAT: _store->SetFloat(key, entry->floatValue); break;
-                case KeyValueEntry::Kind::STRING: _store->SetString(key, entry->stringValue); break;
+            case KeyValueEntry::Kind::INT: _store->SetInt(key, entry->intValue); break;
+            case KeyValueEntry::Kind::FLOAT: _store->SetFloat(key, entry->floatValue); break;
+            case KeyValueEntry::Kind::STRING: _store->SetString(key, entry->stringValue); break;
             }
         });
         if (!written) {

@@ -8,23 +8,15 @@ namespace hl {
 
 namespace {
 
-float TanHalfFov(const CameraView& camera) {
-    return std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-}
+float TanHalfFov(const CameraView& camera) { return std::tan(glm::radians(camera.fieldOfView) * 0.5f); }
 
 }  // namespace
 
-glm::vec3 CameraForward(const CameraView& camera) {
-    return camera.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
-}
+glm::vec3 CameraForward(const CameraView& camera) { return camera.rotation * glm::vec3(0.0f, 0.0f, 1.0f); }
 
-glm::vec3 CameraUp(const CameraView& camera) {
-    return camera.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
-}
+glm::vec3 CameraUp(const CameraView& camera) { return camera.rotation * glm::vec3(0.0f, 1.0f, 0.0f); }
 
-glm::vec3 CameraRight(const CameraView& camera) {
-    return camera.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
-}
+glm::vec3 CameraRight(const CameraView& camera) { return camera.rotation * glm::vec3(1.0f, 0.0f, 0.0f); }
 
 float CameraAspect(const CameraView& camera) {
     const float width = std::max(camera.viewport.x, 1.0f);
@@ -41,8 +33,7 @@ glm::mat4 ViewMatrix(const CameraView& camera) {
 }
 
 glm::mat4 ProjectionMatrix(const CameraView& camera) {
-    return glm::perspective(glm::radians(camera.fieldOfView), CameraAspect(camera), camera.nearPlane,
-                            camera.farPlane);
+    return glm::perspective(glm::radians(camera.fieldOfView), CameraAspect(camera), camera.nearPlane, camera.farPlane);
 }
 
 glm::vec3 WorldToScreen(const CameraView& camera, const glm::vec3& world) {

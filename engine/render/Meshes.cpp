@@ -228,10 +228,10 @@ void ComputeSmoothNormals(MeshData& mesh) {
 MeshData BuildMesh(const MeshKind kind) {
     MeshData mesh;
     switch (kind) {
-        case MeshKind::Box: mesh = BuildBox(); break;
-        case MeshKind::Quad: mesh = BuildQuad(); break;
-        case MeshKind::Cylinder: mesh = BuildCylinder(); break;
-        case MeshKind::BevelledBox: mesh = BuildBevelledBox(); break;
+    case MeshKind::Box: mesh = BuildBox(); break;
+    case MeshKind::Quad: mesh = BuildQuad(); break;
+    case MeshKind::Cylinder: mesh = BuildCylinder(); break;
+    case MeshKind::BevelledBox: mesh = BuildBevelledBox(); break;
     }
     ComputeSmoothNormals(mesh);
     return mesh;

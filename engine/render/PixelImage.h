@@ -15,8 +15,9 @@ struct PixelImage {
 
     // The pixel at x, y counted from the bottom left (screen pixels).
     glm::u8vec4 AtScreen(const int x, const int y) const {
-        const std::size_t at = (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
-                                static_cast<std::size_t>(x)) * 4;
+        const std::size_t at =
+            (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+            4;
         return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
     }
 };

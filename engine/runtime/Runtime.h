@@ -21,10 +21,10 @@ namespace hl {
 class HandoverAudioDevice;
 
 struct RuntimeSettings {
-    bool windowed = false;             // false: no window, silent audio, nothing drawn
-    glm::ivec2 size{720, 1280};        // the window's size, or the headless screen
-    float fixedStep = 1.0f / 60.0f;    // seconds a frame; 0 measures real time
-    std::string title;                 // the window's title
+    bool windowed = false;           // false: no window, silent audio, nothing drawn
+    glm::ivec2 size{720, 1280};      // the window's size, or the headless screen
+    float fixedStep = 1.0f / 60.0f;  // seconds a frame; 0 measures real time
+    std::string title;               // the window's title
     // Frames at the display's rate; where swaps do not wait for it (a
     // virtual display), paced to kPacedFrameRate instead. Off: as fast as
     // frames go.

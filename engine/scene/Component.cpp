@@ -33,16 +33,15 @@ int Component::FindTypeSlot() const {
 
 std::shared_ptr<Component> Component::MakeBlankCopy() const {
     if (_factory == nullptr) {
-        throw std::logic_error("component " + GetTypeName() + " cannot be copied: it was not made by AddComponent or a registry");
+        throw std::logic_error("component " + GetTypeName() +
+                               " cannot be copied: it was not made by AddComponent or a registry");
     }
     std::shared_ptr<Component> copy = _factory();
     copy->_enabled = _enabled;
     return copy;
 }
 
-RoutineId Component::StartRoutine(Routine routine) {
-    return GetScene().GetRoutines().Start(*this, std::move(routine));
-}
+RoutineId Component::StartRoutine(Routine routine) { return GetScene().GetRoutines().Start(*this, std::move(routine)); }
 
 void Component::StopRoutine(RoutineId id) { GetScene().GetRoutines().Stop(id); }
 

@@ -42,7 +42,7 @@ T* ComponentCast(Component& component) {
         const auto slot = static_cast<std::size_t>(component.TypeSlot());
         const std::vector<signed char>& answers = detail::CastAnswers<T>::answers;
         const bool is = slot < answers.size() && answers[slot] >= 0 ? answers[slot] != 0
-                                                                     : detail::CastAnswers<T>::Find(component, slot);
+                                                                    : detail::CastAnswers<T>::Find(component, slot);
         return is ? static_cast<T*>(&component) : nullptr;
     }
 }

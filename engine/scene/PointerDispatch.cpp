@@ -12,12 +12,12 @@ bool Handles(const Component& component, PointerEventType type) {
 
 void Deliver(Component& component, PointerEventType type, const PointerEventData& data) {
     switch (type) {
-        case PointerEventType::Down: component.OnPointerDown(); break;
-        case PointerEventType::Up: component.OnPointerUp(); break;
-        case PointerEventType::Enter: component.OnPointerEnter(); break;
-        case PointerEventType::Exit: component.OnPointerExit(); break;
-        case PointerEventType::UIDown: component.OnUIPointerDown(data); break;
-        case PointerEventType::UIUp: component.OnUIPointerUp(data); break;
+    case PointerEventType::Down: component.OnPointerDown(); break;
+    case PointerEventType::Up: component.OnPointerUp(); break;
+    case PointerEventType::Enter: component.OnPointerEnter(); break;
+    case PointerEventType::Exit: component.OnPointerExit(); break;
+    case PointerEventType::UIDown: component.OnUIPointerDown(data); break;
+    case PointerEventType::UIUp: component.OnUIPointerUp(data); break;
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-
 namespace hl {
 
 namespace {
@@ -54,8 +53,8 @@ std::vector<Ref<GameObject>> Scene::GetRootObjects() const {
 }
 
 int Scene::GetObjectCount() const {
-    return static_cast<int>(std::count_if(_objects.begin(), _objects.end(),
-                                          [](const auto& o) { return !o->IsDestroyed(); }));
+    return static_cast<int>(
+        std::count_if(_objects.begin(), _objects.end(), [](const auto& o) { return !o->IsDestroyed(); }));
 }
 
 void Scene::Register(Component& component) {
@@ -155,8 +154,8 @@ void Scene::SyncComponent(Component& component) {
         component._awoken = true;
         component.Awake();
     }
-    const bool enabled = component._awoken && component._enabled && !component.IsDestroyed() &&
-                         object.IsActiveInHierarchy();
+    const bool enabled =
+        component._awoken && component._enabled && !component.IsDestroyed() && object.IsActiveInHierarchy();
     if (enabled == component._enableNotified) {
         return;
     }
@@ -326,8 +325,8 @@ void Scene::RunDestruction() {
                 continue;
             }
             auto& list = object._components;
-            const auto found = std::find_if(list.begin(), list.end(),
-                                            [component](const auto& c) { return c.get() == component; });
+            const auto found =
+                std::find_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; });
             if (found != list.end()) {
                 _graveyard.push_back(std::move(*found));
                 list.erase(found);
@@ -348,8 +347,8 @@ void Scene::Sweep() {
     for (TypeList& list : _typeLists) {
         std::erase_if(list.items, destroyed);
     }
-    auto dead = std::stable_partition(_objects.begin(), _objects.end(),
-                                      [](const auto& o) { return !o->IsDestroyed(); });
+    auto dead =
+        std::stable_partition(_objects.begin(), _objects.end(), [](const auto& o) { return !o->IsDestroyed(); });
     for (auto it = dead; it != _objects.end(); ++it) {
         _graveyard.push_back(std::move(*it));
     }

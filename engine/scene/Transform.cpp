@@ -118,7 +118,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
             throw std::logic_error("SetParent: \"" + _owner.GetName() + "\" cannot go below itself");
         }
         if (&parent->GetGameObject().GetScene() != &_owner.GetScene()) {
-            throw std::logic_error("SetParent: \"" + _owner.GetName() + "\" and its new parent are in different scenes");
+            throw std::logic_error("SetParent: \"" + _owner.GetName() +
+                                   "\" and its new parent are in different scenes");
         }
     }
     const glm::vec3 position = GetPosition();
@@ -142,8 +143,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
 
 Transform& Transform::GetChild(int index) const {
     if (index < 0 || index >= GetChildCount()) {
-        throw std::out_of_range("GetChild: index " + std::to_string(index) + " out of range on \"" +
-                                _owner.GetName() + "\"");
+        throw std::out_of_range("GetChild: index " + std::to_string(index) + " out of range on \"" + _owner.GetName() +
+                                "\"");
     }
     return *_children[static_cast<size_t>(index)];
 }

@@ -24,9 +24,7 @@ float Canvas::GetScaleFactor() const {
     return CanvasScaleFactor(glm::vec2(Screen::Size()), referenceResolution, matchWidthOrHeight);
 }
 
-glm::vec2 Canvas::GetSize() const {
-    return glm::vec2(Screen::Size()) / GetScaleFactor();
-}
+glm::vec2 Canvas::GetSize() const { return glm::vec2(Screen::Size()) / GetScaleFactor(); }
 
 bool Canvas::IsRootCanvas() const {
     for (const Transform* t = GetTransform().GetParent(); t != nullptr; t = t->GetParent()) {

@@ -11,10 +11,10 @@ namespace hl {
 
 // Where an element stands on the screen this frame.
 struct UIPlacement {
-    PixelRect rect;               // unrotated, pixels
-    glm::vec2 pivot{0.5f};        // rotation centre, fraction of rect
-    float rotation = 0.0f;        // degrees, counter-clockwise
-    float scale = 1.0f;           // pixels per local unit (vertical)
+    PixelRect rect;         // unrotated, pixels
+    glm::vec2 pivot{0.5f};  // rotation centre, fraction of rect
+    float rotation = 0.0f;  // degrees, counter-clockwise
+    float scale = 1.0f;     // pixels per local unit (vertical)
 };
 
 // Something a canvas draws: an image or a text label. Its rectangle is the

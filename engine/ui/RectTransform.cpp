@@ -170,9 +170,7 @@ void RectTransform::Refresh() {
     }
 }
 
-void RectTransform::Adopt() {
-    PlaceIn(GetParentUIFrame(GetGameObject()));
-}
+void RectTransform::Adopt() { PlaceIn(GetParentUIFrame(GetGameObject())); }
 
 glm::vec2 RectTransform::ReferenceOffset(const UIFrame& parent) const {
     const glm::vec2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;

@@ -129,5 +129,4 @@ private:
     glm::vec2 _writtenLocal{0.0f};
 };
 
-
 }  // namespace hl

@@ -8,17 +8,17 @@ namespace {
 
 TextAlignH HorizontalOf(const TextAnchor anchor) {
     switch (static_cast<int>(anchor) % 3) {
-        case 0: return TextAlignH::Left;
-        case 2: return TextAlignH::Right;
-        default: return TextAlignH::Center;
+    case 0: return TextAlignH::Left;
+    case 2: return TextAlignH::Right;
+    default: return TextAlignH::Center;
     }
 }
 
 TextAlignV VerticalOf(const TextAnchor anchor) {
     switch (static_cast<int>(anchor) / 3) {
-        case 0: return TextAlignV::Top;
-        case 2: return TextAlignV::Bottom;
-        default: return TextAlignV::Middle;
+    case 0: return TextAlignV::Top;
+    case 2: return TextAlignV::Bottom;
+    default: return TextAlignV::Middle;
     }
 }
 
@@ -28,8 +28,8 @@ void Text::AddDraws(const UIPlacement& placement, std::vector<UiDraw>& draws) co
     if (text.empty()) {
         return;
     }
-    UiDraw draw = UiText(placement.rect, text, fontSize * placement.scale, color, HorizontalOf(alignment),
-                         VerticalOf(alignment));
+    UiDraw draw =
+        UiText(placement.rect, text, fontSize * placement.scale, color, HorizontalOf(alignment), VerticalOf(alignment));
     draw.bold = bold;
     PlaceDraw(draw, placement);
     draws.push_back(std::move(draw));

@@ -99,9 +99,8 @@ void RegisterUITypes() {
 
 void InstallUI(Engine& engine, InputState& input) {
     auto press = std::make_shared<PointerPress>();
-    engine.AddSystem(FramePhase::UIPointer, [&engine, &input, press](float) {
-        RunPointer(engine.GetScene(), input, *press);
-    });
+    engine.AddSystem(FramePhase::UIPointer,
+                     [&engine, &input, press](float) { RunPointer(engine.GetScene(), input, *press); });
 }
 
 void BuildUIDraws(Scene& scene, RenderList& frame) {

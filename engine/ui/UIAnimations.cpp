@@ -35,13 +35,12 @@ Tween& AnimateAnchorMax(RectTransform& rect, const glm::vec2& end, const float d
 }
 
 Tween& AnimateAnchors(RectTransform& rect, const glm::vec2& min, const glm::vec2& max, const float duration) {
-    return Tweens::To<glm::vec4>(
-               [&rect] { return glm::vec4(rect.GetAnchorMin(), rect.GetAnchorMax()); },
-               [&rect](const glm::vec4 anchors) {
-                   rect.SetAnchorMin(glm::vec2(anchors.x, anchors.y));
-                   rect.SetAnchorMax(glm::vec2(anchors.z, anchors.w));
-               },
-               glm::vec4(min, max), duration)
+    return Tweens::To<glm::vec4>([&rect] { return glm::vec4(rect.GetAnchorMin(), rect.GetAnchorMax()); },
+                                 [&rect](const glm::vec4 anchors) {
+                                     rect.SetAnchorMin(glm::vec2(anchors.x, anchors.y));
+                                     rect.SetAnchorMax(glm::vec2(anchors.z, anchors.w));
+                                 },
+                                 glm::vec4(min, max), duration)
         .SetTarget(rect.Watch());
 }
 

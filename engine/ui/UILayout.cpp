@@ -12,9 +12,7 @@ namespace hl {
 
 namespace {
 
-bool Live(const Component& component) {
-    return !component.IsDestroyed() && component.IsEnabled();
-}
+bool Live(const Component& component) { return !component.IsDestroyed() && component.IsEnabled(); }
 
 // The active root canvases in draw order.
 std::vector<Canvas*> RootCanvases(Scene& scene) {
@@ -155,8 +153,7 @@ bool PlacementContains(const UIPlacement& placement, const glm::vec2& point) {
     const float s = std::sin(radians);
     const glm::vec2 d = point - centre;
     const glm::vec2 local = centre + glm::vec2(d.x * c - d.y * s, d.x * s + d.y * c);
-    return local.x >= rect.x && local.x < rect.x + rect.width && local.y >= rect.y &&
-           local.y < rect.y + rect.height;
+    return local.x >= rect.x && local.x < rect.x + rect.width && local.y >= rect.y && local.y < rect.y + rect.height;
 }
 
 }  // namespace hl

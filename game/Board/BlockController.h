@@ -9,7 +9,7 @@ namespace hl {
 class BoxCollider;
 class MeshRenderer;
 class Outline;
-}
+}  // namespace hl
 class BlockGroupController;
 
 // One coloured block of a block group.

@@ -8,10 +8,10 @@
 #include "Global/DataState.h"
 #include "Models/BlockGroup.h"
 #include "Tutorial/TutorialManager.h"
-#include "engine/scene/Scene.h"
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 constexpr float kPulseScale = 1.2f;

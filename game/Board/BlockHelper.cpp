@@ -5,15 +5,15 @@
 
 std::string BlockHelper::GetNameByColorType(const ColorType colorType) {
     switch (colorType) {
-        case ColorType::RED: return "Red";
-        case ColorType::GREEN: return "Green";
-        case ColorType::YELLOW: return "Yellow";
-        case ColorType::PURPLE: return "Purple";
-        case ColorType::BLUE: return "Blue";
-        case ColorType::PINK: return "Pink";
-        case ColorType::ORANGE: return "Orange";
-        case ColorType::NONE: return "None";
-        case ColorType::HIDDEN: return "Hidden";
+    case ColorType::RED: return "Red";
+    case ColorType::GREEN: return "Green";
+    case ColorType::YELLOW: return "Yellow";
+    case ColorType::PURPLE: return "Purple";
+    case ColorType::BLUE: return "Blue";
+    case ColorType::PINK: return "Pink";
+    case ColorType::ORANGE: return "Orange";
+    case ColorType::NONE: return "None";
+    case ColorType::HIDDEN: return "Hidden";
     }
     return "None";
 }

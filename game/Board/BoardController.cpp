@@ -11,10 +11,10 @@
 #include "Global/GlobalBonusDatabase.h"
 #include "Global/LevelDatabase.h"
 #include "Utils/LevelHandlers.h"
-#include "engine/scene/Scene.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/content/Instantiate.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 constexpr float kWinDuration = 0.5f;
@@ -63,9 +63,7 @@ void BoardController::LoadStep() {
     }
 }
 
-bool BoardController::IsComplete() const {
-    return !GetComponentInChildren<LinkGroupController>();
-}
+bool BoardController::IsComplete() const { return !GetComponentInChildren<LinkGroupController>(); }
 
 void BoardController::NextStepIndex() {
     // Every link group removed in the frame that empties a step calls here;

@@ -2,11 +2,11 @@
 
 #include "Board/BlockController.h"
 #include "Board/BlockGroupController.h"
-#include "Board/BoardController.h"
 #include "Board/BoardCamera.h"
+#include "Board/BoardController.h"
 #include "Board/CardboardController.h"
-#include "Board/DeckColumns.h"
 #include "Board/CoinMove.h"
+#include "Board/DeckColumns.h"
 #include "Board/DragObject.h"
 #include "Board/LineController.h"
 #include "Board/LinkController.h"

@@ -8,7 +8,7 @@
 namespace hl {
 class Animator;
 class TextMesh;
-}
+}  // namespace hl
 
 // The deck's box: opens once, jolts at every deal, closes and leaves.
 class CardboardController : public hl::Component {

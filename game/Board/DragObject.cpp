@@ -9,11 +9,11 @@
 #include "UI/FooterController.h"
 #include "UI/PopupGlobalBonus.h"
 #include "engine/anim/TransformAnimations.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
-#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -159,8 +159,8 @@ void DragObject::DisplayWrongIcon(const hl::Ref<TileGroupController>& tileGroupC
         return;
     }
     const glm::vec3 screen = camera->WorldToScreenPoint(middle->GetPosition());
-    const hl::Ref<hl::GameObject> icon = hl::Instantiate(*wrongIconPrefab, screen, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                                                         &header->content->GetTransform());
+    const hl::Ref<hl::GameObject> icon =
+        hl::Instantiate(*wrongIconPrefab, screen, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &header->content->GetTransform());
     hl::Scale(icon->GetTransform(), 1.0f, kIconScaleDuration);
     GetScene().Destroy(*icon, kIconLifetime);
 }

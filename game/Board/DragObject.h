@@ -36,7 +36,6 @@ public:
     glm::vec3 GetMouseWorldPosition() const;
     void DisplayWrongIcon(const hl::Ref<TileGroupController>& tileGroupController);
 
-
 private:
     hl::Ref<BlockGroupController> _blockGroupController;
     glm::vec3 _offset{0.0f};

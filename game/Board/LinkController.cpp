@@ -5,13 +5,13 @@
 #include "Board/LinkGroupController.h"
 #include "Board/TileController.h"
 #include "Sound/SoundManager.h"
-#include "engine/scene/Scene.h"
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/content/Instantiate.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 constexpr float kFillDuration = 0.35f;

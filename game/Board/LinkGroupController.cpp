@@ -9,9 +9,9 @@
 #include "Board/Text3DManager.h"
 #include "Board/TileController.h"
 #include "Board/TileGroupController.h"
-#include "engine/scene/Scene.h"
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 constexpr float kLinkShrinkDuration = 0.1f;
@@ -57,7 +57,8 @@ void LinkGroupController::RemoveLinkController(hl::Ref<LinkController> linkContr
 }
 
 void LinkGroupController::RemoveTileGroupController(const hl::Ref<TileGroupController>& tileGroupControllerRemoved) {
-    const auto found = std::find(_tileGroupControllers.begin(), _tileGroupControllers.end(), tileGroupControllerRemoved);
+    const auto found =
+        std::find(_tileGroupControllers.begin(), _tileGroupControllers.end(), tileGroupControllerRemoved);
     if (found != _tileGroupControllers.end()) {
         _tileGroupControllers.erase(found);
     }

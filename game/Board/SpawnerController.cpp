@@ -17,6 +17,7 @@
 #include "Utils/LevelHandlers.h"
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Random.h"
@@ -24,7 +25,6 @@
 #include "engine/graphics/TextMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Haptics.h"
-#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -108,8 +108,7 @@ void SpawnerController::OnPointerExit() {
 void SpawnerController::OnPointerEnter() { _isOut = false; }
 
 void SpawnerController::OnPointerUp() {
-    if (_isOut || DataState::GameState != GameState::IN_GAME ||
-        (_popupGlobalBonus && _popupGlobalBonus->IsOpen())) {
+    if (_isOut || DataState::GameState != GameState::IN_GAME || (_popupGlobalBonus && _popupGlobalBonus->IsOpen())) {
         return;
     }
     if (_cardboardController && _cardboardController->isBonusBox && !_cardboardController->IsOpening()) {
@@ -196,8 +195,8 @@ void SpawnerController::CreateBlockGroup(const int index, const std::shared_ptr<
             ++n;
         }
     }
-    const hl::Ref<BlockGroupController> group = hl::Instantiate<BlockGroupController>(
-        *_blockGroupPrefab, column ? &column->GetTransform() : nullptr, false);
+    const hl::Ref<BlockGroupController> group =
+        hl::Instantiate<BlockGroupController>(*_blockGroupPrefab, column ? &column->GetTransform() : nullptr, false);
     if (!group) {
         return;
     }
@@ -231,9 +230,10 @@ void SpawnerController::SetCountText(const int countT) {
 }
 
 void SpawnerController::RemoveBlockGroupController(const BlockGroupController* blockGroupController) {
-    const auto found = std::find_if(
-        _blockGroupControllers.begin(), _blockGroupControllers.end(),
-        [blockGroupController](const hl::Ref<BlockGroupController>& group) { return group.Get() == blockGroupController; });
+    const auto found = std::find_if(_blockGroupControllers.begin(), _blockGroupControllers.end(),
+                                    [blockGroupController](const hl::Ref<BlockGroupController>& group) {
+                                        return group.Get() == blockGroupController;
+                                    });
     if (found != _blockGroupControllers.end()) {
         _blockGroupControllers.erase(found);
     }
@@ -250,10 +250,10 @@ hl::Ref<BlockGroupController> SpawnerController::GetLastBlockGroupController(con
 
 hl::Ref<hl::GameObject> SpawnerController::GetParentColumn(const int index) const {
     switch (index) {
-        case 0: return position1;
-        case 1: return position2;
-        case 2: return position3;
-        default: return nullptr;
+    case 0: return position1;
+    case 1: return position2;
+    case 2: return position3;
+    default: return nullptr;
     }
 }
 

@@ -14,7 +14,7 @@ class Animator;
 class BoxCollider;
 class Template;
 class TextMesh;
-}
+}  // namespace hl
 class AllTimeController;
 class BlockGroupController;
 class BoardController;

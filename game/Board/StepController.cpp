@@ -1,7 +1,7 @@
 #include "Board/StepController.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/anim/TransformAnimations.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 constexpr float kSlideDelay = 0.5f;

@@ -2,11 +2,11 @@
 
 #include "Board/StepIndicatorElement.h"
 #include "Global/GameManager.h"
-#include "engine/scene/Scene.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/content/Instantiate.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "UI/AllTimeController.h"
 #include "engine/anim/TransformAnimations.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Random.h"
-#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 
@@ -77,15 +77,15 @@ void Text3DManager::CreateRewardText(const Text3DType text3DType) {
         return;
     }
     hl::Text* text = label.Get();
-    hl::Tweens::To<float>([text] { return text->color.a; }, [text](const float alpha) { text->color.a = alpha; },
-                          0.0f, kLeaveDuration)
+    hl::Tweens::To<float>([text] { return text->color.a; }, [text](const float alpha) { text->color.a = alpha; }, 0.0f,
+                          kLeaveDuration)
         .SetDelay(kLeaveDelay)
         .SetTarget(reward->Watch())
         .OnComplete([reward] { reward->GetScene().Destroy(*reward); });
 }
 
 void Text3DManager::InitializeText3DTypes() {
-    _text3DTypes = {Text3DType::CLEVER, Text3DType::GREAT, Text3DType::INCREDIBLE,
+    _text3DTypes = {Text3DType::CLEVER,  Text3DType::GREAT,     Text3DType::INCREDIBLE,
                     Text3DType::PERFECT, Text3DType::WONDERFUL, Text3DType::WOW};
 }
 

@@ -8,7 +8,7 @@
 namespace hl {
 class BoxCollider;
 class MeshRenderer;
-}
+}  // namespace hl
 class BlockController;
 class TileGroupController;
 

@@ -14,15 +14,15 @@
 #include "Sound/SoundManager.h"
 #include "UI/FooterController.h"
 #include "UI/PopupGlobalBonus.h"
-#include "engine/scene/Scene.h"
 #include "engine/anim/TransformAnimations.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/content/Time.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
-#include "engine/content/Instantiate.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 constexpr float kCompletionDelay = 0.15f;

@@ -10,7 +10,7 @@
 namespace hl {
 class Template;
 class Transform;
-}
+}  // namespace hl
 class BlockGroupController;
 class FooterController;
 class LinkController;

@@ -24,9 +24,9 @@
 #include "engine/content/MethodRegistry.h"
 
 void RegisterFlowTypes() {
-    hl::EnumRegistry::Register<GlobalBonusType>("GlobalBonusType", {{"ROTATE", GlobalBonusType::ROTATE},
-                                                                   {"CLEAR", GlobalBonusType::CLEAR},
-                                                                   {"NONE", GlobalBonusType::NONE}});
+    hl::EnumRegistry::Register<GlobalBonusType>(
+        "GlobalBonusType",
+        {{"ROTATE", GlobalBonusType::ROTATE}, {"CLEAR", GlobalBonusType::CLEAR}, {"NONE", GlobalBonusType::NONE}});
     hl::EnumRegistry::Register<LoseType>("LoseType", {{"OUT_OF_MOVES", LoseType::OUT_OF_MOVES}});
 
     hl::ComponentRegistry::Register<LoadingManager>("LoadingManager");
@@ -49,12 +49,9 @@ void RegisterFlowTypes() {
 
     // Buttons of the scene may be bound to these.
     hl::MethodRegistry::Register<InGameController>("InGameController.OnSettings", &InGameController::OnSettings);
-    hl::MethodRegistry::Register<InGameController>("InGameController.HideUIButtons",
-                                                   &InGameController::HideUIButtons);
-    hl::MethodRegistry::Register<InGameController>("InGameController.ShowUIButtons",
-                                                   &InGameController::ShowUIButtons);
-    hl::MethodRegistry::Register<MainMenuController>("MainMenuController.OnSettings",
-                                                     &MainMenuController::OnSettings);
+    hl::MethodRegistry::Register<InGameController>("InGameController.HideUIButtons", &InGameController::HideUIButtons);
+    hl::MethodRegistry::Register<InGameController>("InGameController.ShowUIButtons", &InGameController::ShowUIButtons);
+    hl::MethodRegistry::Register<MainMenuController>("MainMenuController.OnSettings", &MainMenuController::OnSettings);
     hl::MethodRegistry::Register<GlobalBonusController>("GlobalBonusController.OnClick",
                                                         &GlobalBonusController::OnClick);
     hl::MethodRegistry::Register<SettingsMenu>("SettingsMenu.ToggleMenu", &SettingsMenu::ToggleMenu);

@@ -11,11 +11,11 @@
 #include "Sound/SoundManager.h"
 #include "UI/AllTimeController.h"
 #include "Utils/LevelHandlers.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Haptics.h"
-#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UI.h"
 
@@ -32,10 +32,9 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     // A scene without some screen (a test scene of the board) shows the others.
-    for (const hl::Ref<MenuController>& menu : {hl::Ref<MenuController>(_mainMenuController),
-                                                hl::Ref<MenuController>(_inGameController),
-                                                hl::Ref<MenuController>(_loseController),
-                                                hl::Ref<MenuController>(_winController)}) {
+    for (const hl::Ref<MenuController>& menu :
+         {hl::Ref<MenuController>(_mainMenuController), hl::Ref<MenuController>(_inGameController),
+          hl::Ref<MenuController>(_loseController), hl::Ref<MenuController>(_winController)}) {
         if (menu) {
             _menuControllers.push_back(menu);
         }
@@ -45,20 +44,11 @@ void GameManager::Start() {
 void GameManager::Update() {
     hl::Ref<MenuController> active;
     switch (DataState::GameState) {
-    case GameState::MAIN_MENU:
-        active = _mainMenuController;
-        break;
-    case GameState::LOSE:
-        active = _loseController;
-        break;
-    case GameState::IN_GAME:
-        active = _inGameController;
-        break;
-    case GameState::WIN:
-        active = _winController;
-        break;
-    default:
-        break;
+    case GameState::MAIN_MENU: active = _mainMenuController; break;
+    case GameState::LOSE: active = _loseController; break;
+    case GameState::IN_GAME: active = _inGameController; break;
+    case GameState::WIN: active = _winController; break;
+    default: break;
     }
     if (active) {
         DisplayMenu(*active);
@@ -94,9 +84,8 @@ void GameManager::Win(const float duration) {
     }
     StartRoutine(DelayTask(0.5f, [this, duration] {
         const hl::Ref<SpawnerController> spawner = GetScene().FindObjectOfType<SpawnerController>();
-        spawner->PlayEndLevel([this, duration] {
-            StartRoutine(DelayTask(duration, [this] { _winController->Win(); }));
-        });
+        spawner->PlayEndLevel(
+            [this, duration] { StartRoutine(DelayTask(duration, [this] { _winController->Win(); })); });
     }));
 }
 

@@ -19,6 +19,6 @@ public:
     // design has no steps.
     std::shared_ptr<DataStep> GetCurrentStep(int stepIndex) const;
 
-    int level;                               // the stored level number the design was built for
-    std::shared_ptr<DataStepList> dataSteps; // null until the catalogue sets it
+    int level;                                // the stored level number the design was built for
+    std::shared_ptr<DataStepList> dataSteps;  // null until the catalogue sets it
 };

@@ -30,12 +30,9 @@ void EnsureChannel(const hl::NotificationChannel& channel) {
 
 std::vector<int> DayOffsets(const NotificationStrategyTypes type) {
     switch (type) {
-        case NotificationStrategyTypes::SHORT:
-            return {1, 3, 7};
-        case NotificationStrategyTypes::LONG:
-            return {3, 7, 30};
-        case NotificationStrategyTypes::MIXED:
-            return {1, 3, 7, 14, 30};
+    case NotificationStrategyTypes::SHORT: return {1, 3, 7};
+    case NotificationStrategyTypes::LONG: return {3, 7, 30};
+    case NotificationStrategyTypes::MIXED: return {1, 3, 7, 14, 30};
     }
     return {};
 }

@@ -4,15 +4,15 @@
 
 #include "Sound/SoundService.h"
 #include "engine/content/ContentError.h"
-#include "engine/scene/GameObject.h"
 #include "engine/content/World.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 
 // By value of SoundManager::Sound.
 constexpr std::array<const char*, 11> kClipNames = {
-    "merge-match", "select-match", "wrong-match", "explosion-match", "win-coin", "background-music",
-    "release",     "release-wrong", "victory",    "open-box",        "coin-move",
+    "merge-match", "select-match",  "wrong-match", "explosion-match", "win-coin",  "background-music",
+    "release",     "release-wrong", "victory",     "open-box",        "coin-move",
 };
 
 // A one-shot sound's object goes this long after its play, whatever the clip's length.

@@ -2,8 +2,8 @@
 
 #include "Storage/PreferenceService.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Haptics.h"
 #include "engine/content/World.h"
+#include "engine/platform/Haptics.h"
 
 namespace Morvanet::Sound {
 

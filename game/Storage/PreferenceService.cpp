@@ -90,7 +90,7 @@ float PreferenceService::ToSingle(const double value) {
         return static_cast<float>(value);
     }
     const float beyond = std::fabs(value) < roundsToInfinity ? std::numeric_limits<float>::max()
-                                                              : std::numeric_limits<float>::infinity();
+                                                             : std::numeric_limits<float>::infinity();
     return value < 0 ? -beyond : beyond;
 }
 
@@ -116,11 +116,10 @@ std::string PreferenceService::FormatDateTime(const std::chrono::local_seconds t
     const hh_mm_ss<seconds> clock(time - day);
     const int year = static_cast<int>(date.year());
     char text[64];
-    const int size = std::snprintf(text, sizeof text, "%s%04d-%02u-%02u %02d:%02d:%02d", year < 0 ? "-" : "",
-                                   year < 0 ? -year : year,
-                                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                                   static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                                   static_cast<int>(clock.seconds().count()));
+    const int size = std::snprintf(
+        text, sizeof text, "%s%04d-%02u-%02u %02d:%02d:%02d", year < 0 ? "-" : "", year < 0 ? -year : year,
+        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()),
+        static_cast<int>(clock.minutes().count()), static_cast<int>(clock.seconds().count()));
     return std::string(text, static_cast<std::size_t>(size));
 }
 

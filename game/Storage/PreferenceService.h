@@ -13,11 +13,17 @@ namespace Morvanet::Storage {
 
 // A date and time on the wall clock, any precision.
 template <class T>
-concept LocalDateTime = requires { typename T::duration; } && std::is_same_v<T, std::chrono::local_time<typename T::duration>>;
+concept LocalDateTime = requires {
+    typename T::duration;
+}
+&&std::is_same_v<T, std::chrono::local_time<typename T::duration>>;
 
 // A value held by reference, which may be none.
 template <class T>
-concept SharedValue = requires { typename T::element_type; } && std::is_same_v<T, std::shared_ptr<typename T::element_type>>;
+concept SharedValue = requires {
+    typename T::element_type;
+}
+&&std::is_same_v<T, std::shared_ptr<typename T::element_type>>;
 
 // Values of any type under a key of the key-value store. The declared type T
 // of the call alone chooses the kind of entry and the conversion:

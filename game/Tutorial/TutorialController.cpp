@@ -9,9 +9,9 @@
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 

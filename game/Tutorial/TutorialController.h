@@ -8,7 +8,7 @@
 namespace hl {
 class Text;
 class Transform;
-}
+}  // namespace hl
 class TutorialStep;
 
 // A tutorial of step templates "Prefabs/Tutorial/{level}/Step{n}": each step

@@ -9,10 +9,10 @@
 #include "Global/LevelDatabase.h"
 #include "Tutorial/HandController.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Camera.h"
-#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -22,14 +22,9 @@ constexpr char kHandPath[] = "Prefabs/Tutorial/Hand";
 void TutorialManager::Awake() {
     _dataTutorials.clear();
     switch (LevelDatabase::GetCurrentLevel()) {
-        case 1:
-            _dataTutorials = {DataTutorial(0, 1, false), DataTutorial(1, 2, false)};
-            break;
-        case 2:
-            _dataTutorials = {DataTutorial(1, 1, false), DataTutorial(0, 0, true)};
-            break;
-        default:
-            break;
+    case 1: _dataTutorials = {DataTutorial(0, 1, false), DataTutorial(1, 2, false)}; break;
+    case 2: _dataTutorials = {DataTutorial(1, 1, false), DataTutorial(0, 0, true)}; break;
+    default: break;
     }
 }
 
@@ -209,7 +204,7 @@ bool TutorialManager::CanDrop(const hl::Ref<BlockGroupController>& blockGroup,
                               const hl::Ref<TileGroupController>& tileGroup) const {
     // The group must still be the top of its column, and the tile group must
     // still take its colours as the group lies.
-    return blockGroup && tileGroup && !blockGroup->IsHidden() && FindBlockGroup(blockGroup->columnIndex) == blockGroup &&
-           !tileGroup->IsDone() && blockGroup->orientationType == tileGroup->GetOrientationType() &&
-           tileGroup->CanAssign(*blockGroup);
+    return blockGroup && tileGroup && !blockGroup->IsHidden() &&
+           FindBlockGroup(blockGroup->columnIndex) == blockGroup && !tileGroup->IsDone() &&
+           blockGroup->orientationType == tileGroup->GetOrientationType() && tileGroup->CanAssign(*blockGroup);
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-
 // The header: money counter, level label and reload button. Coins and
 // reward texts live under its object, the wrong-move icon under `content`.
 class AllTimeController : public MenuController {

@@ -10,8 +10,8 @@
 #include "UI/AllTimeController.h"
 #include "UI/FooterController.h"
 #include "Utils/Shine.h"
-#include "engine/content/FieldVisitor.h"
 #include "engine/anim/TransformAnimations.h"
+#include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Scene.h"
@@ -35,8 +35,8 @@ void GlobalBonusController::Awake() {
     _footerController = GetComponentInParent<FooterController>(true);
     _button = GetComponentInChildren<hl::Button>();
     buyButton->AddListener([this] { OnBuyBonus(); });
-    _price = globalBonusType == GlobalBonusType::CLEAR ? Constants::globalBonusBuyPrice2
-                                                       : Constants::globalBonusBuyPrice1;
+    _price =
+        globalBonusType == GlobalBonusType::CLEAR ? Constants::globalBonusBuyPrice2 : Constants::globalBonusBuyPrice1;
     if (const hl::Ref<hl::Text> label = buyButton->GetComponentInChildren<hl::Text>(true)) {
         label->text = std::to_string(_price);
     }

@@ -14,7 +14,7 @@ public:
     hl::Ref<hl::Image> content;
     hl::Ref<hl::Image> fadingContent;  // shown for played and current levels
     hl::Ref<hl::Image> borderLine;
-    hl::Ref<hl::Image> line;  // joins the marker to the strip
+    hl::Ref<hl::Image> line;        // joins the marker to the strip
     hl::Ref<hl::GameObject> crown;  // never shown
 
     // Moves the marker up by `offset` from where the template puts it and

@@ -7,9 +7,9 @@
 #include "UI/LevelUIController.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/content/Instantiate.h"
 
 namespace {
 constexpr char kLevelUIPath[] = "Prefabs/UI/LevelUI";

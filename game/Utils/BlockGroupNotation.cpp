@@ -6,23 +6,23 @@ namespace {
 
 ColorType ColorOf(const char letter) {
     switch (letter) {
-        case 'R': return ColorType::RED;
-        case 'G': return ColorType::GREEN;
-        case 'Y': return ColorType::YELLOW;
-        case 'B': return ColorType::BLUE;
-        case 'O': return ColorType::ORANGE;
-        default: throw std::invalid_argument(std::string("not a colour letter: ") + letter);
+    case 'R': return ColorType::RED;
+    case 'G': return ColorType::GREEN;
+    case 'Y': return ColorType::YELLOW;
+    case 'B': return ColorType::BLUE;
+    case 'O': return ColorType::ORANGE;
+    default: throw std::invalid_argument(std::string("not a colour letter: ") + letter);
     }
 }
 
 char LetterOf(const ColorType color) {
     switch (color) {
-        case ColorType::RED: return 'R';
-        case ColorType::GREEN: return 'G';
-        case ColorType::YELLOW: return 'Y';
-        case ColorType::BLUE: return 'B';
-        case ColorType::ORANGE: return 'O';
-        default: return '?';
+    case ColorType::RED: return 'R';
+    case ColorType::GREEN: return 'G';
+    case ColorType::YELLOW: return 'Y';
+    case ColorType::BLUE: return 'B';
+    case ColorType::ORANGE: return 'O';
+    default: return '?';
     }
 }
 

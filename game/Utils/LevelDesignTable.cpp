@@ -8,8 +8,7 @@ namespace {
 
 // loop level, pass, layout folder, steps, block groups, queue in deal order.
 constexpr LevelDesign kDesigns[] = {
-    {1, DesignPass::FIRST_PASS, 1, 1, 5,
-     "rBRG rYRB rRBY rRGY rRGY"},
+    {1, DesignPass::FIRST_PASS, 1, 1, 5, "rBRG rYRB rRBY rRGY rRGY"},
     {1, DesignPass::LATER_PASSES, 16, 3, 87,
      "rBRO rORG cOBG cROB rROY cBGR rGYO cYBG rRYO rORY "
      "cGYR rBRG cGOR cGBR rYGR rRYB cBOG cRBO rRYO rGRB "
@@ -20,8 +19,7 @@ constexpr LevelDesign kDesigns[] = {
      "cBGR rRYB rOBY rGRO cORY cGOR rYBO rORG rBOG cYRB "
      "rRGB cGBR rOYB rYGR cBGY rYBR rGYO cBOG cRBY rGBR "
      "rRGO rGOB rOYR cRYB rBOG rOBY cROY"},
-    {2, DesignPass::FIRST_PASS, 2, 1, 9,
-     "rOBG rYRB rGBR rRGB rGRY rYRG rYRG rRGB rGRY"},
+    {2, DesignPass::FIRST_PASS, 2, 1, 9, "rOBG rYRB rGBR rRGB rGRY rYRG rYRG rRGB rGRY"},
     {2, DesignPass::LATER_PASSES, 17, 3, 86,
      "cGYR rBRG cGOR cGBR cYBG rRYO rORY cBOG cRBO rRYO "
      "rGYR cYGR rBOG cYRB cOBG rGOR cROY cBGR rGYO rYGR "
@@ -213,8 +211,7 @@ constexpr LevelDesign kDesigns[] = {
 };
 
 constexpr bool IsWellFormed(const LevelDesign& design) {
-    return design.steps >= 1 && design.steps <= 3 &&
-           BlockGroupNotation::CountGroups(design.queue) == design.groupCount;
+    return design.steps >= 1 && design.steps <= 3 && BlockGroupNotation::CountGroups(design.queue) == design.groupCount;
 }
 
 constexpr int TotalGroups() {

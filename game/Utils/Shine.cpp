@@ -5,8 +5,8 @@
 
 #include "UI/ButtonCustom.h"
 #include "engine/anim/Tweens.h"
-#include "engine/content/Resources.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 

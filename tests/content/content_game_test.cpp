@@ -4,33 +4,33 @@
 #include "Board/BlockGroupController.h"
 #include "Board/BlockHelper.h"
 #include "Board/CardboardController.h"
+#include "Board/DragObject.h"
 #include "Board/LinkController.h"
 #include "Board/LinkGroupController.h"
 #include "Board/SpawnerController.h"
 #include "Board/TileController.h"
 #include "Board/TileGroupController.h"
-#include "Board/DragObject.h"
 #include "GameTypes.h"
 #include "Global/DataState.h"
+#include "Models/ColorType.h"
 #include "Utils/BlockGroupNotation.h"
 #include "Utils/LevelDesignTable.h"
-#include "Models/ColorType.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/core/MathUtil.h"
 #include "engine/content/Time.h"
+#include "engine/content/World.h"
+#include "engine/core/MathUtil.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/TextMesh.h"
-#include "engine/scene/Transform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
-#include "engine/content/World.h"
+#include "engine/scene/Transform.h"
 #include "game/SceneFixture.h"
 
 #include <algorithm>
@@ -69,7 +69,8 @@ protected:
         std::vector<std::string> paths;
         for (const auto& folder : std::filesystem::directory_iterator(kContent + "/Prefabs/Levels")) {
             for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
-                paths.push_back("Prefabs/Levels/" + folder.path().filename().string() + "/" + file.path().stem().string());
+                paths.push_back("Prefabs/Levels/" + folder.path().filename().string() + "/" +
+                                file.path().stem().string());
             }
         }
         std::sort(paths.begin(), paths.end());
@@ -81,15 +82,20 @@ protected:
 
 TEST_F(GameContent, EveryTemplateTheGameLoadsIsThere) {
     std::vector<std::string> paths = {
-        "Prefabs/BlockGroupPrefab",          "Prefabs/CardboardPrefab",
-        "Prefabs/CoinMove",                  "Prefabs/Text/RewardText",
-        "Prefabs/UI/WrongIcon",              "Prefabs/UI/StepIndicator/stepIndicatorElement",
+        "Prefabs/BlockGroupPrefab",
+        "Prefabs/CardboardPrefab",
+        "Prefabs/CoinMove",
+        "Prefabs/Text/RewardText",
+        "Prefabs/UI/WrongIcon",
+        "Prefabs/UI/StepIndicator/stepIndicatorElement",
         "Prefabs/ParticleSystem/TileDestroyParticle",
-        "Prefabs/Scene/Board",               "Prefabs/Scene/Deck",
+        "Prefabs/Scene/Board",
+        "Prefabs/Scene/Deck",
         "Prefabs/Scene/World",
     };
     for (int color = 0; color <= static_cast<int>(ColorType::HIDDEN); ++color) {
-        paths.push_back("Prefabs/ParticleSystem/SpawnLink/" + BlockHelper::GetNameByColorType(static_cast<ColorType>(color)));
+        paths.push_back("Prefabs/ParticleSystem/SpawnLink/" +
+                        BlockHelper::GetNameByColorType(static_cast<ColorType>(color)));
     }
     // Every step the board can ask for: each design's folder, one template per step, and no other.
     std::vector<std::string> steps;
@@ -266,7 +272,7 @@ TEST_F(GameContent, DropOnLevelOneSettlesAndFillsTheLink) {
     const std::vector<hl::Ref<BlockController>> blocks = group->GetBlockControllers();
 
     group->AssignToTileGroup();
-    runtime.RunFrames(16); // the blocks fly in 0.15 s and pulse until 0.25 s
+    runtime.RunFrames(16);  // the blocks fly in 0.15 s and pulse until 0.25 s
     for (size_t i = 0; i < 3; ++i) {
         const hl::Ref<TileController> tile = top->GetTileControllers()[i];
         ASSERT_TRUE(blocks[i]) << i;
@@ -278,7 +284,7 @@ TEST_F(GameContent, DropOnLevelOneSettlesAndFillsTheLink) {
     }
     const hl::Ref<TileController> far = bottom->GetTileControllers()[1];
     EXPECT_EQ(far->GetForcedColor(), ColorType::RED);
-    runtime.RunFrames(22); // the fill takes 0.35 s
+    runtime.RunFrames(22);  // the fill takes 0.35 s
     EXPECT_EQ(far->model->GetSharedMaterial()->name, "Materials/Color/Transparent/Red");
     for (const hl::Ref<TileController>& tile : bottom->GetTileControllers()) {
         EXPECT_FALSE(tile->IsPreFill()) << "a settled block touches the group beside it";
@@ -355,8 +361,10 @@ TEST_F(GameContent, OnlyTheTopGroupOfAColumnLifts) {
             const glm::vec2 point = low + (high - low) * glm::vec2(static_cast<float>(i), static_cast<float>(j)) / 8.0f;
             runtime.GetPointer().PressAt(point);
             runtime.Frame();
-            EXPECT_FALSE(groups[0]->GetDragObject()->isDragging) << "covered group lifted at " << point.x << ", " << point.y;
-            EXPECT_FALSE(groups[1]->GetDragObject()->isDragging) << "covered group lifted at " << point.x << ", " << point.y;
+            EXPECT_FALSE(groups[0]->GetDragObject()->isDragging)
+                << "covered group lifted at " << point.x << ", " << point.y;
+            EXPECT_FALSE(groups[1]->GetDragObject()->isDragging)
+                << "covered group lifted at " << point.x << ", " << point.y;
             lifts += groups[2]->GetDragObject()->isDragging ? 1 : 0;
             runtime.GetPointer().Release();
             runtime.RunFrames(12);
@@ -379,7 +387,8 @@ TEST_F(GameContent, BoardAndDeckFitThePortraitView) {
         const glm::vec3 point = camera->WorldToScreenPoint(world);
         lowest = std::min(lowest, point.y);
         highest = std::max(highest, point.y);
-        return point.z > 0.0f && point.x >= 8.0f && point.x <= screen.x - 8.0f && point.y >= 8.0f && point.y <= screen.y - 8.0f;
+        return point.z > 0.0f && point.x >= 8.0f && point.x <= screen.x - 8.0f && point.y >= 8.0f &&
+               point.y <= screen.y - 8.0f;
     };
     float deckLowest = screen.y;
     float deckHighest = 0.0f;
@@ -404,7 +413,8 @@ TEST_F(GameContent, BoardAndDeckFitThePortraitView) {
             glm::vec3 position = tile->GetTransform().GetPosition();
             position.y = 0.0f;
             for (const glm::vec3 corner : {glm::vec3(-0.55f, 0.0f, -0.55f), glm::vec3(0.55f, 0.0f, 0.55f)}) {
-                EXPECT_TRUE(onScreen(position + corner, lowest, highest)) << path << " " << tile->GetGameObject().GetName();
+                EXPECT_TRUE(onScreen(position + corner, lowest, highest))
+                    << path << " " << tile->GetGameObject().GetName();
             }
         }
         EXPECT_GT(lowest, deckHighest) << path << ": the board runs into the deck";
@@ -420,4 +430,4 @@ TEST_F(GameContent, BoardAndDeckFitThePortraitView) {
     }
 }
 
-} // namespace
+}  // namespace

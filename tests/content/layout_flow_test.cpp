@@ -17,9 +17,7 @@ StepLayout Parse(const std::string& text) {
     return parse.layout;
 }
 
-BlockGroupData Group(const std::string& word) {
-    return ParseBlockGroup(word).value();
-}
+BlockGroupData Group(const std::string& word) { return ParseBlockGroup(word).value(); }
 
 std::vector<BlockGroupData> Queue(const std::string& text) {
     const QueueParse queue = ParseQueue(text);
@@ -89,8 +87,8 @@ TEST(LayoutFlow, ForcedColourRefusesOtherBlocks) {
         bool taken;
     };
     const Case cases[] = {
-        {"rRYO", true},  // RED on b.0
-        {"rGRY", false}, // GREEN on b.0
+        {"rRYO", true},   // RED on b.0
+        {"rGRY", false},  // GREEN on b.0
         {"rBRG", false},
     };
     for (const Case& c : cases) {
@@ -222,7 +220,7 @@ TEST(LayoutFlow, DropThatEmptiesTheDeckDealsAgain) {
     EXPECT_EQ(state.deck.columns[0], std::vector<int>{3});
     EXPECT_EQ(state.deck.columns[1], std::vector<int>{4});
     EXPECT_TRUE(state.deck.columns[2].empty());
-    EXPECT_FALSE(level.CanDeal(state)); // the queue is used up
+    EXPECT_FALSE(level.CanDeal(state));  // the queue is used up
 }
 
 TEST(LayoutFlow, StepsFollowEachOtherAndKeepTheDeck) {
@@ -289,5 +287,5 @@ TEST(LayoutSolver, ScriptedMovesComeFirst) {
     EXPECT_TRUE(result.line[1].scripted);
 }
 
-} // namespace
-} // namespace layoutcheck
+}  // namespace
+}  // namespace layoutcheck

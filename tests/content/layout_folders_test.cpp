@@ -100,11 +100,12 @@ linkgroup g
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("'a'"), std::string::npos) << problems[0];
     TutorialScript(3, parse.layout, board, problems);
-    EXPECT_EQ(problems.size(), 1u); // level 3 has no tutorial
+    EXPECT_EQ(problems.size(), 1u);  // level 3 has no tutorial
 }
 
 TEST(LayoutFolders, MissingAndExtraStepFilesAreBadInput) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("layoutcheck_folders_test_" + std::to_string(::getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("layoutcheck_folders_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "16");
     {
@@ -124,9 +125,9 @@ TEST(LayoutFolders, MissingAndExtraStepFilesAreBadInput) {
     FolderCheckOptions options;
     options.layoutsRoot = root;
     EXPECT_EQ(CheckFolder(16, options, out).status, CheckStatus::BAD_INPUT);
-    EXPECT_EQ(CheckFolder(5, options, out).status, CheckStatus::BAD_INPUT); // no folder 5 there
+    EXPECT_EQ(CheckFolder(5, options, out).status, CheckStatus::BAD_INPUT);  // no folder 5 there
     std::filesystem::remove_all(root);
 }
 
-} // namespace
-} // namespace layoutcheck
+}  // namespace
+}  // namespace layoutcheck

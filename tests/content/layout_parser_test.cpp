@@ -56,7 +56,7 @@ TEST(LayoutParser, BrokenSourcesNameTheFileAndLine) {
     struct Case {
         const char* source;
         int line;
-        const char* message; // part of the first error
+        const char* message;  // part of the first error
     };
     const Case cases[] = {
         {"grop a row 3 at 0 0", 1, "unknown statement 'grop'"},
@@ -105,8 +105,8 @@ TEST(LayoutParser, BrokenSourcesNameTheFileAndLine) {
         const ParseError& error = parse.errors[0];
         EXPECT_EQ(error.line, c.line) << c.source << "\n" << error.Text();
         EXPECT_NE(error.message.find(c.message), std::string::npos) << c.source << "\n" << error.Text();
-        const std::string prefix = c.line > 0 ? "levels/1/Step0.txt:" + std::to_string(c.line) + ": "
-                                              : std::string("levels/1/Step0.txt: ");
+        const std::string prefix =
+            c.line > 0 ? "levels/1/Step0.txt:" + std::to_string(c.line) + ": " : std::string("levels/1/Step0.txt: ");
         EXPECT_EQ(error.Text().rfind(prefix, 0), 0u) << error.Text();
     }
 }
@@ -128,12 +128,12 @@ TEST(LayoutParser, MissingFileIsAnErrorNamingIt) {
 TEST(CheckerQueue, TakesTheGamesAlphabet) {
     struct Case {
         const char* queue;
-        const char* error; // empty when the queue reads
+        const char* error;  // empty when the queue reads
     };
     const Case cases[] = {
         {"rBRG cYOB", ""},
-        {"rBRG cYPB", "bad block group 'cYPB' at position 1"}, // no purple in queues
-        {"rRRG", "bad block group 'rRRG' at position 0"},      // three different colours
+        {"rBRG cYPB", "bad block group 'cYPB' at position 1"},  // no purple in queues
+        {"rRRG", "bad block group 'rRRG' at position 0"},       // three different colours
         {"xBRG", "bad block group 'xBRG' at position 0"},
         {"rBR", "bad block group 'rBR' at position 0"},
     };
@@ -150,5 +150,5 @@ TEST(CheckerQueue, TakesTheGamesAlphabet) {
     }
 }
 
-} // namespace
-} // namespace layoutcheck
+}  // namespace
+}  // namespace layoutcheck

@@ -30,7 +30,8 @@ protected:
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root / "Prefabs" / "Levels" / "16");
         std::filesystem::copy(kContent / "Prefabs" / "Board", _root / "Prefabs" / "Board");
-        std::filesystem::copy_file(kContent / "Prefabs" / "BlockGroupPrefab.json", _root / "Prefabs" / "BlockGroupPrefab.json");
+        std::filesystem::copy_file(kContent / "Prefabs" / "BlockGroupPrefab.json",
+                                   _root / "Prefabs" / "BlockGroupPrefab.json");
         std::vector<std::string> errors;
         ASSERT_TRUE(layoutgen::LoadPieces(_root, _pieces, errors)) << errors[0];
         ASSERT_TRUE(ReadHeldGroupGeometry(_root, _held, errors)) << errors[0];
@@ -138,8 +139,12 @@ TEST_F(StepTemplates, ReadBackGivesTheLayoutTheyWereBuiltFrom) {
     EXPECT_TRUE(read.linkGroups[1].tileGroups[0].tiles[1].isReverseLink);
     for (const LayoutLinkGroup& linkGroup : read.linkGroups) {
         for (const LayoutLink& link : linkGroup.links) {
-            EXPECT_NE(linkGroup.tileGroups[static_cast<size_t>(link.tileGroup1)].tiles[static_cast<size_t>(link.tile1)].isReverseLink,
-                      linkGroup.tileGroups[static_cast<size_t>(link.tileGroup2)].tiles[static_cast<size_t>(link.tile2)].isReverseLink);
+            EXPECT_NE(linkGroup.tileGroups[static_cast<size_t>(link.tileGroup1)]
+                          .tiles[static_cast<size_t>(link.tile1)]
+                          .isReverseLink,
+                      linkGroup.tileGroups[static_cast<size_t>(link.tileGroup2)]
+                          .tiles[static_cast<size_t>(link.tile2)]
+                          .isReverseLink);
         }
     }
 }
@@ -151,31 +156,48 @@ TEST_F(StepTemplates, FaultsThatBreakADropAreReported) {
         const char* message;
     };
     const Case cases[] = {
-        {"tile off the grid", [](nlohmann::ordered_json& f) { (*FindObject(f, "lg0.tg0.t0"))["position"] = {-1.0, 0, 0}; },
+        {"tile off the grid",
+         [](nlohmann::ordered_json& f) {
+             (*FindObject(f, "lg0.tg0.t0"))["position"] = {-1.0, 0, 0};
+         },
          "off the board's grid"},
         {"tile collider too wide",
-         [](nlohmann::ordered_json& f) { Fields(f, "lg0.tg0.t1", "BoxCollider")["size"] = {1.1, 1.0, 0.8}; },
+         [](nlohmann::ordered_json& f) {
+             Fields(f, "lg0.tg0.t1", "BoxCollider")["size"] = {1.1, 1.0, 0.8};
+         },
          "touch two tiles"},
         {"tile collider below the held blocks",
-         [](nlohmann::ordered_json& f) { Fields(f, "lg0.tg0.t1", "BoxCollider")["center"] = {0, -1.0, 0}; },
+         [](nlohmann::ordered_json& f) {
+             Fields(f, "lg0.tg0.t1", "BoxCollider")["center"] = {0, -1.0, 0};
+         },
          "does not reach the height"},
         {"tile sensor standing off its tile unlike the others",
-         [](nlohmann::ordered_json& f) { Fields(f, "lg0.tg0.t1", "BoxCollider")["center"] = {0.3, 0.4, 0}; },
+         [](nlohmann::ordered_json& f) {
+             Fields(f, "lg0.tg0.t1", "BoxCollider")["center"] = {0.3, 0.4, 0};
+         },
          "another way than the other tiles"},
         {"no trigger on either side",
-         [](nlohmann::ordered_json& f) { Fields(f, "lg0.tg0.t1", "BoxCollider")["isTrigger"] = false; },
-         "trigger"},
-        {"hidden link group at its place", [](nlohmann::ordered_json& f) { (*FindObject(f, "lg1"))["position"] = {0, 0, 0}; },
+         [](nlohmann::ordered_json& f) { Fields(f, "lg0.tg0.t1", "BoxCollider")["isTrigger"] = false; }, "trigger"},
+        {"hidden link group at its place",
+         [](nlohmann::ordered_json& f) {
+             (*FindObject(f, "lg1"))["position"] = {0, 0, 0};
+         },
          "below its place"},
-        {"hidden tile group at full size", [](nlohmann::ordered_json& f) { (*FindObject(f, "lg1.tg1"))["scale"] = {1, 1, 1}; },
+        {"hidden tile group at full size",
+         [](nlohmann::ordered_json& f) {
+             (*FindObject(f, "lg1.tg1"))["scale"] = {1, 1, 1};
+         },
          "scale near 0"},
-        {"link to a missing tile", [](nlohmann::ordered_json& f) { Fields(f, "lg0.link0", "LinkController")["tile2"] = "nowhere"; },
+        {"link to a missing tile",
+         [](nlohmann::ordered_json& f) { Fields(f, "lg0.link0", "LinkController")["tile2"] = "nowhere"; },
          "names no tile"},
         {"link to another link group",
          [](nlohmann::ordered_json& f) { Fields(f, "lg0.link0", "LinkController")["tile2"] = "lg1.tg0.t0"; },
          "another link group"},
         {"unlock of no link group",
-         [](nlohmann::ordered_json& f) { Fields(f, "lg0", "LinkGroupController")["linkGroupControllersUnlock"] = {"lg7"}; },
+         [](nlohmann::ordered_json& f) {
+             Fields(f, "lg0", "LinkGroupController")["linkGroupControllersUnlock"] = {"lg7"};
+         },
          "no link group of the step"},
     };
     for (const Case& c : cases) {
@@ -254,5 +276,5 @@ TEST(GameStepTemplates, TutorialLevelsStartWithTheHandsMoves) {
     }
 }
 
-} // namespace
-} // namespace layoutcheck
+}  // namespace
+}  // namespace layoutcheck

@@ -34,15 +34,14 @@ std::vector<BlockGroupData> Queue(const std::string& text) {
 // start with yellow, so a yellow-last row on the row dooms the level. The column's other tiles
 // take every colour.
 TEST(ColourTraps, ALinkIntoAColourNoGroupBringsThereIsATrap) {
-    const std::vector<BlockGroupData> queue =
-        Queue("rYRB rRGY rGYR rBOG rOBG rGBO cRYB cGOY cBRO cOBG cRGY cGYR cBYO");
+    const std::vector<BlockGroupData> queue = Queue("rYRB rRGY rGYR rBOG rOBG rGBO cRYB cGOY cBRO cOBG cRGY cGYR cBYO");
     struct Case {
         const char* link;
         size_t traps;
     };
     for (const Case& c : {Case{"link q.2 p.0", 1}, Case{"link q.2 p.1", 0}, Case{"link q.2 p.2", 0}}) {
-        const StepLayout step = Parse(std::string("linkgroup g\n  group q row 3 at 0 0\n  group p column 3 at 4 0\n  ") +
-                                      c.link + "\n");
+        const StepLayout step =
+            Parse(std::string("linkgroup g\n  group q row 3 at 0 0\n  group p column 3 at 4 0\n  ") + c.link + "\n");
         const std::vector<std::string> traps = FindColourTraps({step}, queue);
         ASSERT_EQ(traps.size(), c.traps) << c.link;
         if (c.traps > 0) {
@@ -116,8 +115,8 @@ TEST(Ramp, BandsAndTheirProblems) {
         size_t problems;
     };
     for (const Case& c : {Case{1, 0.96, 0.0, 0}, Case{3, 0.94, 0.0, 1}, Case{7, 0.86, 0.3, 1}, Case{10, 0.70, 0.0, 1},
-                          Case{10, 0.90, 0.0, 0}, Case{11, 0.70, 0.1, 0}, Case{11, 0.90, 0.0, 1}, Case{12, 0.45, 0.0, 1},
-                          Case{22, 0.86, 0.0, 0}, Case{24, 0.60, 0.26, 1}}) {
+                          Case{10, 0.90, 0.0, 0}, Case{11, 0.70, 0.1, 0}, Case{11, 0.90, 0.0, 1},
+                          Case{12, 0.45, 0.0, 1}, Case{22, 0.86, 0.0, 0}, Case{24, 0.60, 0.26, 1}}) {
         FolderFigures figures;
         figures.games = 100;
         figures.carefulWins = static_cast<int>(std::lround(c.careful * 100.0));
@@ -140,5 +139,5 @@ TEST(Ramp, LaterPassFoldersAreDenser) {
     EXPECT_EQ(problems[0].rfind("folder 18:", 0), 0u) << problems[0];
 }
 
-} // namespace
-} // namespace playsim
+}  // namespace
+}  // namespace playsim

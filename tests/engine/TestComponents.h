@@ -11,12 +11,12 @@
 #include "FreshServices.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/Engine.h"
 #include "engine/content/EnumRegistry.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/MethodRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/content/Engine.h"
 #include "engine/content/Time.h"
 #include "engine/content/World.h"
 
@@ -95,9 +95,7 @@ public:
 // Counts the live instances of its type when it goes.
 class Group : public hl::Component {
 public:
-    void OnDestroy() override {
-        Log().push_back("remaining " + std::to_string(hl::FindObjectsOfType<Group>().size()));
-    }
+    void OnDestroy() override { Log().push_back("remaining " + std::to_string(hl::FindObjectsOfType<Group>().size())); }
 };
 
 class Clicker : public hl::Component {

@@ -20,8 +20,7 @@ protected:
 
     // A tween of `target` to `end` over `duration` seconds, default ease.
     static hl::Tween& To(float& target, float end, float duration) {
-        return hl::Tweens::To<float>([&target] { return target; }, [&target](float v) { target = v; }, end,
-                                     duration);
+        return hl::Tweens::To<float>([&target] { return target; }, [&target](float v) { target = v; }, end, duration);
     }
 };
 

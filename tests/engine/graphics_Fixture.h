@@ -9,8 +9,8 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Time.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/content/World.h"
+#include "engine/runtime/Runtime.h"
 
 namespace test {
 

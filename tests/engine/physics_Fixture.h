@@ -13,9 +13,9 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Time.h"
+#include "engine/content/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/content/World.h"
 
 namespace physics_test {
 

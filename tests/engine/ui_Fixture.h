@@ -11,10 +11,10 @@
 #include "engine/content/MethodRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Time.h"
+#include "engine/content/World.h"
 #include "engine/graphics/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/content/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -40,7 +40,9 @@ public:
     bool HandlesPointer(hl::PointerEventType type) const override {
         return type == hl::PointerEventType::UIDown || type == hl::PointerEventType::UIUp;
     }
-    void OnUIPointerDown(const hl::PointerEventData&) override { Events().push_back("down:" + GetGameObject().GetName()); }
+    void OnUIPointerDown(const hl::PointerEventData&) override {
+        Events().push_back("down:" + GetGameObject().GetName());
+    }
     void OnUIPointerUp(const hl::PointerEventData&) override { Events().push_back("up:" + GetGameObject().GetName()); }
 };
 
@@ -91,8 +93,7 @@ protected:
 
     // A centred square image of `size` at `position` from the parent's centre.
     hl::Image& MakeImage(hl::Component& parent, const std::string& name, const glm::vec2& position, float size) {
-        hl::RectTransform& rect =
-            MakeRect(parent, name, glm::vec2(0.5f), glm::vec2(0.5f), position, glm::vec2(size));
+        hl::RectTransform& rect = MakeRect(parent, name, glm::vec2(0.5f), glm::vec2(0.5f), position, glm::vec2(size));
         return *rect.GetGameObject().AddComponent<hl::Image>();
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cmath>
-#include <memory>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,12 +20,12 @@
 #include "Global/DataState.h"
 #include "Global/GameManager.h"
 #include "Global/LevelDatabase.h"
+#include "SceneFixture.h"
 #include "UI/AllTimeController.h"
 #include "UI/EndGameButtonController.h"
 #include "UI/FooterController.h"
 #include "UI/PopupGlobalBonus.h"
 #include "Utils/LevelHandlers.h"
-#include "SceneFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ComponentRegistry.h"
@@ -130,14 +130,14 @@ protected:
         OrientationType orientation = OrientationType::ROW;
         for (const char c : text) {
             switch (c) {
-                case '|': orientation = OrientationType::COLUMN; break;
-                case 'R': colors->push_back(ColorType::RED); break;
-                case 'G': colors->push_back(ColorType::GREEN); break;
-                case 'Y': colors->push_back(ColorType::YELLOW); break;
-                case 'B': colors->push_back(ColorType::BLUE); break;
-                case 'O': colors->push_back(ColorType::ORANGE); break;
-                case 'P': colors->push_back(ColorType::PURPLE); break;
-                default: throw std::invalid_argument("bad colour letter in " + text);
+            case '|': orientation = OrientationType::COLUMN; break;
+            case 'R': colors->push_back(ColorType::RED); break;
+            case 'G': colors->push_back(ColorType::GREEN); break;
+            case 'Y': colors->push_back(ColorType::YELLOW); break;
+            case 'B': colors->push_back(ColorType::BLUE); break;
+            case 'O': colors->push_back(ColorType::ORANGE); break;
+            case 'P': colors->push_back(ColorType::PURPLE); break;
+            default: throw std::invalid_argument("bad colour letter in " + text);
             }
         }
         return std::make_shared<BlockGroup>(orientation, colors);

@@ -8,8 +8,8 @@
 #include "Board/Text3DManager.h"
 #include "Sound/SoundManager.h"
 #include "UI/AllTimeController.h"
-#include "engine/content/Template.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/Template.h"
 #include "engine/ui/Canvas.h"
 
 namespace boardtest {

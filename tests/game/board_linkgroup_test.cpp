@@ -89,7 +89,8 @@ TEST_F(MixedSizes, AThreeTileBurstPopsEachTileInTurn) {
     group.StartRoutine(group.PlayTileAnimation([&ended] { ended = true; }, 0.07f));
     for (int k = 0; k < 3; ++k) {
         hl::Transform& tile = Find("GroupThreeT" + std::to_string(k)).GetTransform();
-        EXPECT_NEAR(Until([&] { return tile.GetLocalScale().x > 1.0001f; }), 0.14f + 0.07f * static_cast<float>(k) + kFrame, kTolerance);
+        EXPECT_NEAR(Until([&] { return tile.GetLocalScale().x > 1.0001f; }),
+                    0.14f + 0.07f * static_cast<float>(k) + kFrame, kTolerance);
     }
     EXPECT_NEAR(Until([&] { return ended; }), 0.51f, kTolerance);
     const std::vector<PlayedSound> played = TakeSounds();

@@ -58,8 +58,9 @@ TEST_F(Steps, ThreeStepsLoadInTurnAndLightTheirIndicators) {
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_TRUE(Lit(elements[0]));
     EXPECT_FALSE(Lit(elements[1]));
-    EXPECT_NEAR(Only<StepIndicatorManager>()->stepIndicatorContainer->GetComponent<hl::RectTransform>()->GetSizeDelta().x,
-                180.0f, 1e-3f);
+    EXPECT_NEAR(
+        Only<StepIndicatorManager>()->stepIndicatorContainer->GetComponent<hl::RectTransform>()->GetSizeDelta().x,
+        180.0f, 1e-3f);
     scene().Destroy(Find("First"));
     scene().Destroy(Find("Second"));
     Frames(1);

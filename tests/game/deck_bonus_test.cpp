@@ -27,9 +27,7 @@ protected:
         hl::SetHaptics(nullptr);
         BoardScene::TearDown();
     }
-    int Failures() {
-        return static_cast<int>(static_cast<hl::RecordingHaptics&>(hl::Haptics()).Played().size());
-    }
+    int Failures() { return static_cast<int>(static_cast<hl::RecordingHaptics&>(hl::Haptics()).Played().size()); }
 
     hl::Ref<CardboardController> box;
 };
@@ -55,7 +53,8 @@ TEST_F(BonusBox, HundredCoinsBuyNineGroupsOfThreeColours) {
     const BlockGroupList& queue = *Spawner().GetBlockGroupsQueue();
     ASSERT_EQ(queue.size(), 9u);
     // The same list as the cached design's first step.
-    EXPECT_EQ(LevelHandlers::GetDataLevel()->GetCurrentStep(0)->blockGroups.get(), Spawner().GetBlockGroupsQueue().get());
+    EXPECT_EQ(LevelHandlers::GetDataLevel()->GetCurrentStep(0)->blockGroups.get(),
+              Spawner().GetBlockGroupsQueue().get());
     const std::set<ColorType> bonus = {ColorType::BLUE, ColorType::GREEN, ColorType::ORANGE, ColorType::RED,
                                        ColorType::YELLOW};
     for (const std::shared_ptr<BlockGroup>& group : queue) {
@@ -105,7 +104,8 @@ TEST_F(BonusBox, ASecondTapWhileTheBoughtBoxOpensDealsTheUsedUpQueueAgain) {
     Seconds(0.2f);
     // The old queue from its start: "RGB" first.
     EXPECT_EQ(Spawner().GetBlockGroupControllers().size(), before + 3);
-    EXPECT_EQ(Spawner().GetBlockGroupControllers()[before]->GetBlockControllerByIndex(0)->GetSavedColor(), ColorType::RED);
+    EXPECT_EQ(Spawner().GetBlockGroupControllers()[before]->GetBlockControllerByIndex(0)->GetSavedColor(),
+              ColorType::RED);
     EXPECT_EQ(MoneyDatabase::GetMoney(), 50);
     Seconds(0.5f);
     EXPECT_FALSE(box->isBonusBox);

@@ -116,7 +116,8 @@ TEST_F(Deck, ADealCoversTheColumnAndADropUncoversIt) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(column[i]->IsHidden());
         EXPECT_EQ(column[i]->GetBlockControllerByIndex(0)->colorType, ColorType::HIDDEN);
-        EXPECT_EQ(column[i]->GetBlockControllerByIndex(0)->GetSavedColor(), i == 0 ? ColorType::RED : ColorType::YELLOW);
+        EXPECT_EQ(column[i]->GetBlockControllerByIndex(0)->GetSavedColor(),
+                  i == 0 ? ColorType::RED : ColorType::YELLOW);
         EXPECT_FALSE(column[i]->GetComponent<hl::BoxCollider>()->IsEnabled());
     }
     // A press that reaches a covered group (through one of its blocks) lifts nothing.

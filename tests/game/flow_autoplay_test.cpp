@@ -14,7 +14,8 @@ namespace {
 // the wins are stored.
 TEST(Autoplay, WinsTheFirstThreeLevelsFromAFreshSave) {
     const TempFolder data;
-    const RunResult run = RunHuelink({"--headless", "--autoplay", "3", "--seed", "5", "--data-dir", data.Path().string()});
+    const RunResult run =
+        RunHuelink({"--headless", "--autoplay", "3", "--seed", "5", "--data-dir", data.Path().string()});
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 4u) << run.out;
@@ -45,8 +46,8 @@ std::string PlayStoredLevel(const int level, const int seed) {
         hl::SqliteKeyValueStore store(hl::OpenSaveDatabase(data.Path(), log));
         store.SetInt("CurrentLevelKey", level);
     }
-    const RunResult run = RunHuelink({"--headless", "--autoplay", "1", "--seed", std::to_string(seed), "--data-dir",
-                                      data.Path().string()});
+    const RunResult run = RunHuelink(
+        {"--headless", "--autoplay", "1", "--seed", std::to_string(seed), "--data-dir", data.Path().string()});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     return lines.empty() ? std::string() : lines[0];
@@ -146,8 +147,8 @@ TEST(Autoplay, PlaysFromAnyStoredLevel) {
         {
             std::ostringstream log;
             const std::shared_ptr<hl::SqliteDatabase> database = hl::OpenSaveDatabase(data.Path(), log);
-            hl::SqliteStatement write = database->Prepare(
-                "INSERT INTO key_values (key, kind, value) VALUES ('CurrentLevelKey', 'int', ?)");
+            hl::SqliteStatement write =
+                database->Prepare("INSERT INTO key_values (key, kind, value) VALUES ('CurrentLevelKey', 'int', ?)");
             c.bind(write);
             write.Step();
         }
@@ -157,8 +158,8 @@ TEST(Autoplay, PlaysFromAnyStoredLevel) {
         ASSERT_EQ(lines.size(), 4u) << c.label << "\n" << run.out;
         EXPECT_EQ(lines[0].rfind("level " + std::to_string(c.firstLevel) + " ", 0), 0u) << c.label << ": " << lines[0];
         EXPECT_EQ(lines[3].rfind("autoplay: 3 levels, ", 0), 0u) << c.label << ": " << lines[3];
-        const std::string said = "huelink: the stored level " + std::string(c.label) +
-                                 " has no level design; starting at level 1\n";
+        const std::string said =
+            "huelink: the stored level " + std::string(c.label) + " has no level design; starting at level 1\n";
         EXPECT_EQ(run.err, c.said ? said : "") << c.label;
     }
 }

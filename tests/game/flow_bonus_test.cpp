@@ -3,10 +3,10 @@
 #include "UI/GlobalBonusController.h"
 #include "UI/PopupGlobalBonus.h"
 #include "Utils/Shine.h"
+#include "engine/platform/KeyValueEntry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "flow_Fixture.h"
-#include "engine/platform/KeyValueEntry.h"
 
 namespace flowtest {
 namespace {
@@ -19,7 +19,8 @@ protected:
         return footer->globalBonus1->globalBonusType == type ? footer->globalBonus1 : footer->globalBonus2;
     }
     static bool Locked(const GlobalBonusController& bonus) {
-        return bonus.levelMaxText->GetGameObject().IsActiveSelf() && !bonus.countContainer->GetGameObject().IsActiveSelf();
+        return bonus.levelMaxText->GetGameObject().IsActiveSelf() &&
+               !bonus.countContainer->GetGameObject().IsActiveSelf();
     }
 };
 

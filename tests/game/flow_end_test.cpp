@@ -19,14 +19,16 @@ TEST_F(FlowWin, WonLevelPaysRaisesTheLevelAndContinuesToTheNext) {
     Launch();
     WinLevelOne();
     ASSERT_TRUE(RunUntilState(GameState::IS_WINNING, 2.0));
-    ASSERT_TRUE(RunUntil([this] {
-        for (const hl::Ref<hl::GameObject>& root : scene().GetRootObjects()) {
-            if (root->GetName() == "VictoryConfetti") {
-                return true;
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            for (const hl::Ref<hl::GameObject>& root : scene().GetRootObjects()) {
+                if (root->GetName() == "VictoryConfetti") {
+                    return true;
+                }
             }
-        }
-        return false;
-    }, 0.1));
+            return false;
+        },
+        0.1));
     ASSERT_TRUE(RunUntilState(GameState::WIN, 5.0));
     EXPECT_EQ(LevelDatabase::GetCurrentLevel(), 2);
     EXPECT_EQ(Events().back(), Finished(true, "2"));
@@ -67,10 +69,12 @@ TEST_F(FlowWin, WinScreenStoresTheLevelAtOnceAndTheRewardAfterTheCountUp) {
     std::vector<int> shown;
     Seconds(1.3);
     EXPECT_EQ(MoneyDatabase::GetMoney(), 120);
-    ASSERT_TRUE(RunUntil([&] {
-        shown.push_back(RewardOf(*win));
-        return MoneyDatabase::GetMoney() != 120;
-    }, 0.5));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            shown.push_back(RewardOf(*win));
+            return MoneyDatabase::GetMoney() != 120;
+        },
+        0.5));
     const int reward = RewardOf(*win);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
     EXPECT_EQ(shown.back(), reward);

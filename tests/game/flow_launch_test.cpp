@@ -1,6 +1,6 @@
 #include "Sound/SoundManager.h"
-#include "engine/audio/AudioSource.h"
 #include "Utils/LevelHandlers.h"
+#include "engine/audio/AudioSource.h"
 #include "flow_Fixture.h"
 
 namespace flowtest {
@@ -119,8 +119,7 @@ TEST_P(FlowStoredLevel, LevelWithoutDesignStartsAtLevelOne) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, FlowStoredLevel,
                          testing::Values(StoredLevelCase{-1, 1, true}, StoredLevelCase{-1000, 1, true},
-                                         StoredLevelCase{-16, 1, true},
-                                         StoredLevelCase{-2147483647 - 1, 1, true},
+                                         StoredLevelCase{-16, 1, true}, StoredLevelCase{-2147483647 - 1, 1, true},
                                          StoredLevelCase{0, 0, false}, StoredLevelCase{-15, -15, false},
                                          StoredLevelCase{2147483647, 2147483647, false}));
 

@@ -19,11 +19,11 @@ TEST_P(LoadingProgress, MovesTowardsTheReportedValueByAtMostTheFrameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rule, LoadingProgress,
-                         testing::Values(ProgressCase{0.0f, 0.9f, 0.25f, 0.25f},   // a step up
-                                         ProgressCase{0.75f, 0.9f, 0.25f, 0.9f},   // lands on it exactly
-                                         ProgressCase{0.85f, 0.9f, 0.05f, 0.9f},   // just as far as the step
-                                         ProgressCase{0.6f, 0.2f, 0.1f, 0.5f},     // down by the frame time
-                                         ProgressCase{0.5f, 0.9f, 0.0f, 0.5f}));   // frozen time
+                         testing::Values(ProgressCase{0.0f, 0.9f, 0.25f, 0.25f},  // a step up
+                                         ProgressCase{0.75f, 0.9f, 0.25f, 0.9f},  // lands on it exactly
+                                         ProgressCase{0.85f, 0.9f, 0.05f, 0.9f},  // just as far as the step
+                                         ProgressCase{0.6f, 0.2f, 0.1f, 0.5f},    // down by the frame time
+                                         ProgressCase{0.5f, 0.9f, 0.0f, 0.5f}));  // frozen time
 
 TEST(LoadingLabel, ShowsTheTruncatedPercentage) {
     EXPECT_EQ(LoadingManager::PercentageText(0.0f), "0 %");

@@ -55,8 +55,7 @@ inline MarkerLook Expected(const int level, const Look look) {
         return {std::to_string(level), white, {45, 125, 225}, true, {5, 100, 192}, {45, 125, 225}, white, false};
     case Look::Current:
         return {std::to_string(level), white, {245, 165, 40}, true, {210, 110, 30}, white, black, false};
-    case Look::Later:
-        break;
+    case Look::Later: break;
     }
     // The hidden inner disc keeps whatever colour it had; only its being off counts.
     return {std::to_string(level), {100, 100, 100}, {142, 142, 142}, false, {0, 0, 0}, white, black, false};

@@ -68,10 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {2147483645, 100, Look::Earlier},
                    {2147483646, 400, Look::Current},
                    {2147483647, 700, Look::Later}}},
-        StripCase{2147483647,
-                  {{2147483645, -200, Look::Earlier},
-                   {2147483646, 100, Look::Earlier},
-                   {2147483647, 400, Look::Current}}}));
+        StripCase{
+            2147483647,
+            {{2147483645, -200, Look::Earlier}, {2147483646, 100, Look::Earlier}, {2147483647, 400, Look::Current}}}));
 
 using MarkersLife = MarkersGame;
 
@@ -87,8 +86,8 @@ TEST_F(MarkersLife, StripIsBuiltOnceFromTheLevelStoredAtLoad) {
     for (std::size_t i = 0; i < after.size(); ++i) {
         EXPECT_EQ(after[i], before[i]);
         EXPECT_EQ(LookOf(*after[i]), Expected(static_cast<int>(i) + 1, i == 0   ? Look::Earlier
-                                                                      : i == 1 ? Look::Current
-                                                                               : Look::Later));
+                                                                       : i == 1 ? Look::Current
+                                                                                : Look::Later));
     }
 }
 

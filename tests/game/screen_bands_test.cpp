@@ -15,9 +15,9 @@
 #include "Controllers/UI/InGameController.h"
 #include "UI/GlobalBonusController.h"
 #include "UI/GoalUIController.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Screen.h"
-#include "engine/content/Instantiate.h"
 #include "engine/ui/Graphic.h"
 #include "flow_Fixture.h"
 #include "screen_Drawn.h"
@@ -138,7 +138,8 @@ TEST_P(ScreenBandsTest, TheDeckAndItsFooterKeepToTheDeckBand) {
     const ScreenBands bands = BandsOf(glm::vec2(GetParam()));
     std::vector<Drawn> deck;
     AddDeck(deck);
-    for (const hl::Ref<hl::RectTransform>& rect : Only<AllTimeController>()->footer->GetComponentsInChildren<hl::RectTransform>()) {
+    for (const hl::Ref<hl::RectTransform>& rect :
+         Only<AllTimeController>()->footer->GetComponentsInChildren<hl::RectTransform>()) {
         deck.push_back({rect->GetGameObject().GetName(), RectOf(*rect)});
     }
     for (const Drawn& drawn : deck) {
@@ -289,7 +290,8 @@ TEST_F(PlateTest, EveryTileGroupStandsOnAPlateOfItsOwn) {
                         parts.push_back(WorldBoxOf(*model));
                     }
                 }
-                ASSERT_EQ(parts.size(), group->GetTileControllers().size()) << path << " " << group->GetGameObject().GetName();
+                ASSERT_EQ(parts.size(), group->GetTileControllers().size())
+                    << path << " " << group->GetGameObject().GetName();
                 for (size_t i = 1; i < parts.size(); ++i) {
                     EXPECT_LE(Gap(parts[i - 1], parts[i]), 1e-3f) << path << " " << group->GetGameObject().GetName();
                 }
@@ -333,7 +335,8 @@ TEST_F(ResizeTest, TheDeckAndItsReturnPointsFollowANewWindowSize) {
     Frames(2);
     EXPECT_GT(glm::length(deck->GetTransform().GetPosition() - before), 0.1f);
     for (const auto& group : deck->GetBlockGroupControllers()) {
-        EXPECT_LT(glm::length(group->GetDragObject()->GetInitialPosition() - group->GetTransform().GetPosition()), 1e-4f);
+        EXPECT_LT(glm::length(group->GetDragObject()->GetInitialPosition() - group->GetTransform().GetPosition()),
+                  1e-4f);
     }
     for (int column = 0; column < 3; ++column) {
         EXPECT_LE(ColumnRect(*deck, column).max.y, BandsOf({405.0f, 877.0f}).deckTop);

@@ -51,13 +51,15 @@ protected:
         const int count = static_cast<int>(group.GetTileControllers().size());
         // The line its tiles are drawn along (a column turned 270 degrees counts as a ROW group).
         const glm::vec3 axis = group.GetTransform().TransformDirection({1.0f, 0.0f, 0.0f});
-        const OrientationType drawn = std::abs(axis.x) > std::abs(axis.z) ? OrientationType::ROW : OrientationType::COLUMN;
+        const OrientationType drawn =
+            std::abs(axis.x) > std::abs(axis.z) ? OrientationType::ROW : OrientationType::COLUMN;
         std::vector<OrientationType> orientations{drawn};
         if (count == 1) {
             orientations.push_back(drawn == OrientationType::ROW ? OrientationType::COLUMN : OrientationType::ROW);
         }
         for (const OrientationType orientation : orientations) {
-            const glm::vec3 along = orientation == OrientationType::ROW ? glm::vec3(kPitch, 0, 0) : glm::vec3(0, 0, -kPitch);
+            const glm::vec3 along =
+                orientation == OrientationType::ROW ? glm::vec3(kPitch, 0, 0) : glm::vec3(0, 0, -kPitch);
             const glm::vec3 first = InBlockOrder(group, orientation).front()->GetTransform().GetPosition();
             for (int firstBlock = 0; firstBlock + count <= 3; ++firstBlock) {
                 bool free = true;
@@ -138,8 +140,8 @@ TEST_P(DrawnDrop, HeldGroupPreviewsAndDropsWhereItIsDrawn) {
     ASSERT_FALSE(groups.empty());
     for (const auto& [group, placement] : groups) {
         SCOPED_TRACE("folder " + std::to_string(folder) + ", tile group '" + group->GetGameObject().GetName() +
-                     "', held " + (placement.orientation == OrientationType::ROW ? "row" : "column") +
-                     " from block " + std::to_string(placement.firstBlock));
+                     "', held " + (placement.orientation == OrientationType::ROW ? "row" : "column") + " from block " +
+                     std::to_string(placement.firstBlock));
         auto colours = std::make_shared<std::vector<ColorType>>(
             std::vector<ColorType>{ColorType::RED, ColorType::GREEN, ColorType::BLUE});
         deck->CreateBlockGroup(0, std::make_shared<BlockGroup>(placement.orientation, colours));
@@ -167,8 +169,8 @@ TEST_P(DrawnDrop, HeldGroupPreviewsAndDropsWhereItIsDrawn) {
         }
         // A whole pitch off the group's line.
         const bool row = placement.orientation == OrientationType::ROW;
-        std::vector<glm::vec2> away = row ? std::vector<glm::vec2>{{0, down}, {0, -down}}
-                                          : std::vector<glm::vec2>{{across, 0}, {-across, 0}};
+        std::vector<glm::vec2> away =
+            row ? std::vector<glm::vec2>{{0, down}, {0, -down}} : std::vector<glm::vec2>{{across, 0}, {-across, 0}};
         if (group->GetTileControllers().size() == 3) {
             away.push_back(row ? glm::vec2(across, 0) : glm::vec2(0, down));
             away.push_back(row ? glm::vec2(-across, 0) : glm::vec2(0, -down));
@@ -193,7 +195,8 @@ TEST_P(DrawnDrop, HeldGroupPreviewsAndDropsWhereItIsDrawn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, DrawnDrop, ::testing::Range(1, 25),
-                         [](const ::testing::TestParamInfo<int>& param) { return "Folder" + std::to_string(param.param); });
+INSTANTIATE_TEST_SUITE_P(Folders, DrawnDrop, ::testing::Range(1, 25), [](const ::testing::TestParamInfo<int>& param) {
+    return "Folder" + std::to_string(param.param);
+});
 
 }  // namespace

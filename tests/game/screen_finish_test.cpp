@@ -49,15 +49,17 @@ TEST_F(FlowFinish, BurstParticlesTakeTheColourOfTheBlocksThatBurst) {
     }
     WinLevelOne();  // the second drop completes the link group: every tile bursts
     std::vector<hl::Ref<hl::ParticleSystem>> bursts;
-    ASSERT_TRUE(RunUntil([&] {
-        bursts.clear();
-        for (const auto& system : scene().FindObjectsOfType<hl::ParticleSystem>()) {
-            if (system->GetGameObject().GetName() == "TileDestroyParticle") {
-                bursts.push_back(system);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            bursts.clear();
+            for (const auto& system : scene().FindObjectsOfType<hl::ParticleSystem>()) {
+                if (system->GetGameObject().GetName() == "TileDestroyParticle") {
+                    bursts.push_back(system);
+                }
             }
-        }
-        return bursts.size() >= 3;
-    }, 2.0));
+            return bursts.size() >= 3;
+        },
+        2.0));
     for (const auto& burst : bursts) {
         EXPECT_TRUE(blockColours.contains({burst->color.r, burst->color.g, burst->color.b}))
             << "a burst in " << burst->color.r << ", " << burst->color.g << ", " << burst->color.b;

@@ -17,15 +17,15 @@
 #include "Global/DataState.h"
 #include "Global/LevelDatabase.h"
 #include "SceneFixture.h"
-#include "Utils/LevelHandlers.h"
 #include "Tutorial/HandController.h"
 #include "Tutorial/TutorialManager.h"
+#include "Utils/LevelHandlers.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/content/Instantiate.h"
 
 namespace tutorialtest {
 

@@ -11,10 +11,10 @@
 #include "Tutorial/TutorialMessageController.h"
 #include "Tutorial/TutorialStep.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/content/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -70,7 +70,9 @@ protected:
     TutorialController& Controller() { return *Child("Tutorial").GetComponent<TutorialController>(); }
     std::string Label() { return Child("Container").GetComponentInChildren<hl::Text>(true)->text; }
     float HandScale() { return Controller().hand->GetTransform().GetLocalScale().x; }
-    int StepObjects() { return static_cast<int>(runtime.GetEngine().GetScene().FindObjectsOfType<TutorialStep>().size()); }
+    int StepObjects() {
+        return static_cast<int>(runtime.GetEngine().GetScene().FindObjectsOfType<TutorialStep>().size());
+    }
     void Seconds(const float seconds) { runtime.RunFrames(static_cast<int>(std::lround(seconds * 60.0f))); }
 
     hl::Runtime runtime;

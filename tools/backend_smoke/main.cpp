@@ -89,7 +89,8 @@ hl::RenderList KnownFrame(const glm::vec2& size, const std::string& sprite) {
 void CheckFrame(const hl::RenderList& frame, const hl::PixelImage& image) {
     const hl::CameraView& camera = frame.camera;
     const auto screen = [&](const glm::vec3& world) { return glm::vec2(hl::WorldToScreen(camera, world)); };
-    Check(Near(At(image, screen({-1, -1, 0})), 255, 0, 0), "lit quad facing the camera is red", At(image, screen({-1, -1, 0})));
+    Check(Near(At(image, screen({-1, -1, 0})), 255, 0, 0), "lit quad facing the camera is red",
+          At(image, screen({-1, -1, 0})));
     Check(Near(At(image, screen({4, 0, -0.5f})), 0, 255, 0), "box to the right (+x) is green on the right",
           At(image, screen({4, 0, -0.5f})));
     Check(Near(At(image, screen({1, 1, -1})), 128, 0, 128, 40), "half-transparent blue over red blends",

@@ -14,11 +14,11 @@
 
 #include "engine/backend/DesktopBackend.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "engine/content/Instantiate.h"
 #include "engine/scene/Scene.h"
 
 #include <charconv>
@@ -43,7 +43,7 @@ hl::Ref<hl::GameObject> Create(const std::string& path, const glm::vec3& positio
     return hl::Instantiate(*hl::Resources::LoadTemplate(path), options);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4 && argc != 6) {
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
         runtime.Frame();
 
         // The first deal of the level's queue, one group a column.
-        const std::shared_ptr<BlockGroupList> queue = BlockGroupNotation::ParseQueue(layoutcheck::FindDesign(folder)->queue);
+        const std::shared_ptr<BlockGroupList> queue =
+            BlockGroupNotation::ParseQueue(layoutcheck::FindDesign(folder)->queue);
         const hl::Ref<SpawnerController> spawner = deck->GetComponent<SpawnerController>();
         for (int column = 0; column < 3 && column < static_cast<int>(queue->size()); ++column) {
             spawner->CreateBlockGroup(column, (*queue)[static_cast<size_t>(column)]);

@@ -25,10 +25,10 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/MethodRegistry.h"
 #include "engine/content/Resources.h"
+#include "engine/content/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/content/World.h"
 
 namespace {
 
@@ -129,7 +129,8 @@ bool PrintBoxPosition(hl::Runtime& runtime) {
                 break;
             }
             const glm::vec3 screen = camera->WorldToScreenPoint(root->GetTransform().GetPosition());
-            std::printf("box %d %d\n", static_cast<int>(screen.x), static_cast<int>(static_cast<float>(hl::Screen::Height()) - screen.y));
+            std::printf("box %d %d\n", static_cast<int>(screen.x),
+                        static_cast<int>(static_cast<float>(hl::Screen::Height()) - screen.y));
             return true;
         }
     }

@@ -53,8 +53,8 @@ QueueParse ParseQueue(const std::string_view text) {
         const std::string_view word = text.substr(pos, end - pos);
         const std::optional<BlockGroupData> group = ParseBlockGroup(word);
         if (!group) {
-            result.error = "bad block group '" + std::string(word) + "' at position " +
-                           std::to_string(result.groups.size());
+            result.error =
+                "bad block group '" + std::string(word) + "' at position " + std::to_string(result.groups.size());
             return result;
         }
         result.groups.push_back(*group);
@@ -63,4 +63,4 @@ QueueParse ParseQueue(const std::string_view text) {
     return result;
 }
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

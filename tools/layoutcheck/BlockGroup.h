@@ -30,10 +30,10 @@ std::string BlockGroupNotation(const BlockGroupData& group);
 
 struct QueueParse {
     std::vector<BlockGroupData> groups;
-    std::string error; // empty when every word was read
+    std::string error;  // empty when every word was read
 };
 
 // A queue of groups separated by blanks, first dealt first.
 QueueParse ParseQueue(std::string_view text);
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

@@ -80,7 +80,7 @@ public:
             } else if (root.contains("objects")) {
                 Fail(path + ".json: a template holds exactly one root object");
             }
-            object->id.clear(); // ids inside a template are not the scene's
+            object->id.clear();  // ids inside a template are not the scene's
         }
         if (entry.contains("name")) {
             object->name = entry["name"].get<std::string>();
@@ -121,7 +121,7 @@ private:
     ContentFile& _file;
 };
 
-} // namespace
+}  // namespace
 
 const nlohmann::json* ContentObject::Component(const std::string& type) const {
     for (const nlohmann::json& component : components) {
@@ -176,4 +176,4 @@ float YawDegrees(const glm::mat4& matrix) {
     return degrees >= 359.999f ? 0.0f : degrees;
 }
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

@@ -22,7 +22,7 @@ struct ContentObject {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
-    std::vector<nlohmann::json> components; // each with "type" and maybe "id" and "fields"
+    std::vector<nlohmann::json> components;  // each with "type" and maybe "id" and "fields"
     std::vector<std::unique_ptr<ContentObject>> children;
 
     // The component of `type`, or null.
@@ -33,9 +33,9 @@ struct ContentObject {
 };
 
 struct ContentFile {
-    std::string label; // the resource path, for messages
+    std::string label;  // the resource path, for messages
     std::vector<std::unique_ptr<ContentObject>> roots;
-    std::vector<std::string> errors; // each naming the file
+    std::vector<std::string> errors;  // each naming the file
 };
 
 // Reads "PATH.json" under the content root.
@@ -47,4 +47,4 @@ glm::quat EulerDegrees(const glm::vec3& degrees);
 // The angle about y, in degrees from 0 up to 360, of a rotation that turns only about y.
 float YawDegrees(const glm::mat4& matrix);
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

@@ -12,12 +12,9 @@ namespace {
 
 const char* PassName(const DesignPass pass) {
     switch (pass) {
-        case DesignPass::FIRST_PASS:
-            return "first pass";
-        case DesignPass::LATER_PASSES:
-            return "later passes";
-        case DesignPass::EVERY_PASS:
-            return "every pass";
+    case DesignPass::FIRST_PASS: return "first pass";
+    case DesignPass::LATER_PASSES: return "later passes";
+    case DesignPass::EVERY_PASS: return "every pass";
     }
     return "";
 }

@@ -12,7 +12,7 @@ struct DesignEntry {
     const char* pass;
     int stepCount;
     int groupCount;
-    const char* queue; // four-letter groups separated by blanks, first dealt first
+    const char* queue;  // four-letter groups separated by blanks, first dealt first
 };
 
 // The entry of a layout folder (1 to 24), or null.
@@ -20,4 +20,4 @@ const DesignEntry* FindDesign(int folder);
 
 std::span<const DesignEntry> AllDesigns();
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

@@ -11,9 +11,7 @@ namespace layoutcheck {
 
 namespace {
 
-std::string StepFileName(const int step) {
-    return "Step" + std::to_string(step) + ".txt";
-}
+std::string StepFileName(const int step) { return "Step" + std::to_string(step) + ".txt"; }
 
 bool ReadFolderNumber(const std::string& name, int& folder) {
     const auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), folder);
@@ -72,11 +70,9 @@ void PrintLine(const Level& level, const SolveResult& result, std::ostream& out)
     out << current << "\n";
 }
 
-int Percent(const int part, const int whole) {
-    return whole > 0 ? (part * 100 + whole / 2) / whole : 0;
-}
+int Percent(const int part, const int whole) { return whole > 0 ? (part * 100 + whole / 2) / whole : 0; }
 
-} // namespace
+}  // namespace
 
 FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, const int folder) {
     FolderLoad load;
@@ -197,8 +193,8 @@ std::vector<ScriptedMove> TutorialScript(const int folder, const StepLayout& fir
 FolderCheck CheckFolder(const int folder, const FolderCheckOptions& options, std::ostream& out) {
     FolderCheck check;
     const bool templates = !options.contentRoot.empty();
-    const FolderLoad load = templates ? LoadFolderTemplates(options.contentRoot, folder)
-                                      : LoadFolder(options.layoutsRoot, folder);
+    const FolderLoad load =
+        templates ? LoadFolderTemplates(options.contentRoot, folder) : LoadFolder(options.layoutsRoot, folder);
     if (!load.errors.empty()) {
         for (const std::string& error : load.errors) {
             out << error << "\n";
@@ -210,9 +206,10 @@ FolderCheck CheckFolder(const int folder, const FolderCheckOptions& options, std
         boards.emplace_back(step);
     }
     const Level level(boards, load.queue);
-    out << (templates ? "step templates of folder " : "folder ") << folder << " (loop level " << load.design->loopLevel << ", " << load.design->pass << "): "
-        << load.design->stepCount << (load.design->stepCount == 1 ? " step" : " steps") << ", "
-        << level.RemainingDrops(level.Start()) << " tile groups, queue of " << load.queue.size() << " groups\n";
+    out << (templates ? "step templates of folder " : "folder ") << folder << " (loop level " << load.design->loopLevel
+        << ", " << load.design->pass << "): " << load.design->stepCount
+        << (load.design->stepCount == 1 ? " step" : " steps") << ", " << level.RemainingDrops(level.Start())
+        << " tile groups, queue of " << load.queue.size() << " groups\n";
 
     std::vector<std::string> problems;
     const std::vector<ScriptedMove> script = TutorialScript(folder, load.steps[0], boards[0], problems);
@@ -262,7 +259,7 @@ std::vector<int> AuthoredFolders(const std::filesystem::path& layoutsRoot, std::
         const std::string name = entry.path().filename().string();
         int folder = 0;
         if (!entry.is_directory()) {
-            continue; // notes beside the folders
+            continue;  // notes beside the folders
         }
         if (!ReadFolderNumber(name, folder) || FindDesign(folder) == nullptr) {
             errors.push_back(entry.path().string() + ": not a layout folder (folders are named 1 to 24)");
@@ -274,4 +271,4 @@ std::vector<int> AuthoredFolders(const std::filesystem::path& layoutsRoot, std::
     return folders;
 }
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

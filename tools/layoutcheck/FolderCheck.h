@@ -20,7 +20,7 @@ struct FolderLoad {
     const DesignEntry* design = nullptr;
     std::vector<BlockGroupData> queue;
     std::vector<StepLayout> steps;
-    std::vector<std::string> errors; // bad input, each naming its file
+    std::vector<std::string> errors;  // bad input, each naming its file
 };
 
 FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, int folder);
@@ -37,7 +37,7 @@ std::vector<ScriptedMove> TutorialScript(int folder, const StepLayout& firstStep
 
 struct FolderCheckOptions {
     std::filesystem::path layoutsRoot;
-    std::filesystem::path contentRoot; // when set, the step templates under it are checked instead
+    std::filesystem::path contentRoot;  // when set, the step templates under it are checked instead
 
     SolverOptions solver;
 };
@@ -57,4 +57,4 @@ std::vector<int> AuthoredFolders(const std::filesystem::path& layoutsRoot, std::
 // Folders that have step templates under "Prefabs/Levels" of a content root.
 std::vector<int> TemplateFolders(const std::filesystem::path& contentRoot, std::vector<std::string>& errors);
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

@@ -34,8 +34,8 @@ void CheckTileGroups(const StepLayout& layout, std::vector<LayoutProblem>& probl
             }
             const int count = static_cast<int>(group.tiles.size());
             if (count < 1 || count > 3) {
-                problems.push_back({group.sourceLine, "tile group '" + group.name + "' has " +
-                                                          std::to_string(count) + " tiles; 1 to 3 allowed"});
+                problems.push_back({group.sourceLine, "tile group '" + group.name + "' has " + std::to_string(count) +
+                                                          " tiles; 1 to 3 allowed"});
                 continue;
             }
             for (int tile = 0; tile < count; ++tile) {
@@ -75,9 +75,10 @@ bool TileExists(const LayoutLinkGroup& linkGroup, const int tileGroup, const int
 
 void CheckLinks(const LayoutLinkGroup& linkGroup, std::vector<LayoutProblem>& problems) {
     for (const LayoutLink& link : linkGroup.links) {
-        if (!TileExists(linkGroup, link.tileGroup1, link.tile1) || !TileExists(linkGroup, link.tileGroup2, link.tile2)) {
-            problems.push_back({link.sourceLine, "link names a tile that link group '" + linkGroup.name +
-                                                     "' does not have"});
+        if (!TileExists(linkGroup, link.tileGroup1, link.tile1) ||
+            !TileExists(linkGroup, link.tileGroup2, link.tile2)) {
+            problems.push_back(
+                {link.sourceLine, "link names a tile that link group '" + linkGroup.name + "' does not have"});
         } else if (link.tileGroup1 == link.tileGroup2) {
             problems.push_back({link.sourceLine, "link joins two tiles of the same tile group"});
         }
@@ -100,8 +101,9 @@ void CheckSpacing(const StepLayout& layout, std::vector<LayoutProblem>& problems
                         }
                     }
                     if (touching) {
-                        problems.push_back({b.sourceLine, "tile group '" + b.name + "' touches '" + a.name +
-                                                              "' of another link group: leave a free cell between them"});
+                        problems.push_back(
+                            {b.sourceLine, "tile group '" + b.name + "' touches '" + a.name +
+                                               "' of another link group: leave a free cell between them"});
                     }
                 }
             }
@@ -123,13 +125,15 @@ void CheckLinkBars(const StepLayout& layout, std::vector<LayoutProblem>& problem
     }
     for (const LayoutLinkGroup& linkGroup : layout.linkGroups) {
         for (const LayoutLink& link : linkGroup.links) {
-            if (!TileExists(linkGroup, link.tileGroup1, link.tile1) || !TileExists(linkGroup, link.tileGroup2, link.tile2)) {
+            if (!TileExists(linkGroup, link.tileGroup1, link.tile1) ||
+                !TileExists(linkGroup, link.tileGroup2, link.tile2)) {
                 continue;
             }
             const Cell from = linkGroup.tileGroups[static_cast<size_t>(link.tileGroup1)].TileCell(link.tile1);
             const Cell to = linkGroup.tileGroups[static_cast<size_t>(link.tileGroup2)].TileCell(link.tile2);
             if (std::abs(from.x - to.x) < 2 && std::abs(from.y - to.y) < 2) {
-                problems.push_back({link.sourceLine, "link joins touching tiles: its bar needs a free cell between them"});
+                problems.push_back(
+                    {link.sourceLine, "link joins touching tiles: its bar needs a free cell between them"});
                 continue;
             }
             constexpr int kSamples = 64;
@@ -171,8 +175,8 @@ void CheckLinkGroups(const StepLayout& layout, std::vector<LayoutProblem>& probl
         }
         for (const int target : linkGroup.unlocks) {
             if (target < 0 || target >= count) {
-                problems.push_back({linkGroup.sourceLine, "link group '" + linkGroup.name +
-                                                              "' unlocks a link group that does not exist"});
+                problems.push_back({linkGroup.sourceLine,
+                                    "link group '" + linkGroup.name + "' unlocks a link group that does not exist"});
             } else if (target == index) {
                 problems.push_back({linkGroup.sourceLine, "link group '" + linkGroup.name + "' unlocks itself"});
             } else {
@@ -184,13 +188,13 @@ void CheckLinkGroups(const StepLayout& layout, std::vector<LayoutProblem>& probl
     for (int index = 0; index < count; ++index) {
         const LayoutLinkGroup& linkGroup = layout.linkGroups[static_cast<size_t>(index)];
         if (linkGroup.isHidden && !unlocked[static_cast<size_t>(index)]) {
-            problems.push_back({linkGroup.sourceLine, "hidden link group '" + linkGroup.name +
-                                                          "' is in no unlock list, so it never opens"});
+            problems.push_back({linkGroup.sourceLine,
+                                "hidden link group '" + linkGroup.name + "' is in no unlock list, so it never opens"});
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<LayoutProblem> ValidateLayout(const StepLayout& layout) {
     std::vector<LayoutProblem> problems;
@@ -214,4 +218,4 @@ bool FindFirstLink(const StepLayout& layout, int& linkGroup, int& link) {
     return false;
 }
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

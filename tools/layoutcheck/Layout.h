@@ -23,15 +23,15 @@ struct Cell {
 };
 
 struct LayoutTile {
-    bool isReverseLink = false; // the bars this tile fills grow away from it
+    bool isReverseLink = false;  // the bars this tile fills grow away from it
 };
 
 struct LayoutTileGroup {
     std::string name;
     OrientationType orientation = OrientationType::ROW;
-    bool isTurned = false; // turned 180 degrees: the tiles read the other way round
-    Cell position;         // the group's first cell (left or top)
-    std::vector<LayoutTile> tiles; // 1 to 3, in order along the group's local x
+    bool isTurned = false;          // turned 180 degrees: the tiles read the other way round
+    Cell position;                  // the group's first cell (left or top)
+    std::vector<LayoutTile> tiles;  // 1 to 3, in order along the group's local x
     int sourceLine = 0;
 
     Cell TileCell(int tile) const;
@@ -50,15 +50,15 @@ struct LayoutLink {
 struct LayoutLinkGroup {
     std::string name;
     bool isHidden = false;
-    std::vector<int> unlocks; // link group indices of the step, revealed in this order
-    std::vector<LayoutTileGroup> tileGroups; // hierarchy order
-    std::vector<LayoutLink> links;           // registration order
+    std::vector<int> unlocks;                 // link group indices of the step, revealed in this order
+    std::vector<LayoutTileGroup> tileGroups;  // hierarchy order
+    std::vector<LayoutLink> links;            // registration order
     int sourceLine = 0;
 };
 
 struct StepLayout {
-    std::string source; // where the layout came from, for messages
-    std::vector<LayoutLinkGroup> linkGroups; // hierarchy order
+    std::string source;                       // where the layout came from, for messages
+    std::vector<LayoutLinkGroup> linkGroups;  // hierarchy order
 };
 
 // The view of a phone in portrait fits this many cells.
@@ -66,7 +66,7 @@ constexpr int kBoardMaxWidth = 7;
 constexpr int kBoardMaxHeight = 9;
 
 struct LayoutProblem {
-    int line = 0; // 0 when the problem has no line of its own
+    int line = 0;  // 0 when the problem has no line of its own
     std::string message;
 };
 
@@ -78,4 +78,4 @@ std::vector<LayoutProblem> ValidateLayout(const StepLayout& layout);
 // the tutorial finds it; false when the step has no link.
 bool FindFirstLink(const StepLayout& layout, int& linkGroup, int& link);
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

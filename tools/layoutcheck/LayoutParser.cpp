@@ -287,7 +287,7 @@ private:
     std::vector<PendingUnlock> _pendingUnlocks;
 };
 
-} // namespace
+}  // namespace
 
 LayoutParse ParseLayout(const std::string_view text, const std::string& source) {
     Parser parser(source);
@@ -307,4 +307,4 @@ LayoutParse LoadLayoutFile(const std::filesystem::path& path) {
     return ParseLayout(buffer.str(), path.string());
 }
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

@@ -21,10 +21,10 @@ namespace layoutcheck {
 
 struct ParseError {
     std::string source;
-    int line = 0; // 0 for problems of the whole file
+    int line = 0;  // 0 for problems of the whole file
     std::string message;
 
-    std::string Text() const; // "source:line: message"
+    std::string Text() const;  // "source:line: message"
 };
 
 struct LayoutParse {
@@ -39,4 +39,4 @@ LayoutParse ParseLayout(std::string_view text, const std::string& source);
 // Reads and parses a file; a missing or unreadable file is an error naming it.
 LayoutParse LoadLayoutFile(const std::filesystem::path& path);
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

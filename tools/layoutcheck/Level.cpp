@@ -2,9 +2,7 @@
 
 namespace layoutcheck {
 
-bool DeckState::IsEmpty() const {
-    return columns[0].empty() && columns[1].empty() && columns[2].empty();
-}
+bool DeckState::IsEmpty() const { return columns[0].empty() && columns[1].empty() && columns[2].empty(); }
 
 int DeckState::Top(const int column) const {
     const std::vector<int>& stack = columns[static_cast<size_t>(column)];
@@ -33,9 +31,7 @@ LevelState Level::Start() const {
     return state;
 }
 
-bool Level::CanDeal(const LevelState& state) const {
-    return state.deck.nextIndex < static_cast<int>(_queue.size());
-}
+bool Level::CanDeal(const LevelState& state) const { return state.deck.nextIndex < static_cast<int>(_queue.size()); }
 
 void Level::Deal(LevelState& state) const {
     for (int offset = 0; offset < 3; ++offset) {
@@ -85,4 +81,4 @@ int Level::RemainingDrops(const LevelState& state) const {
     return Step(state.step).OpenTileGroups(state.board) + _tileGroupsFrom[static_cast<size_t>(state.step) + 1];
 }
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

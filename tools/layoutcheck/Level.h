@@ -11,11 +11,11 @@ namespace layoutcheck {
 // The three deck columns as queue positions, bottom first; only the last of a column can be
 // dragged.
 struct DeckState {
-    int nextIndex = 0; // queue position of the next deal's first group
+    int nextIndex = 0;  // queue position of the next deal's first group
     std::array<std::vector<int>, 3> columns;
 
     bool IsEmpty() const;
-    int Top(int column) const; // -1 for an empty column
+    int Top(int column) const;  // -1 for an empty column
     int GroupCount() const;
 };
 
@@ -28,7 +28,7 @@ struct LevelState {
 struct LevelDrop {
     DropOutcome board;
     bool stepCompleted = false;
-    bool dealtAgain = false; // the drop emptied the deck and it dealt at once
+    bool dealtAgain = false;  // the drop emptied the deck and it dealt at once
 };
 
 // A whole level: its steps in order and one queue that serves them all; the deck carries over
@@ -59,7 +59,7 @@ public:
 private:
     std::vector<StepBoard> _steps;
     std::vector<BlockGroupData> _queue;
-    std::vector<int> _tileGroupsFrom; // tile groups of step i and every later step
+    std::vector<int> _tileGroupsFrom;  // tile groups of step i and every later step
 };
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

@@ -19,11 +19,9 @@ std::uint64_t HashBytes(const std::vector<std::uint8_t>& bytes) {
     return hash;
 }
 
-int DealsUsed(const LevelState& state) {
-    return state.deck.nextIndex / 3;
-}
+int DealsUsed(const LevelState& state) { return state.deck.nextIndex / 3; }
 
-} // namespace
+}  // namespace
 
 Solver::Solver(const Level& level, const SolverOptions options) : _level(level), _options(options) {}
 
@@ -77,8 +75,8 @@ SolveResult Solver::Solve(const std::vector<ScriptedMove>& script) {
     }
     result.nodes = _nodes;
     if (!result.won) {
-        result.failure = _hitLimit || anyRoundCut ? "no winning line found within the node limit ("
-                                                        + std::to_string(_options.nodeLimit) + " states)"
+        result.failure = _hitLimit || anyRoundCut ? "no winning line found within the node limit (" +
+                                                        std::to_string(_options.nodeLimit) + " states)"
                                                   : "no winning line exists: every order of drops and deals gets stuck";
         return result;
     }
@@ -106,9 +104,7 @@ Proof Solver::ProveFrom(const LevelState& state) {
     return _hitLimit ? Proof::UNKNOWN : Proof::LOST;
 }
 
-bool Solver::WithinBudget(const LevelState& state) const {
-    return DealsUsed(state) <= _maxDeals;
-}
+bool Solver::WithinBudget(const LevelState& state) const { return DealsUsed(state) <= _maxDeals; }
 
 std::uint64_t Solver::Key(const LevelState& state) const {
     std::vector<std::uint8_t> key;
@@ -138,8 +134,8 @@ int Solver::Score(const LevelState& state, const Move& move) const {
     // Filling the last open group of a link group clears it and may open others.
     bool completes = true;
     for (const int member : board.TileGroupsOf(board.LinkGroupOf(move.tileGroup))) {
-        completes = completes && (member == move.tileGroup || state.board.tileGroups[static_cast<size_t>(member)] !=
-                                                                  TileGroupState::OPEN);
+        completes = completes && (member == move.tileGroup ||
+                                  state.board.tileGroups[static_cast<size_t>(member)] != TileGroupState::OPEN);
     }
     score += completes ? 1000 : 0;
     // A group whose colours are already forced is hard to fill later: take the chance.
@@ -186,9 +182,8 @@ std::vector<Move> Solver::Moves(const LevelState& state, const size_t scriptPosi
         moves.push_back(Move{MoveKind::DEAL, 0, 0, {}});
     }
     if (!scripted) {
-        std::stable_sort(moves.begin(), moves.end(), [&](const Move& a, const Move& b) {
-            return Score(state, a) > Score(state, b);
-        });
+        std::stable_sort(moves.begin(), moves.end(),
+                         [&](const Move& a, const Move& b) { return Score(state, a) > Score(state, b); });
     }
     return moves;
 }
@@ -206,8 +201,8 @@ bool Solver::Search(const LevelState& state, const size_t scriptPosition) {
     if (!scripted) {
         // Every open tile group takes one drop: the groups on the deck and those the remaining
         // deals may bring must be enough.
-        const int dealable = std::max(0, std::min(static_cast<int>(_level.Queue().size()), _maxDeals * 3) -
-                                             state.deck.nextIndex);
+        const int dealable =
+            std::max(0, std::min(static_cast<int>(_level.Queue().size()), _maxDeals * 3) - state.deck.nextIndex);
         if (_level.RemainingDrops(state) > state.deck.GroupCount() + dealable) {
             return false;
         }
@@ -264,4 +259,4 @@ bool ReplayLine(const Level& level, const std::vector<LineEntry>& line, std::str
     return true;
 }
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

@@ -22,9 +22,9 @@ struct Move {
 struct LineEntry {
     int step = 0;
     Move move;
-    int queueIndex = -1;     // the dropped group's queue position
-    bool dealtAgain = false; // the drop emptied the deck
-    bool scripted = false;   // a move of the guided tutorial
+    int queueIndex = -1;      // the dropped group's queue position
+    bool dealtAgain = false;  // the drop emptied the deck
+    bool scripted = false;    // a move of the guided tutorial
 };
 
 // A move that the line must start with: a tap on the box, or the top group of a column onto a
@@ -36,7 +36,7 @@ struct ScriptedMove {
 };
 
 struct SolverOptions {
-    std::int64_t nodeLimit = 4'000'000; // states expanded over all rounds
+    std::int64_t nodeLimit = 4'000'000;  // states expanded over all rounds
 };
 
 // What an exhaustive search says of a state of play.
@@ -44,8 +44,8 @@ enum class Proof { WINNABLE, LOST, UNKNOWN };
 
 struct SolveResult {
     bool won = false;
-    bool minimal = false; // no round with fewer deals was cut short by the node limit
-    int deals = 0;        // taps on the box plus deals of an emptied deck, the first one included
+    bool minimal = false;  // no round with fewer deals was cut short by the node limit
+    int deals = 0;         // taps on the box plus deals of an emptied deck, the first one included
     int groupsDealt = 0;
     int groupsDropped = 0;
     std::int64_t nodes = 0;
@@ -86,4 +86,4 @@ private:
 // Plays a line from the start and tells whether it is legal and wins; the reason otherwise.
 bool ReplayLine(const Level& level, const std::vector<LineEntry>& line, std::string& reason);
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

@@ -93,7 +93,8 @@ void StepBoard::BuildPlacements(const StepLayout& layout) {
                         continue;
                     }
                     const int along = first + block;
-                    const std::pair<int, int> cell = alongX ? std::make_pair(along, across) : std::make_pair(across, along);
+                    const std::pair<int, int> cell =
+                        alongX ? std::make_pair(along, across) : std::make_pair(across, along);
                     free = free && occupied.count(cell) == 0;
                 }
                 if (free) {
@@ -245,11 +246,12 @@ void StepBoard::AppendKey(const StepState& state, std::vector<std::uint8_t>& key
         }
     }
     for (size_t link = 0; link < _links.size(); ++link) {
-        const int linkGroup = _tileGroups[static_cast<size_t>(_tileGroupOfTile[static_cast<size_t>(_links[link].tile1)])].linkGroup;
+        const int linkGroup =
+            _tileGroups[static_cast<size_t>(_tileGroupOfTile[static_cast<size_t>(_links[link].tile1)])].linkGroup;
         if (state.linkGroups[static_cast<size_t>(linkGroup)] != LinkGroupState::REMOVED) {
             key.push_back(state.linkDone[link]);
         }
     }
 }
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

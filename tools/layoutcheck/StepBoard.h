@@ -16,9 +16,9 @@ enum class LinkGroupState : std::uint8_t { HIDDEN, SHOWN, REMOVED };
 // Everything of one step that changes in play. Tiles, links and groups are numbered flat, in
 // hierarchy order (see StepBoard).
 struct StepState {
-    std::vector<ColorType> forcedColor; // per tile; NONE accepts any colour
-    std::vector<ColorType> blockColor;  // per tile; NONE while the tile holds no block
-    std::vector<std::uint8_t> linkDone; // per link
+    std::vector<ColorType> forcedColor;  // per tile; NONE accepts any colour
+    std::vector<ColorType> blockColor;   // per tile; NONE while the tile holds no block
+    std::vector<std::uint8_t> linkDone;  // per link
     std::vector<TileGroupState> tileGroups;
     std::vector<LinkGroupState> linkGroups;
 };
@@ -26,14 +26,14 @@ struct StepState {
 // One way to hold a block group over a tile group so that all of its tiles are covered:
 // blockOfTile[i] is the block that lands on tile i.
 struct Placement {
-    OrientationType orientation = OrientationType::ROW; // of the block group
+    OrientationType orientation = OrientationType::ROW;  // of the block group
     std::array<int, 3> blockOfTile{0, 0, 0};
     int tileCount = 0;
 };
 
 struct DropOutcome {
     bool completedLinkGroup = false;
-    std::vector<int> burstTileGroups; // done groups without links that burst
+    std::vector<int> burstTileGroups;  // done groups without links that burst
     std::vector<int> revealedLinkGroups;
 };
 
@@ -55,7 +55,9 @@ public:
     int FirstTileOf(int tileGroup) const { return _tileGroups[static_cast<size_t>(tileGroup)].firstTile; }
     int LinkGroupOf(int tileGroup) const { return _tileGroups[static_cast<size_t>(tileGroup)].linkGroup; }
     bool HasNoLink(int tileGroup) const { return _tileGroups[static_cast<size_t>(tileGroup)].hasNoLink; }
-    const std::vector<int>& TileGroupsOf(int linkGroup) const { return _linkGroups[static_cast<size_t>(linkGroup)].tileGroups; }
+    const std::vector<int>& TileGroupsOf(int linkGroup) const {
+        return _linkGroups[static_cast<size_t>(linkGroup)].tileGroups;
+    }
     // Flat index of a tile group from its link group and its index inside it.
     int TileGroupIndex(int linkGroup, int indexInLinkGroup) const;
 
@@ -83,7 +85,7 @@ private:
         int firstTile = 0;
         int tileCount = 0;
         bool hasNoLink = true;
-        std::array<std::vector<Placement>, 2> placements; // by block group orientation
+        std::array<std::vector<Placement>, 2> placements;  // by block group orientation
     };
     struct LinkGroupInfo {
         bool isHidden = false;
@@ -103,7 +105,7 @@ private:
     std::vector<LinkGroupInfo> _linkGroups;
     std::vector<LinkInfo> _links;
     std::vector<int> _tileGroupOfTile;
-    std::vector<std::vector<int>> _linksOfTile; // registration order of the tile's link group
+    std::vector<std::vector<int>> _linksOfTile;  // registration order of the tile's link group
 };
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

@@ -9,7 +9,7 @@ namespace layoutcheck {
 
 namespace {
 
-constexpr float kGridTolerance = 0.02f; // of a pitch
+constexpr float kGridTolerance = 0.02f;  // of a pitch
 constexpr float kShrunkScale = 0.1f;
 
 glm::vec3 ColliderSize(const ContentObject& object) {
@@ -57,14 +57,14 @@ struct TileRead {
     const ContentObject* object = nullptr;
     glm::mat4 matrix{1.0f};
     int linkGroup = -1;
-    int tileGroup = -1; // inside its link group
-    int index = -1;     // inside its tile group
+    int tileGroup = -1;  // inside its link group
+    int index = -1;      // inside its tile group
 };
 
 struct GroupRead {
     const ContentObject* object = nullptr;
     glm::mat4 matrix{1.0f};
-    std::vector<int> tiles; // indices into the reader's tiles
+    std::vector<int> tiles;  // indices into the reader's tiles
 };
 
 struct LinkRead {
@@ -86,7 +86,7 @@ public:
     void Walk(const ContentObject& object, const glm::mat4& parent, const int linkGroup, const int tileGroup,
               const bool hidden) {
         if (!object.active) {
-            return; // lookups of the board skip inactive objects
+            return;  // lookups of the board skip inactive objects
         }
         glm::vec3 position = object.position;
         glm::vec3 scale = object.scale;
@@ -100,7 +100,7 @@ public:
                 Problem("hidden link group '" + object.name + "' must stand below its place (a negative local y)");
             }
             if (ownHidden) {
-                position.y = 0.0f; // where it rises to
+                position.y = 0.0f;  // where it rises to
             }
             ownLinkGroup = static_cast<int>(_linkGroups.size());
             ownTileGroup = -1;
@@ -118,7 +118,7 @@ public:
                 if (std::abs(scale.x) > kShrunkScale || std::abs(scale.z) > kShrunkScale) {
                     Problem("tile group '" + object.name + "' of a hidden link group must start at a scale near 0");
                 }
-                scale = glm::vec3(1.0f); // what the link group's rise grows it to
+                scale = glm::vec3(1.0f);  // what the link group's rise grows it to
             }
             ownTileGroup = static_cast<int>(_linkGroups[static_cast<size_t>(ownLinkGroup)].groups.size());
         }
@@ -134,7 +134,8 @@ public:
             if (ownTileGroup < 0) {
                 Problem("tile '" + object.name + "' lies below no tile group");
             } else {
-                GroupRead& group = _linkGroups[static_cast<size_t>(ownLinkGroup)].groups[static_cast<size_t>(ownTileGroup)];
+                GroupRead& group =
+                    _linkGroups[static_cast<size_t>(ownLinkGroup)].groups[static_cast<size_t>(ownTileGroup)];
                 TileRead tile{&object, matrix, ownLinkGroup, ownTileGroup, static_cast<int>(group.tiles.size())};
                 group.tiles.push_back(static_cast<int>(_tiles.size()));
                 if (!object.id.empty()) {
@@ -164,9 +165,11 @@ public:
             linkGroup.name = read.object->name;
             const nlohmann::json* hidden = read.object->FieldOf("LinkGroupController", "isHidden");
             linkGroup.isHidden = hidden != nullptr && hidden->get<bool>();
-            if (const nlohmann::json* unlocks = read.object->FieldOf("LinkGroupController", "linkGroupControllersUnlock")) {
+            if (const nlohmann::json* unlocks =
+                    read.object->FieldOf("LinkGroupController", "linkGroupControllersUnlock")) {
                 for (const nlohmann::json& target : *unlocks) {
-                    const auto it = target.is_string() ? _linkGroupById.find(target.get<std::string>()) : _linkGroupById.end();
+                    const auto it =
+                        target.is_string() ? _linkGroupById.find(target.get<std::string>()) : _linkGroupById.end();
                     if (it == _linkGroupById.end()) {
                         Problem("link group '" + linkGroup.name + "' unlocks " + target.dump() +
                                 ", which is no link group of the step");
@@ -216,7 +219,8 @@ private:
         const float centreY = tile.matrix[3].y + ColliderCentre(*tile.object).y * scales.y;
         const float limit = _held.pitch * 0.5f + 1e-4f;
         if (half.x + _held.blockHalf.x > limit || half.z + _held.blockHalf.z > limit) {
-            Problem("tile '" + tile.object->name + "': half its collider and half a held block's exceed half the pitch, "
+            Problem("tile '" + tile.object->name +
+                    "': half its collider and half a held block's exceed half the pitch, "
                     "so a block would touch two tiles");
         }
         if (std::abs(centreY - _held.blockCentreY) >= half.y + _held.blockHalf.y) {
@@ -233,7 +237,8 @@ private:
             _sensorShift = shift;
             _hasSensorShift = true;
         } else if (glm::length(shift - _sensorShift) > kGridTolerance) {
-            Problem("tile '" + tile.object->name + "': its collider stands off the tile another way than the "
+            Problem("tile '" + tile.object->name +
+                    "': its collider stands off the tile another way than the "
                     "other tiles' do");
         }
     }
@@ -245,12 +250,13 @@ private:
         for (const int tile : group.tiles) {
             cells.push_back(CellOf(_tiles[static_cast<size_t>(tile)]));
             LayoutTile layoutTile;
-            const nlohmann::json* reverse = _tiles[static_cast<size_t>(tile)].object->FieldOf("TileController", "isReverseLink");
+            const nlohmann::json* reverse =
+                _tiles[static_cast<size_t>(tile)].object->FieldOf("TileController", "isReverseLink");
             layoutTile.isReverseLink = reverse != nullptr && reverse->get<bool>();
             out.tiles.push_back(layoutTile);
         }
         if (cells.empty()) {
-            return out; // the layout check reports the empty group
+            return out;  // the layout check reports the empty group
         }
         if (cells.size() == 1) {
             const float yaw = YawDegrees(group.matrix);
@@ -280,7 +286,8 @@ private:
         const char* names[2] = {"tile1", "tile2"};
         for (int end = 0; end < 2; ++end) {
             const nlohmann::json* value = link.object->FieldOf("LinkController", names[end]);
-            const auto it = value != nullptr && value->is_string() ? _tileById.find(value->get<std::string>()) : _tileById.end();
+            const auto it =
+                value != nullptr && value->is_string() ? _tileById.find(value->get<std::string>()) : _tileById.end();
             if (it == _tileById.end()) {
                 Problem("link '" + link.object->name + "': " + names[end] + " names no tile of the step");
                 return false;
@@ -309,7 +316,7 @@ private:
     std::map<std::string, int> _linkGroupById;
 };
 
-} // namespace
+}  // namespace
 
 bool ReadHeldGroupGeometry(const std::filesystem::path& contentRoot, HeldGroupGeometry& geometry,
                            std::vector<std::string>& errors) {
@@ -385,4 +392,4 @@ StepLayout ReadStepTemplate(const std::filesystem::path& contentRoot, const std:
     return layout;
 }
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

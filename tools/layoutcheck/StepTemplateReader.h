@@ -37,4 +37,4 @@ bool ReadHeldGroupGeometry(const std::filesystem::path& contentRoot, HeldGroupGe
 StepLayout ReadStepTemplate(const std::filesystem::path& contentRoot, const std::string& resourcePath,
                             const HeldGroupGeometry& held, std::vector<std::string>& errors);
 
-} // namespace layoutcheck
+}  // namespace layoutcheck

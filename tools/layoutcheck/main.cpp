@@ -40,7 +40,7 @@ bool ReadNumber(const std::string& text, long long& value) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace layoutcheck;

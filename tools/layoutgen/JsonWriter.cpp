@@ -4,9 +4,7 @@ namespace layoutgen {
 
 namespace {
 
-bool IsPlain(const nlohmann::ordered_json& value) {
-    return !value.is_object() && !value.is_array();
-}
+bool IsPlain(const nlohmann::ordered_json& value) { return !value.is_object() && !value.is_array(); }
 
 bool IsPlainArray(const nlohmann::ordered_json& value) {
     if (!value.is_array()) {
@@ -78,7 +76,7 @@ void Write(const nlohmann::ordered_json& value, const std::string& indent, std::
     out += indent + "}";
 }
 
-} // namespace
+}  // namespace
 
 std::string WriteContentJson(const nlohmann::ordered_json& value) {
     std::string out;
@@ -86,4 +84,4 @@ std::string WriteContentJson(const nlohmann::ordered_json& value) {
     return out + "\n";
 }
 
-} // namespace layoutgen
+}  // namespace layoutgen

@@ -10,4 +10,4 @@ namespace layoutgen {
 // numbers in their shortest form. The same value always gives the same text.
 std::string WriteContentJson(const nlohmann::ordered_json& value);
 
-} // namespace layoutgen
+}  // namespace layoutgen

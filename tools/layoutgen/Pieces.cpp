@@ -90,7 +90,7 @@ void Rename(nlohmann::ordered_json& object, const std::map<std::string, std::str
     }
 }
 
-} // namespace
+}  // namespace
 
 bool LoadPieces(const std::filesystem::path& contentRoot, Pieces& pieces, std::vector<std::string>& errors) {
     bool ok = LoadPiece(contentRoot, "Step", pieces.step, errors);
@@ -127,4 +127,4 @@ nlohmann::ordered_json& ComponentFields(nlohmann::ordered_json& object, const st
     throw std::runtime_error("board piece '" + object.value("name", "") + "' has no " + type);
 }
 
-} // namespace layoutgen
+}  // namespace layoutgen

@@ -29,4 +29,4 @@ nlohmann::ordered_json Stamp(const nlohmann::ordered_json& piece, const std::str
 // The fields of the first component of `type` on a stamped object; an error when there is none.
 nlohmann::ordered_json& ComponentFields(nlohmann::ordered_json& object, const std::string& type);
 
-} // namespace layoutgen
+}  // namespace layoutgen

@@ -189,7 +189,7 @@ void StretchPlate(nlohmann::ordered_json& tile, const int index, const int count
     }
 }
 
-} // namespace
+}  // namespace
 
 nlohmann::ordered_json BuildStepTemplate(const StepLayout& layout, const int step, const Pieces& pieces,
                                          const BoardGeometry& geometry) {
@@ -243,8 +243,7 @@ nlohmann::ordered_json BuildStepTemplate(const StepLayout& layout, const int ste
             const LayoutLink& link = linkGroup.links[index];
             const LayoutTileGroup& group1 = linkGroup.tileGroups[static_cast<size_t>(link.tileGroup1)];
             const LayoutTileGroup& group2 = linkGroup.tileGroups[static_cast<size_t>(link.tileGroup2)];
-            const bool tile1Reversed =
-                reverse[static_cast<size_t>(link.tileGroup1)][static_cast<size_t>(link.tile1)];
+            const bool tile1Reversed = reverse[static_cast<size_t>(link.tileGroup1)][static_cast<size_t>(link.tile1)];
             // The bar's -z end is at its plain tile: a fill from there grows towards +z.
             Point from = CellPoint(group1.TileCell(link.tile1), geometry);
             Point to = CellPoint(group2.TileCell(link.tile2), geometry);
@@ -286,4 +285,4 @@ nlohmann::ordered_json BuildStepTemplate(const StepLayout& layout, const int ste
     return file;
 }
 
-} // namespace layoutgen
+}  // namespace layoutgen

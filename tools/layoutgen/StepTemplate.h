@@ -11,11 +11,11 @@ namespace layoutgen {
 // Where the pieces go. A grid cell is one tile pitch wide; cell (3, 4), the middle of the
 // 7 x 9 board, lies on the step root. Grid y grows down the screen, which is world -z.
 struct BoardGeometry {
-    float tilePitch = 1.25f;     // = the block pitch of a held block group
-    float centreX = 3.0f;        // grid cell on the step root
+    float tilePitch = 1.25f;  // = the block pitch of a held block group
+    float centreX = 3.0f;     // grid cell on the step root
     float centreY = 4.0f;
     float hiddenDepth = -1.5f;   // local y of a hidden link group before it rises
-    float hiddenScale = 0.001f;   // scale of its tile groups before they grow
+    float hiddenScale = 0.001f;  // scale of its tile groups before they grow
     float barInset = 0.7f;       // link bar length = centre distance minus this
     float plateRim = 0.59f;      // a group's plate reaches this far past its end tiles' centres
 };
@@ -34,4 +34,4 @@ struct BoardGeometry {
 nlohmann::ordered_json BuildStepTemplate(const layoutcheck::StepLayout& layout, int step, const Pieces& pieces,
                                          const BoardGeometry& geometry);
 
-} // namespace layoutgen
+}  // namespace layoutgen

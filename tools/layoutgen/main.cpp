@@ -50,7 +50,7 @@ std::string ReadFile(const std::filesystem::path& path, bool& found) {
     return text.str();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     std::filesystem::path layoutsRoot = LAYOUTGEN_LAYOUTS_DIR;

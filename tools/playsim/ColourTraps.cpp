@@ -12,7 +12,7 @@ using layoutcheck::StepBoard;
 
 namespace {
 
-using ColourSet = std::array<bool, 9>; // by ColorType value
+using ColourSet = std::array<bool, 9>;  // by ColorType value
 
 // The colours each tile of the step can receive from the groups of the queue.
 std::vector<ColourSet> ReachableColours(const StepBoard& board, const std::vector<BlockGroupData>& queue) {
@@ -22,7 +22,8 @@ std::vector<ColourSet> ReachableColours(const StepBoard& board, const std::vecto
         for (const BlockGroupData& group : queue) {
             for (const layoutcheck::Placement& placement : board.Placements(tileGroup, group.orientation)) {
                 for (int tile = 0; tile < placement.tileCount; ++tile) {
-                    const ColorType colour = group.colors[static_cast<size_t>(placement.blockOfTile[static_cast<size_t>(tile)])];
+                    const ColorType colour =
+                        group.colors[static_cast<size_t>(placement.blockOfTile[static_cast<size_t>(tile)])];
                     colours[static_cast<size_t>(first + tile)][static_cast<size_t>(colour)] = true;
                 }
             }
@@ -31,7 +32,7 @@ std::vector<ColourSet> ReachableColours(const StepBoard& board, const std::vecto
     return colours;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> FindColourTraps(const std::vector<layoutcheck::StepLayout>& steps,
                                          const std::vector<BlockGroupData>& queue) {
@@ -56,7 +57,8 @@ std::vector<std::string> FindColourTraps(const std::vector<layoutcheck::StepLayo
                 for (size_t from = 0; from < 2; ++from) {
                     const size_t to = 1 - from;
                     for (size_t colour = 0; colour < colours[0].size(); ++colour) {
-                        if (colours[static_cast<size_t>(tiles[from])][colour] && !colours[static_cast<size_t>(tiles[to])][colour]) {
+                        if (colours[static_cast<size_t>(tiles[from])][colour] &&
+                            !colours[static_cast<size_t>(tiles[to])][colour]) {
                             traps.push_back(layout.source + ": link " + names[0] + " " + names[1] + ": " + names[from] +
                                             " can take " + layoutcheck::ColorName(static_cast<ColorType>(colour)) +
                                             ", which no group of the queue brings onto " + names[to]);
@@ -69,4 +71,4 @@ std::vector<std::string> FindColourTraps(const std::vector<layoutcheck::StepLayo
     return traps;
 }
 
-} // namespace playsim
+}  // namespace playsim

@@ -15,4 +15,4 @@ namespace playsim {
 std::vector<std::string> FindColourTraps(const std::vector<layoutcheck::StepLayout>& steps,
                                          const std::vector<layoutcheck::BlockGroupData>& queue);
 
-} // namespace playsim
+}  // namespace playsim

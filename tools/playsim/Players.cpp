@@ -120,7 +120,7 @@ int CarefulScore(const Level& level, const LevelState& state, const Move& move) 
     return score;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Move> ValidDrops(const Level& level, const LevelState& state) {
     std::vector<Move> drops;
@@ -145,9 +145,7 @@ std::vector<Move> ValidDrops(const Level& level, const LevelState& state) {
     return drops;
 }
 
-bool HasDeadTileGroup(const StepBoard& board, const StepState& state) {
-    return DeadTileGroups(board, state) > 0;
-}
+bool HasDeadTileGroup(const StepBoard& board, const StepState& state) { return DeadTileGroups(board, state) > 0; }
 
 std::optional<Move> ChooseMove(const PlayerKind kind, const Level& level, const LevelState& state, Random& random) {
     const std::vector<Move> drops = ValidDrops(level, state);
@@ -176,4 +174,4 @@ std::optional<Move> ChooseMove(const PlayerKind kind, const Level& level, const 
     return *best[static_cast<size_t>(random.Below(static_cast<int>(best.size())))];
 }
 
-} // namespace playsim
+}  // namespace playsim

@@ -31,4 +31,4 @@ bool HasDeadTileGroup(const layoutcheck::StepBoard& board, const layoutcheck::St
 std::optional<layoutcheck::Move> ChooseMove(PlayerKind kind, const layoutcheck::Level& level,
                                             const layoutcheck::LevelState& state, Random& random);
 
-} // namespace playsim
+}  // namespace playsim

@@ -55,7 +55,7 @@ std::string Percent(const double share) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> BandProblems(const int folder, const FolderFigures& figures) {
     std::vector<std::string> problems;
@@ -107,4 +107,4 @@ std::vector<std::string> RampProblems(const std::map<int, FolderShape>& shapes) 
     return problems;
 }
 
-} // namespace playsim
+}  // namespace playsim

@@ -44,4 +44,4 @@ std::vector<std::string> BandProblems(int folder, const FolderFigures& figures);
 // The problems of the whole ramp: later-pass folders 16-24 hold more than 11-15.
 std::vector<std::string> RampProblems(const std::map<int, FolderShape>& shapes);
 
-} // namespace playsim
+}  // namespace playsim

@@ -24,4 +24,4 @@ private:
     std::uint64_t _state;
 };
 
-} // namespace playsim
+}  // namespace playsim

@@ -25,7 +25,7 @@ std::optional<layoutcheck::Move> ScriptedDrop(const Level& level, const LevelSta
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 GameResult PlayGame(const Level& level, const PlayerKind kind, const std::uint64_t seed,
                     const std::vector<layoutcheck::ScriptedMove>& script, LevelState* afterThree, bool* reached) {
@@ -75,7 +75,7 @@ std::uint64_t GameSeed(const std::uint64_t seed, const int folder, const int gam
     return value;
 }
 
-} // namespace
+}  // namespace
 
 FolderFigures SimulateFolder(const int folder, const Level& level, const std::vector<layoutcheck::ScriptedMove>& script,
                              const SimulationOptions& options) {
@@ -89,7 +89,8 @@ FolderFigures SimulateFolder(const int folder, const Level& level, const std::ve
         LevelState afterThree;
         bool reached = false;
         const GameResult random =
-            PlayGame(level, PlayerKind::RANDOM, GameSeed(options.seed, folder, game, PlayerKind::RANDOM), script, &afterThree, &reached);
+            PlayGame(level, PlayerKind::RANDOM, GameSeed(options.seed, folder, game, PlayerKind::RANDOM), script,
+                     &afterThree, &reached);
         figures.randomWins += random.won ? 1 : 0;
         figures.randomDrops += random.drops;
         figures.randomQueueShare += random.groupsDealt / queue;
@@ -120,4 +121,4 @@ FolderFigures SimulateFolder(const int folder, const Level& level, const std::ve
     return figures;
 }
 
-} // namespace playsim
+}  // namespace playsim

@@ -13,7 +13,7 @@ namespace playsim {
 struct GameResult {
     bool won = false;
     int drops = 0;
-    int groupsDealt = 0; // groups the box dealt, at most the queue
+    int groupsDealt = 0;  // groups the box dealt, at most the queue
 };
 
 // Plays one game to its end: a win, or no drop fits and the box is used up (no bonus box is
@@ -28,7 +28,7 @@ GameResult PlayGame(const layoutcheck::Level& level, PlayerKind kind, std::uint6
 struct SimulationOptions {
     int games = 2000;
     std::uint64_t seed = 1;
-    std::int64_t proofNodes = 20'000; // search budget for each "lost after three drops" proof
+    std::int64_t proofNodes = 20'000;  // search budget for each "lost after three drops" proof
     bool proofs = true;
 };
 
@@ -37,11 +37,11 @@ struct FolderFigures {
     int games = 0;
     int randomWins = 0;
     int carefulWins = 0;
-    int lostAfterThree = 0;    // random games that three drops leave provably lost
-    int unprovedAfterThree = 0; // random games whose proof the search budget cut short
-    double randomDrops = 0.0;  // means per game
+    int lostAfterThree = 0;      // random games that three drops leave provably lost
+    int unprovedAfterThree = 0;  // random games whose proof the search budget cut short
+    double randomDrops = 0.0;    // means per game
     double carefulDrops = 0.0;
-    double randomQueueShare = 0.0; // share of the queue dealt, mean per game
+    double randomQueueShare = 0.0;  // share of the queue dealt, mean per game
     double carefulQueueShare = 0.0;
 
     double RandomWinRate() const { return games > 0 ? static_cast<double>(randomWins) / games : 0.0; }
@@ -52,4 +52,4 @@ struct FolderFigures {
 FolderFigures SimulateFolder(int folder, const layoutcheck::Level& level,
                              const std::vector<layoutcheck::ScriptedMove>& script, const SimulationOptions& options);
 
-} // namespace playsim
+}  // namespace playsim

@@ -56,7 +56,7 @@ bool ReadNumber(const std::string& text, long long& value) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace playsim;
@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
             options.proofs = false;
         } else if (arg == "--bands") {
             bands = true;
-        } else if (arg == "--layouts" || arg == "--content" || arg == "--games" || arg == "--seed" || arg == "--nodes") {
+        } else if (arg == "--layouts" || arg == "--content" || arg == "--games" || arg == "--seed" ||
+                   arg == "--nodes") {
             if (i + 1 >= argc) {
                 return Usage(arg + " needs a value");
             }
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
     for (const int folder : folders) {
         FolderRun run;
         run.folder = folder;
-        run.load = templates ? layoutcheck::LoadFolderTemplates(content, folder) : layoutcheck::LoadFolder(layouts, folder);
+        run.load =
+            templates ? layoutcheck::LoadFolderTemplates(content, folder) : layoutcheck::LoadFolder(layouts, folder);
         if (!run.load.errors.empty()) {
             for (const std::string& error : run.load.errors) {
                 std::cerr << "playsim: " << error << "\n";

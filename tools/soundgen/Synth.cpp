@@ -13,20 +13,18 @@ double WaveValue(const Wave wave, const double phase) {
     // `phase` counts cycles; only its fractional part matters.
     const double cycle = phase - std::floor(phase);
     switch (wave) {
-        case Wave::Sine:
-            return std::sin(2.0 * kPi * cycle);
-        case Wave::Triangle:
-            return cycle < 0.5 ? 4.0 * cycle - 1.0 : 3.0 - 4.0 * cycle;
-        case Wave::Bell:
-            return 0.70 * std::sin(2.0 * kPi * cycle) + 0.20 * std::sin(2.0 * kPi * 2.0 * phase) +
-                   0.10 * std::sin(2.0 * kPi * 3.01 * phase);
+    case Wave::Sine: return std::sin(2.0 * kPi * cycle);
+    case Wave::Triangle: return cycle < 0.5 ? 4.0 * cycle - 1.0 : 3.0 - 4.0 * cycle;
+    case Wave::Bell:
+        return 0.70 * std::sin(2.0 * kPi * cycle) + 0.20 * std::sin(2.0 * kPi * 2.0 * phase) +
+               0.10 * std::sin(2.0 * kPi * 3.01 * phase);
     }
     return 0.0;
 }
 
 // Level of the envelope `t` seconds after the note starts.
-double EnvelopeLevel(const double t, const double attack, const double decay, const double sustain,
-                     const double length, const double release) {
+double EnvelopeLevel(const double t, const double attack, const double decay, const double sustain, const double length,
+                     const double release) {
     const auto held = [&](const double time) {
         const double rise = attack > 0.0 ? std::min(1.0, time / attack) : 1.0;
         if (decay <= 0.0 || time <= attack) {
@@ -63,9 +61,7 @@ Buffer MakeBuffer(const int sampleRate, const double seconds) {
     return buffer;
 }
 
-double Seconds(const Buffer& buffer) {
-    return static_cast<double>(buffer.samples.size()) / buffer.sampleRate;
-}
+double Seconds(const Buffer& buffer) { return static_cast<double>(buffer.samples.size()) / buffer.sampleRate; }
 
 void AddTone(Buffer& buffer, const Tone& tone, const bool wrap) {
     const double rate = buffer.sampleRate;

@@ -19,15 +19,15 @@ enum class Wave { Sine, Triangle, Bell };
 // One note: an attack rise, an exponential fall towards the sustain level,
 // then a release fade after `length` seconds. The frequency may glide.
 struct Tone {
-    double start = 0.0;       // seconds from the start of the buffer
-    double length = 0.1;      // seconds before the release begins
-    double freq = 440.0;      // Hz at the start
-    double endFreq = 0.0;     // Hz at the end of `length`; 0 keeps `freq`
+    double start = 0.0;    // seconds from the start of the buffer
+    double length = 0.1;   // seconds before the release begins
+    double freq = 440.0;   // Hz at the start
+    double endFreq = 0.0;  // Hz at the end of `length`; 0 keeps `freq`
     Wave wave = Wave::Sine;
-    double attack = 0.005;    // seconds
-    double decay = 0.0;       // time constant in seconds; 0 holds the level
-    double sustain = 0.0;     // level the decay falls towards
-    double release = 0.03;    // seconds
+    double attack = 0.005;  // seconds
+    double decay = 0.0;     // time constant in seconds; 0 holds the level
+    double sustain = 0.0;   // level the decay falls towards
+    double release = 0.03;  // seconds
     float gain = 1.0f;
 };
 

@@ -33,8 +33,8 @@ bool WriteWav(const std::string& path, const Buffer& buffer) {
     out += "WAVE";
     out += "fmt ";
     PutU32(out, 16);
-    PutU16(out, 1);         // PCM
-    PutU16(out, 1);         // mono
+    PutU16(out, 1);  // PCM
+    PutU16(out, 1);  // mono
     PutU32(out, rate);
     PutU32(out, rate * 2);  // bytes per second
     PutU16(out, 2);         // bytes per frame

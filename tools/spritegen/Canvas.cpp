@@ -27,8 +27,8 @@ void Canvas::Fill(const glm::vec4& colour, Distance distance) {
 }
 
 void Canvas::Blend(const int x, const int y, const glm::vec4& colour, const float coverage) {
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_image.width) +
-                            static_cast<std::size_t>(x)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(_image.width) + static_cast<std::size_t>(x)) * 4;
     const float srcA = colour.a * coverage;
     const float dstA = static_cast<float>(_image.rgba[at + 3]) / 255.0f;
     const float outA = srcA + dstA * (1.0f - srcA);

@@ -20,8 +20,8 @@ glm::vec2 OnCircle(const glm::vec2& centre, const float radius, const float degr
 }
 
 // An arc as short line pieces, from `from` to `to` degrees (counter-clockwise).
-void Arc(Canvas& c, const glm::vec2& centre, const float radius, const float from, const float to,
-         const float width, const glm::vec4& colour) {
+void Arc(Canvas& c, const glm::vec2& centre, const float radius, const float from, const float to, const float width,
+         const glm::vec4& colour) {
     const int pieces = 16;
     for (int i = 0; i < pieces; ++i) {
         const float a0 = from + (to - from) * static_cast<float>(i) / pieces;

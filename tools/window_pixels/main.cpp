@@ -125,8 +125,8 @@ int main(const int argc, char** argv) {
         return 0;
     }
     if (x >= static_cast<unsigned long>(image.width) || y >= static_cast<unsigned long>(image.height)) {
-        std::cerr << "window_pixels: " << x << ", " << y << " lies outside the " << image.width << " x "
-                  << image.height << " window\n";
+        std::cerr << "window_pixels: " << x << ", " << y << " lies outside the " << image.width << " x " << image.height
+                  << " window\n";
         return 1;
     }
     const std::size_t at = (y * static_cast<std::size_t>(image.width) + x) * 4;

@@ -50,7 +50,7 @@ private:
     bool _sixteenBit = false;
     std::map<std::string, ClipHandle> _clipsByPath;
     std::set<std::string> _failedPaths;
-    std::vector<Mix_Chunk*> _chunks;  // by clip id - 1
+    std::vector<Mix_Chunk*> _chunks;                     // by clip id - 1
     std::map<std::pair<int, int>, Mix_Chunk*> _pitched;  // by clip id and pitch in hundredths
     std::map<int, int> _channelByVoice;
     std::vector<int> _freeChannels;

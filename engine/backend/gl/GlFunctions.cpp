@@ -11,11 +11,11 @@ HL_GL_FUNCTIONS(HL_GL_DEFINE)
 bool LoadFunctions(std::string& missing) {
 // A type in a cast takes no parentheses.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define HL_GL_LOAD(type, name, symbol)                                     \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#symbol));        \
-    if (name == nullptr) {                                                 \
-        missing = #symbol;                                                 \
-        return false;                                                      \
+#define HL_GL_LOAD(type, name, symbol)                             \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#symbol)); \
+    if (name == nullptr) {                                         \
+        missing = #symbol;                                         \
+        return false;                                              \
     }
     // NOLINTEND(bugprone-macro-parentheses)
     HL_GL_FUNCTIONS(HL_GL_LOAD)

@@ -97,9 +97,7 @@ void SetFloatAttribute(const GLuint location, const GLint size, const GLsizei st
     gl::VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
 }
 
-GLint Uniform(const GLuint program, const char* name) {
-    return gl::GetUniformLocation(program, name);
-}
+GLint Uniform(const GLuint program, const char* name) { return gl::GetUniformLocation(program, name); }
 
 void SetMatrix(const GLuint program, const char* name, const glm::mat4& matrix) {
     gl::UniformMatrix4fv(Uniform(program, name), 1, GL_FALSE, glm::value_ptr(matrix));
@@ -226,8 +224,8 @@ void GlRenderer::Render(const RenderList& frame) {
     gl::DepthMask(GL_TRUE);
     // An opaque screen-filling element (a menu's background) hides the
     // world, the elements before it and the clear: none is drawn.
-    const int cover = FindCoveringUiDraw(frame.ui, frame.camera.viewport,
-                                         [this](const UiDraw& draw) { return IsOpaqueImage(draw); });
+    const int cover =
+        FindCoveringUiDraw(frame.ui, frame.camera.viewport, [this](const UiDraw& draw) { return IsOpaqueImage(draw); });
     if (cover < 0) {
         gl::ClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
         gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -259,14 +257,12 @@ void GlRenderer::DrawMeshes(const RenderList& frame) {
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_meshBatch.vertices.size() * sizeof(WorldVertex)),
                    _meshBatch.vertices.data(), GL_STREAM_DRAW);
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _meshIndices);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                   static_cast<GLsizeiptr>(_meshBatch.indices.size() * sizeof(std::uint32_t)),
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_meshBatch.indices.size() * sizeof(std::uint32_t)),
                    _meshBatch.indices.data(), GL_STREAM_DRAW);
 
     const glm::mat4 viewProjection = ProjectionMatrix(camera) * ViewMatrix(camera);
-    const glm::vec3 lightDirection = glm::length(frame.light.direction) > 0.0f
-                                         ? glm::normalize(frame.light.direction)
-                                         : glm::vec3(0.0f, -1.0f, 0.0f);
+    const glm::vec3 lightDirection = glm::length(frame.light.direction) > 0.0f ? glm::normalize(frame.light.direction)
+                                                                               : glm::vec3(0.0f, -1.0f, 0.0f);
     const glm::vec3 lightColor = frame.light.color * frame.light.intensity;
     gl::UseProgram(_litProgram);
     SetMatrix(_litProgram, "uViewProjection", viewProjection);
@@ -346,8 +342,8 @@ void GlRenderer::QueueQuad(const glm::mat4& matrix, const GLuint texture, const 
     const float uvs[4][2] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (const int i : order) {
-        _quadVertices.push_back({corners[i].x, corners[i].y, corners[i].z, uvs[i][0], uvs[i][1], color.r, color.g,
-                                 color.b, color.a});
+        _quadVertices.push_back(
+            {corners[i].x, corners[i].y, corners[i].z, uvs[i][0], uvs[i][1], color.r, color.g, color.b, color.a});
     }
 }
 
@@ -477,14 +473,14 @@ void GlRenderer::DrawUi(const RenderList& frame, const std::size_t first, const 
             quad.width = static_cast<float>(text.width);
             quad.height = static_cast<float>(text.height);
             switch (draw.alignH) {
-                case TextAlignH::Left: quad.x = draw.rect.x; break;
-                case TextAlignH::Center: quad.x = draw.rect.x + (draw.rect.width - quad.width) * 0.5f; break;
-                case TextAlignH::Right: quad.x = draw.rect.x + draw.rect.width - quad.width; break;
+            case TextAlignH::Left: quad.x = draw.rect.x; break;
+            case TextAlignH::Center: quad.x = draw.rect.x + (draw.rect.width - quad.width) * 0.5f; break;
+            case TextAlignH::Right: quad.x = draw.rect.x + draw.rect.width - quad.width; break;
             }
             switch (draw.alignV) {
-                case TextAlignV::Top: quad.y = draw.rect.y + draw.rect.height - quad.height; break;
-                case TextAlignV::Middle: quad.y = draw.rect.y + (draw.rect.height - quad.height) * 0.5f; break;
-                case TextAlignV::Bottom: quad.y = draw.rect.y; break;
+            case TextAlignV::Top: quad.y = draw.rect.y + draw.rect.height - quad.height; break;
+            case TextAlignV::Middle: quad.y = draw.rect.y + (draw.rect.height - quad.height) * 0.5f; break;
+            case TextAlignV::Bottom: quad.y = draw.rect.y; break;
             }
             // Whole pixels keep glyphs sharp.
             quad.x = std::round(quad.x);

@@ -9,9 +9,9 @@ bool IsOpaqueUiDraw(const UiDraw& draw, const OpaqueImageTest& opaqueImage) {
         return false;
     }
     switch (draw.kind) {
-        case UiDrawKind::Rect: return true;
-        case UiDrawKind::Sprite: return opaqueImage(draw);
-        case UiDrawKind::Text: return false;
+    case UiDrawKind::Rect: return true;
+    case UiDrawKind::Sprite: return opaqueImage(draw);
+    case UiDrawKind::Text: return false;
     }
     return false;
 }
@@ -21,8 +21,8 @@ int FindCoveringUiDraw(const std::vector<UiDraw>& ui, const glm::vec2 viewport, 
         const UiDraw& draw = ui[static_cast<std::size_t>(i)];
         const PixelRect& rect = draw.rect;
         const bool unturned = std::fmod(draw.rotation, 360.0f) == 0.0f;
-        const bool covers = rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.width >= viewport.x &&
-                            rect.y + rect.height >= viewport.y;
+        const bool covers =
+            rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.width >= viewport.x && rect.y + rect.height >= viewport.y;
         if (unturned && covers && IsOpaqueUiDraw(draw, opaqueImage)) {
             return i;
         }

@@ -17,8 +17,7 @@ constexpr Uint32 kVibrationMilliseconds = 400;
 
 }  // namespace
 
-SdlControllerHaptics::SdlControllerHaptics()
-    : _initialised(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+SdlControllerHaptics::SdlControllerHaptics() : _initialised(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
 
 SdlControllerHaptics::~SdlControllerHaptics() {
     if (_controller != nullptr) {
@@ -55,13 +54,13 @@ void SdlControllerHaptics::Play(const HapticPattern pattern) {
         return;
     }
     switch (pattern) {
-        case HapticPattern::Failure:
-            // A controller without rumble refuses; nothing else to do then.
-            SDL_GameControllerRumble(controller, kFailureLow, kFailureHigh, kFailureMilliseconds);
-            break;
-        case HapticPattern::Vibration:
-            SDL_GameControllerRumble(controller, kVibrationLow, kVibrationHigh, kVibrationMilliseconds);
-            break;
+    case HapticPattern::Failure:
+        // A controller without rumble refuses; nothing else to do then.
+        SDL_GameControllerRumble(controller, kFailureLow, kFailureHigh, kFailureMilliseconds);
+        break;
+    case HapticPattern::Vibration:
+        SDL_GameControllerRumble(controller, kVibrationLow, kVibrationHigh, kVibrationMilliseconds);
+        break;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/platform/Haptics.h"
 
 // SDL's own declaration; the SDL headers stay inside the backend.
-struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
+struct _SDL_GameController;                             // NOLINT(bugprone-reserved-identifier)
 typedef struct _SDL_GameController SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
 
 namespace hl {
@@ -17,6 +17,9 @@ public:
 
     SdlControllerHaptics(const SdlControllerHaptics&) = delete;
     SdlControllerHaptics& operator=(const SdlControllerHaptics&) = delete;
+
+    // Whether a game controller is attached to rumble.
+    bool HasController() { return FindController() != nullptr; }
 
 protected:
     void Play(HapticPattern pattern) override;

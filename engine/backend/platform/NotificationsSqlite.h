@@ -4,8 +4,8 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/platform/Notifications.h"
 #include "engine/backend/platform/SqliteDatabase.h"
+#include "engine/platform/Notifications.h"
 
 namespace hl {
 

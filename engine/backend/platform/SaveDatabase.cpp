@@ -1,8 +1,8 @@
 #include "engine/backend/platform/SaveDatabase.h"
 
-#include "engine/platform/DataFolder.h"
 #include "engine/backend/platform/NotificationsSqlite.h"
 #include "engine/backend/platform/SqliteKeyValueStore.h"
+#include "engine/platform/DataFolder.h"
 
 namespace hl {
 

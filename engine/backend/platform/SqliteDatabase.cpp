@@ -171,9 +171,7 @@ bool AnySidecarExists(const std::filesystem::path& path) {
     return false;
 }
 
-bool AnyExists(const std::filesystem::path& path) {
-    return std::filesystem::exists(path) || AnySidecarExists(path);
-}
+bool AnyExists(const std::filesystem::path& path) { return std::filesystem::exists(path) || AnySidecarExists(path); }
 
 // Moves the file (unless `sidecarsOnly`) and its sidecar files to a name
 // that is not taken yet.
@@ -226,8 +224,7 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
     // Nothing is written until the file is known to be ours. When the file
     // with its sidecars is not, but the file alone is, the sidecars belong
     // elsewhere: they go aside and the save stays.
-    std::string problem =
-        HasDatabaseHeader(path) ? FindProblem(path, false, applicationId, tables) : "not a database";
+    std::string problem = HasDatabaseHeader(path) ? FindProblem(path, false, applicationId, tables) : "not a database";
     const bool sidecarsOnly = !problem.empty() && problem != "not a database" && AnySidecarExists(path) &&
                               FindProblem(path, true, applicationId, tables).empty();
     if (sidecarsOnly) {

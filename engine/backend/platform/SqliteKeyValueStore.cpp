@@ -51,9 +51,8 @@ SqliteTable SqliteKeyValueStore::Table() {
 SqliteKeyValueStore::SqliteKeyValueStore(std::shared_ptr<SqliteDatabase> database)
     : _database(std::move(database)),
       _read(_database->Prepare("SELECT kind, value FROM key_values WHERE key = ?")),
-      _write(_database->Prepare(
-          "INSERT INTO key_values (key, kind, value) VALUES (?, ?, ?) "
-          "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value")),
+      _write(_database->Prepare("INSERT INTO key_values (key, kind, value) VALUES (?, ?, ?) "
+                                "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value")),
       _delete(_database->Prepare("DELETE FROM key_values WHERE key = ?")),
       _deleteAll(_database->Prepare("DELETE FROM key_values")),
       _list(_database->Prepare("SELECT key, kind, value FROM key_values ORDER BY key")) {}

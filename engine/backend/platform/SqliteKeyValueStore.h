@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/platform/KeyValueStore.h"
 #include "engine/backend/platform/SqliteDatabase.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace hl {
 

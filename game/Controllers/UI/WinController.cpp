@@ -61,8 +61,7 @@ void WinController::Win() {
     hl::Analytics().GameFinished(true, 0, std::to_string(LevelDatabase::GetCurrentLevel()));
 }
 
-void WinController::AnimationContainer(hl::RectTransform& rectTransform, const int value,
-                                       std::function<void()> onEnd) {
+void WinController::AnimationContainer(hl::RectTransform& rectTransform, const int value, std::function<void()> onEnd) {
     const hl::Ref<hl::Text> label = rectTransform.GetComponentInChildren<hl::Text>(true);
     label->text = "+0";
     _countUp = 0.0f;

@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "engine/backend/platform/SaveDatabase.h"
+#include "engine/backend/platform/SqliteError.h"
+#include "engine/backend/platform/SqliteKeyValueStore.h"
+#include "platform_TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<hl::SqliteKeyValueStore> OpenStore(const fs::path& folder, std::ostream& log) {
+    return std::make_unique<hl::SqliteKeyValueStore>(hl::OpenSaveDatabase(folder, log));
+}
+
+// Writes an SQLite file by hand, as another program would.
+void MakeSqliteFile(const fs::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+unsigned Permissions(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+}
+
+std::vector<fs::path> AsideFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("save.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos && name.find("-journal") == std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+TEST(SqliteStore, KeepsEntriesAcrossReopening) {
+    TempFolder folder;
+    std::ostringstream log;
+    {
+        auto store = OpenStore(folder.Path(), log);
+        store->SetInt("CurrentLevelKey", 17);
+        store->SetFloat("volume", 0.25f);
+        store->SetString("name", "Ada");
+        store->SetInt("gone", 1);
+        store->DeleteKey("gone");
+    }
+    auto store = OpenStore(folder.Path(), log);
+    EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 17);
+    EXPECT_EQ(store->GetFloat("volume", 0), 0.25f);
+    EXPECT_EQ(store->GetString("name", ""), "Ada");
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_EQ(log.str(), "");
+}
+
+// Integers that another writer stored past 32 bits, or as a real or a text
+// in an integer entry, read as the nearest 32-bit value, by GetInt and in
+// the listing alike.
+TEST(SqliteStore, IntegersPast32BitsSaturate) {
+    const TempFolder folder;
+    struct Case {
+        const char* sql;
+        std::int32_t read;
+    };
+    const Case cases[] = {
+        {"4294967301", 2147483647},
+        {"2147483648", 2147483647},
+        {"2147483647", 2147483647},
+        {"9223372036854775807", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"-2147483649", -2147483647 - 1},
+        {"-9223372036854775808", -2147483647 - 1},
+        {"-1", -1},
+        {"1e30", 2147483647},
+        {"'abc'", 0},
+        {"'12abc'", 12},
+    };
+    for (const Case& c : cases) {
+        {
+            const auto store = OpenStore(folder.Path(), std::cerr);
+            store->SetInt("level", 7);
+        }
+        MakeSqliteFile(folder.Path() / hl::SaveFileName(),
+                       std::string("UPDATE key_values SET value = ") + c.sql + " WHERE key = 'level'");
+        const auto store = OpenStore(folder.Path(), std::cerr);
+        EXPECT_EQ(store->GetInt("level", 1), c.read) << c.sql;
+        const std::vector<hl::KeyValueEntry> entries = store->Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].intValue, c.read) << c.sql;
+    }
+}
+
+TEST(SqliteStore, FolderAndFilesAreOwnerOnly) {
+    TempFolder folder;
+    const mode_t oldMask = ::umask(022);
+    const fs::path data = folder.Path() / "share" / "huelink";
+    std::ostringstream log;
+    auto store = OpenStore(data, log);
+    store->SetInt("key", 1);
+    ::umask(oldMask);
+
+    EXPECT_EQ(Permissions(data), 0700u);
+    EXPECT_EQ(Permissions(data / "save.db"), 0600u);
+    for (const char* sidecar : {"save.db-wal", "save.db-shm"}) {
+        if (fs::exists(data / sidecar)) {
+            EXPECT_EQ(Permissions(data / sidecar), 0600u) << sidecar;
+        }
+    }
+}
+
+// A file that must not be taken for our save.
+struct UnusableFile {
+    const char* name;
+    void (*make)(const fs::path& path);
+};
+
+const UnusableFile kUnusableFiles[] = {
+    {"not a database", [](const fs::path& path) { WriteFile(path, "This is a text file, not a database.\n"); }},
+    {"one byte", [](const fs::path& path) { WriteFile(path, "x"); }},
+    {"shorter than the header", [](const fs::path& path) { WriteFile(path, "SQLite format 3"); }},
+    {"database of another program",
+     [](const fs::path& path) {
+         MakeSqliteFile(path, "CREATE TABLE users (id INTEGER, name TEXT); INSERT INTO users VALUES (1, 'x');");
+     }},
+    {"our mark but another layout",
+     [](const fs::path& path) {
+         MakeSqliteFile(path, "PRAGMA application_id = 1212960331; CREATE TABLE key_values (key TEXT, value TEXT);");
+     }},
+    {"damaged save",
+     [](const fs::path& path) {
+         {
+             std::ostringstream log;
+             auto store = OpenStore(path.parent_path(), log);
+             for (int i = 0; i < 2000; ++i) {
+                 store->SetString("key" + std::to_string(i), std::string(200, 'x'));
+             }
+         }
+         fs::resize_file(path, fs::file_size(path) / 2);
+     }},
+};
+
+class UnusableSaveTest : public testing::TestWithParam<UnusableFile> {};
+
+TEST_P(UnusableSaveTest, IsMovedAsideAndDefaultsAreUsed) {
+    TempFolder folder;
+    const fs::path save = folder.Path() / "save.db";
+    GetParam().make(save);
+    const std::string original = ReadFile(save);
+
+    std::ostringstream log;
+    auto store = OpenStore(folder.Path(), log);
+
+    EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 1);
+    EXPECT_TRUE(store->Entries().empty());
+    store->SetInt("CurrentLevelKey", 2);
+    EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 2);
+
+    const std::vector<fs::path> aside = AsideFiles(folder.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), original);
+    const std::string message = log.str();
+    EXPECT_NE(message.find(save.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(aside[0].string()), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableSaveTest, testing::ValuesIn(kUnusableFiles),
+                         [](const testing::TestParamInfo<UnusableFile>& param) {
+                             std::string name = param.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST(SqliteStore, EarlierAsideFilesAreNeverOverwritten) {
+    TempFolder folder;
+    const fs::path save = folder.Path() / "save.db";
+    std::set<std::string> contents;
+    for (int i = 0; i < 3; ++i) {
+        const std::string content = "garbage number " + std::to_string(i);
+        WriteFile(save, content);
+        contents.insert(content);
+        std::ostringstream log;
+        OpenStore(folder.Path(), log);
+    }
+    const std::vector<fs::path> aside = AsideFiles(folder.Path());
+    ASSERT_EQ(aside.size(), 3u);
+    std::set<std::string> kept;
+    for (const fs::path& path : aside) {
+        kept.insert(ReadFile(path));
+    }
+    EXPECT_EQ(kept, contents);
+}
+
+TEST(SqliteStore, EmptyFileIsTakenAsANewSave) {
+    TempFolder folder;
+    WriteFile(folder.Path() / "save.db", "");
+    std::ostringstream log;
+    auto store = OpenStore(folder.Path(), log);
+    store->SetInt("key", 5);
+    EXPECT_EQ(log.str(), "");
+    EXPECT_TRUE(AsideFiles(folder.Path()).empty());
+}
+
+// Leaves `path` as a database of another program whose last writes are still
+// in its write-ahead log, and returns that log's bytes.
+std::string MakeForeignWal(const fs::path& path) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                           "CREATE TABLE users (id INTEGER, name TEXT); INSERT INTO users VALUES (1, 'x');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return ReadFile(path.string() + "-wal");
+}
+
+TEST(SqliteStore, ForeignWalGoesAsideAndTheSaveStaysUntouched) {
+    TempFolder folder;
+    const fs::path save = folder.Path() / "save.db";
+    {
+        std::ostringstream log;
+        OpenStore(folder.Path(), log)->SetInt("CurrentLevelKey", 7);
+    }
+    ASSERT_FALSE(fs::exists(save.string() + "-wal"));
+    const std::string wal = MakeForeignWal(folder.Path() / "other.db");
+    ASSERT_FALSE(wal.empty());
+    fs::copy_file(folder.Path() / "other.db-wal", save.string() + "-wal");
+
+    std::ostringstream log;
+    {
+        auto store = OpenStore(folder.Path(), log);
+        EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 7);
+    }
+
+    const std::string said = log.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    bool walAside = false;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("save.db.corrupt-", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == "-wal") {
+            EXPECT_EQ(ReadFile(entry.path()), wal);
+            walAside = true;
+        }
+    }
+    EXPECT_TRUE(walAside) << log.str();
+    EXPECT_TRUE(AsideFiles(folder.Path()).empty());
+    // The save was checked read-only: what was in the file is still there.
+    std::ostringstream again;
+    EXPECT_EQ(OpenStore(folder.Path(), again)->GetInt("CurrentLevelKey", 1), 7);
+    EXPECT_EQ(again.str(), "");
+}
+
+TEST(SqliteStore, BadFileWithAForeignWalIsMovedAsItWas) {
+    TempFolder folder;
+    const fs::path save = folder.Path() / "save.db";
+    MakeSqliteFile(save, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('theirs');");
+    const std::string original = ReadFile(save);
+    MakeForeignWal(folder.Path() / "other.db");
+    fs::copy_file(folder.Path() / "other.db-wal", save.string() + "-wal");
+
+    std::ostringstream log;
+    auto store = OpenStore(folder.Path(), log);
+    EXPECT_TRUE(store->Entries().empty());
+    const std::vector<fs::path> aside = AsideFiles(folder.Path());
+    ASSERT_EQ(aside.size(), 1u) << log.str();
+    EXPECT_EQ(ReadFile(aside[0]), original);
+}
+
+TEST(SqliteStore, ReadOnlyFolderIsAnErrorNotAMove) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes anywhere";
+    }
+    TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    std::ostringstream log;
+    EXPECT_THROW(OpenStore(folder.Path(), log), hl::SqliteError);
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(log.str(), "");
+}
+
+// A child process writes numbered entries and reports each write once it has
+// returned; it is killed at some moment. Every reported write must survive.
+TEST(SqliteStore, EveryCommittedWriteSurvivesAKill) {
+    TempFolder folder;
+    int next = 0;
+    const int reportsBeforeKill[] = {1, 57, 300};
+    for (const int wanted : reportsBeforeKill) {
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        std::cout.flush();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            try {
+                std::ostringstream log;
+                auto store = OpenStore(folder.Path(), log);
+                for (int i = next; i < next + 100000; ++i) {
+                    const std::string key = "entry" + std::to_string(i);
+                    switch (i % 3) {
+                    case 0: store->SetInt(key, i); break;
+                    case 1: store->SetFloat(key, static_cast<float>(i) + 0.5f); break;
+                    default: store->SetString(key, "value " + std::to_string(i)); break;
+                    }
+                    if (::write(channel[1], &i, sizeof i) != sizeof i) {
+                        ::_exit(4);
+                    }
+                }
+            } catch (...) {
+                ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        ::close(channel[1]);
+
+        std::vector<int> reported;
+        int number = 0;
+        while (static_cast<int>(reported.size()) < wanted &&
+               ::read(channel[0], &number, sizeof number) == sizeof number) {
+            reported.push_back(number);
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        // Reports still in the pipe were committed before the kill, too.
+        while (::read(channel[0], &number, sizeof number) == sizeof number) {
+            reported.push_back(number);
+        }
+        ::close(channel[0]);
+        ASSERT_GE(static_cast<int>(reported.size()), wanted) << "the writer stopped early, status " << status;
+
+        std::ostringstream log;
+        auto store = OpenStore(folder.Path(), log);
+        EXPECT_EQ(log.str(), "") << "a killed writer must leave a usable save";
+        for (const int i : reported) {
+            const std::string key = "entry" + std::to_string(i);
+            switch (i % 3) {
+            case 0: ASSERT_EQ(store->GetInt(key, -1), i) << key; break;
+            case 1: ASSERT_EQ(store->GetFloat(key, -1), static_cast<float>(i) + 0.5f) << key; break;
+            default: ASSERT_EQ(store->GetString(key, ""), "value " + std::to_string(i)) << key; break;
+            }
+        }
+        next = reported.back() + 1;
+    }
+}
+
+}  // namespace

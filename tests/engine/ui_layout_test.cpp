@@ -1,0 +1,276 @@
+#include "ui_Fixture.h"
+
+#include "engine/ui/UILayout.h"
+
+namespace {
+
+using uitest::ExpectRect;
+
+TEST(UICanvasScale, FollowsTheScreenByWidthHeightOrABlend) {
+    struct Case {
+        glm::vec2 screen;
+        float match;
+        float expected;
+    };
+    const glm::vec2 reference(1080.0f, 1920.0f);
+    const Case cases[] = {
+        {{1080, 1920}, 0.0f, 1.0f},
+        {{720, 1280}, 0.0f, 720.0f / 1080.0f},
+        {{1440, 1920}, 0.0f, 1440.0f / 1080.0f},
+        {{1440, 1920}, 1.0f, 1.0f},
+        {{2160, 960}, 0.5f, 1.0f},                // twice as wide, half as tall
+        {{1920, 1080}, 2.0f, 1080.0f / 1920.0f},  // match clamped to 1
+        {{0, 0}, 0.0f, 1.0f},                     // no screen yet
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(hl::CanvasScaleFactor(c.screen, reference, c.match), c.expected, 1e-5f)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    }
+    EXPECT_FLOAT_EQ(hl::CanvasScaleFactor({720, 1280}, {0, 1920}, 0.0f), 1.0f);
+}
+
+class UILayout : public uitest::UITest {};
+
+TEST_F(UILayout, AnchorsOffsetsPivotAndScaleGivePixelRects) {
+    struct Case {
+        const char* name;
+        glm::ivec2 window;
+        float match;
+        glm::vec2 parentAnchorMin, parentAnchorMax, parentOffsetMin, parentOffsetMax;
+        glm::vec2 anchorMin, anchorMax, position, size, pivot;
+        float scale;
+        hl::PixelRect expected;
+    };
+    const glm::vec2 o(0.0f), one(1.0f), half(0.5f);
+    const Case cases[] = {
+        {"centre at the reference size",
+         {1080, 1920},
+         0,
+         o,
+         one,
+         o,
+         o,
+         half,
+         half,
+         o,
+         {100, 100},
+         half,
+         1,
+         {490, 910, 100, 100}},
+        {"half the window, half the pixels",
+         {540, 960},
+         0,
+         o,
+         one,
+         o,
+         o,
+         half,
+         half,
+         o,
+         {100, 100},
+         half,
+         1,
+         {245, 455, 50, 50}},
+        {"parent inset by its offsets",
+         {1080, 1920},
+         0,
+         o,
+         one,
+         {10, 20},
+         {-30, -40},
+         o,
+         one,
+         o,
+         o,
+         half,
+         1,
+         {10, 20, 1040, 1860}},
+        {"top right corner",
+         {1080, 1920},
+         0,
+         o,
+         one,
+         o,
+         o,
+         one,
+         one,
+         {-10, -10},
+         {200, 100},
+         one,
+         1,
+         {870, 1810, 200, 100}},
+        {"landscape matching height",
+         {1920, 1080},
+         1,
+         o,
+         one,
+         o,
+         o,
+         {0, 0.5f},
+         {0, 0.5f},
+         o,
+         {100, 100},
+         {0, 0.5f},
+         1,
+         {0, 511.875f, 56.25f, 56.25f}},
+        {"landscape matching width",
+         {1920, 1080},
+         0,
+         o,
+         one,
+         o,
+         o,
+         {1, 0},
+         {1, 0},
+         o,
+         {100, 100},
+         {1, 0},
+         1,
+         {1920 - 1920.0f / 10.8f, 0, 1920.0f / 10.8f, 1920.0f / 10.8f}},
+        {"blend of both keeps scale 1",
+         {2160, 960},
+         0.5f,
+         o,
+         one,
+         o,
+         o,
+         half,
+         half,
+         o,
+         {100, 100},
+         half,
+         1,
+         {1030, 430, 100, 100}},
+        {"corner of a quarter parent",
+         {1080, 1920},
+         0,
+         o,
+         half,
+         o,
+         o,
+         one,
+         one,
+         o,
+         {100, 100},
+         half,
+         1,
+         {490, 910, 100, 100}},
+        {"scale grows about the pivot",
+         {1080, 1920},
+         0,
+         o,
+         one,
+         o,
+         o,
+         half,
+         half,
+         o,
+         {100, 100},
+         o,
+         2,
+         {540, 960, 200, 200}},
+        {"anchor above 1 is off screen",
+         {1080, 1920},
+         0,
+         o,
+         one,
+         o,
+         o,
+         {0.5f, 2},
+         {0.5f, 2},
+         o,
+         {100, 100},
+         half,
+         1,
+         {490, 3790, 100, 100}},
+        {"stretch inside a small parent",
+         {1080, 1920},
+         0,
+         {0.25f, 0.25f},
+         {0.75f, 0.5f},
+         o,
+         o,
+         o,
+         one,
+         {5, 0},
+         {-20, -20},
+         half,
+         1,
+         {285, 490, 520, 460}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::Screen::SetSize(c.window);
+        hl::Canvas& canvas = MakeCanvas("Canvas", 0, c.match);
+        hl::RectTransform& parent = MakeRect(canvas, "Parent", c.parentAnchorMin, c.parentAnchorMax, o, o);
+        parent.SetOffsetMin(c.parentOffsetMin);
+        parent.SetOffsetMax(c.parentOffsetMax);
+        hl::RectTransform& child = MakeRect(parent, "Child", c.anchorMin, c.anchorMax, c.position, c.size, c.pivot);
+        child.GetTransform().SetLocalScale(glm::vec3(c.scale));
+        ExpectRect(child.GetScreenRect(), c.expected.x, c.expected.y, c.expected.width, c.expected.height);
+        // The per-frame layout agrees with the getters.
+        runtime.RunFrames(1);
+        ExpectRect(child.GetScreenRect(), c.expected.x, c.expected.y, c.expected.width, c.expected.height);
+        hl::Destroy(canvas.GetGameObject());
+        runtime.RunFrames(1);
+    }
+}
+
+TEST_F(UILayout, RectIsInCanvasUnitsAndOffsetsMatchTheCorners) {
+    hl::Screen::SetSize({540, 960});
+    hl::Canvas& canvas = MakeCanvas();
+    hl::RectTransform& rect = MakeRect(canvas, "Panel", {0.1f, 0.2f}, {0.9f, 0.4f}, {10, 0}, {-40, 20}, {0.25f, 0.5f});
+    const hl::UIRect local = rect.GetRect();
+    EXPECT_NEAR(local.size.x, 864.0f - 40.0f, 1e-3f);
+    EXPECT_NEAR(local.size.y, 384.0f + 20.0f, 1e-3f);
+    EXPECT_NEAR(local.min.x, -0.25f * local.size.x, 1e-3f);
+    // offsetMin runs from anchorMin to the bottom-left corner, offsetMax from anchorMax to the top right.
+    EXPECT_NEAR(rect.GetOffsetMin().x, 10.0f - 0.25f * -40.0f, 1e-3f);
+    EXPECT_NEAR(rect.GetOffsetMax().y, 0.0f + 0.5f * 20.0f, 1e-3f);
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    ExpectRect(rect.GetScreenRect(), 54, 192, 432, 192);
+}
+
+TEST_F(UILayout, AnchorChangesKeepTheAnchoredPositionAndMoveTheTransform) {
+    hl::Canvas& canvas = MakeCanvas();
+    hl::RectTransform& rect = MakeRect(canvas, "Panel", glm::vec2(0.5f), glm::vec2(0.5f), {100, 50}, {200, 200});
+    EXPECT_EQ(rect.GetScreenPoint(), glm::vec2(640, 1010));
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    EXPECT_EQ(rect.GetAnchoredPosition(), glm::vec2(100, 50));
+    EXPECT_EQ(glm::vec2(rect.GetTransform().GetPosition()), glm::vec2(100, 50));
+    // Sliding both anchors to a point off the screen takes the panel off the screen.
+    rect.SetAnchorMin({0.5f, 2.0f});
+    rect.SetAnchorMax({0.5f, 2.0f});
+    EXPECT_EQ(rect.GetScreenPoint(), glm::vec2(640, 3890));
+}
+
+TEST_F(UILayout, AWindowResizeKeepsAnchoredElementsInPlaceOnTheirAnchors) {
+    hl::Canvas& canvas = MakeCanvas();
+    hl::RectTransform& corner = MakeRect(canvas, "Corner", {1, 1}, {1, 1}, {-50, -50}, {100, 100});
+    runtime.RunFrames(1);
+    EXPECT_EQ(corner.GetTransform().GetPosition(), glm::vec3(1030, 1870, 0));
+    hl::Screen::SetSize({720, 1280});
+    runtime.RunFrames(1);
+    // Read straight from the Transform: the frame's layout moved it.
+    const float scale = 720.0f / 1080.0f;
+    EXPECT_NEAR(corner.GetTransform().GetPosition().x, 720 - 50 * scale, 1e-3f);
+    EXPECT_NEAR(corner.GetTransform().GetPosition().y, 1280 - 50 * scale, 1e-3f);
+    EXPECT_EQ(corner.GetAnchoredPosition(), glm::vec2(-50, -50));
+}
+
+TEST_F(UILayout, RotationTurnsTheHitAreaAboutThePivot) {
+    hl::Canvas& canvas = MakeCanvas();
+    hl::Image& bar = MakeImage(canvas, "Bar", {0, 0}, 100);
+    hl::RectTransform& rect = *bar.GetComponent<hl::RectTransform>();
+    rect.SetSizeDelta({400, 20});
+    bar.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    const std::vector<hl::UIElement> elements = hl::CollectUIElements(scene());
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_NEAR(elements[0].placement.rotation, 90.0f, 1e-3f);
+    EXPECT_TRUE(hl::PlacementContains(elements[0].placement, {540, 960 + 150}));   // along the turned bar
+    EXPECT_FALSE(hl::PlacementContains(elements[0].placement, {540 + 150, 960}));  // where it lay before
+}
+
+}  // namespace
