@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
   dpkg-dev file desktop-file-utils strace groff-base
-  clang-format clang-tidy
+  clang-format clang-tidy sqlite3
 )
 
 missing=()
