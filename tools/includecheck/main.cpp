@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,8 +29,28 @@ std::string FolderOf(const fs::path& root, const fs::path& file) {
     return relative.begin() == relative.end() ? std::string{} : relative.begin()->string();
 }
 
+// The quoted name of an `#include "..."` line, if the line is one.
+std::optional<std::string> QuotedInclude(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') {
+        return std::nullopt;
+    }
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) {
+        return std::nullopt;
+    }
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || line[at] != '"') {
+        return std::nullopt;
+    }
+    const std::size_t end = line.find('"', at + 1);
+    if (end == std::string::npos || end == at + 1) {
+        return std::nullopt;
+    }
+    return line.substr(at + 1, end - at - 1);
+}
+
 Scan ReadIncludes(const fs::path& root) {
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     Scan scan;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
         const std::string extension = entry.path().extension().string();
@@ -42,11 +62,11 @@ Scan ReadIncludes(const fs::path& root) {
         std::ifstream in(entry.path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch match;
-            if (!std::regex_search(line, match, include)) {
+            const std::optional<std::string> included = QuotedInclude(line);
+            if (!included) {
                 continue;
             }
-            const std::string target = match[1];
+            const std::string& target = *included;
             if (target.rfind("engine/", 0) != 0) {
                 scan.foreign.push_back(fs::relative(entry.path(), root.parent_path()).string() + ":" +
                                        std::to_string(number) + ": " + target);
