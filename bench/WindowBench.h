@@ -22,6 +22,7 @@
 
 #include "engine/backend/Window.h"
 #include "engine/backend/gl/GlFunctions.h"
+#include "engine/backend/gl/GlMultisample.h"
 
 extern char** environ;
 
@@ -105,11 +106,27 @@ inline std::string RunChild(const std::vector<std::string>& args) {
     return text;
 }
 
+// An empty frame: a clear to the game's blue and a swap. With `world`, the
+// clear goes to the multisampled target the game draws its world into, and
+// is resolved into the window as the game's is.
+inline void EmptyFrame(SDL_Window* window, const glm::ivec2 size, hl::gl::MultisampleTarget* world) {
+    const bool multisampled = world != nullptr && world->Bind(size);
+    hl::gl::Viewport(0, 0, size.x, size.y);
+    hl::gl::ClearColor(0.31f, 0.44f, 0.84f, 1.0f);
+    hl::gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (multisampled) {
+        world->Resolve();
+    }
+    SDL_GL_SwapWindow(window);
+}
+
 // An SDL2 window with an OpenGL 3.3 core context and nothing else of the
-// game: the floor the benches measure against.
+// game: the floor the benches measure against. `multisampled`: its frames
+// go through the game's world target (see EmptyFrame).
 class EmptyWindow {
 public:
-    explicit EmptyWindow(const int width = 405, const int height = 720, const bool vsync = false) {
+    explicit EmptyWindow(const int width = 405, const int height = 720, const bool vsync = false,
+                         const bool multisampled = true) {
         hl::WindowSettings settings;
         settings.title = "empty";
         settings.width = width;
@@ -125,21 +142,18 @@ public:
             std::fprintf(stderr, "bench: OpenGL function %s is missing\n", error.c_str());
             std::exit(1);
         }
+        if (multisampled) {
+            _world = std::make_unique<hl::gl::MultisampleTarget>();
+        }
     }
 
     hl::Window& Get() { return *_window; }
 
-    // Clears to the game's blue and shows it.
-    void Frame() {
-        const glm::ivec2 size = _window->DrawableSize();
-        hl::gl::Viewport(0, 0, size.x, size.y);
-        hl::gl::ClearColor(0.31f, 0.44f, 0.84f, 1.0f);
-        hl::gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        _window->SwapBuffers();
-    }
+    void Frame() { EmptyFrame(SDL_GL_GetCurrentWindow(), _window->DrawableSize(), _world.get()); }
 
 private:
     std::unique_ptr<hl::Window> _window;
+    std::unique_ptr<hl::gl::MultisampleTarget> _world;
 };
 
 }  // namespace bench

@@ -61,9 +61,9 @@ int main(int argc, char** argv) {
     }
     runtime->RunFrames(kSettleFrames);
 
-    hl::RenderList empty;
-    empty.camera.viewport = runtime->LastFrame().camera.viewport;
-    empty.clearColor = runtime->LastFrame().clearColor;
+    // The floor clears the same multisampled target the level's world is drawn into.
+    const glm::ivec2 size = runtime->LastFrame().camera.viewport;
+    hl::gl::MultisampleTarget world;
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     std::vector<double> levelMs;
     std::vector<double> emptyMs;
@@ -82,8 +82,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < kTurn; ++i) {
             const auto start = bench::Clock::now();
             SDL_PumpEvents();
-            runtime->GetRenderer().Render(empty);
-            SDL_GL_SwapWindow(window);
+            bench::EmptyFrame(window, size, &world);
             hl::gl::Finish();
             emptyMs.push_back(bench::MillisecondsSince(start));
         }

@@ -72,7 +72,8 @@ int Menu(const fs::path& folder) {
 }
 
 int Empty() {
-    bench::EmptyWindow window(405, 720, true);
+    // The menu draws no world: the floor is a plain clear and swap.
+    bench::EmptyWindow window(405, 720, true, false);
     hl::FramePacer pacer(hl::kPacedFrameRate);
     const bool paced = !window.Get().HasVsync();
     std::printf("%.3f\n", Measure([&] {

@@ -4,17 +4,16 @@
 //   render_frame [--frames N] [--screenshot FILE]
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "WindowBench.h"
 #include "engine/backend/Screenshot.h"
-#include "engine/backend/Window.h"
-#include "engine/backend/gl/GlFunctions.h"
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/render/FontSettings.h"
 #include "support/TestScene.h"
@@ -42,37 +41,40 @@ hl::PixelImage DiscImage(const int size) {
     return image;
 }
 
-double MedianMs(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples.empty() ? 0.0 : samples[samples.size() / 2];
-}
-
-double FrameMs(hl::Window& window, hl::GlRenderer& renderer, hl::InputState& input, const hl::RenderList& frame) {
-    const auto start = std::chrono::steady_clock::now();
+// One frame, events included, until its pixels are done.
+double FrameMs(hl::Window& window, hl::InputState& input, const std::function<void()>& draw) {
+    const auto start = bench::Clock::now();
     input.BeginFrame();
     window.PumpEvents(input);
-    renderer.Render(frame);
-    window.SwapBuffers();
+    draw();
     hl::gl::Finish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return bench::MillisecondsSince(start);
 }
 
-// The two frames in turns of a few each: the machine is shared, so neither
-// gets the quiet seconds alone.
-void TimeFrames(hl::Window& window, hl::GlRenderer& renderer, const hl::RenderList& scene, const hl::RenderList& empty,
-                const int count, std::vector<double>& sceneMs, std::vector<double>& emptyMs) {
+// The scene's frames against empty ones (through the same multisampled
+// target as the scene's world), in turns of a few each: the machine is
+// shared, so neither gets the quiet seconds alone.
+void TimeFrames(hl::Window& window, hl::GlRenderer& renderer, const hl::RenderList& scene, const int count,
+                std::vector<double>& sceneMs, std::vector<double>& emptyMs) {
     constexpr int kTurn = 10;
     hl::InputState input;
+    hl::gl::MultisampleTarget world;
+    SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+    const auto drawScene = [&] {
+        renderer.Render(scene);
+        window.SwapBuffers();
+    };
+    const auto drawEmpty = [&] { bench::EmptyFrame(sdlWindow, window.DrawableSize(), &world); };
     for (int i = 0; i < 5; ++i) {  // the first frames fill caches
-        FrameMs(window, renderer, input, scene);
-        FrameMs(window, renderer, input, empty);
+        FrameMs(window, input, drawScene);
+        FrameMs(window, input, drawEmpty);
     }
     while (static_cast<int>(sceneMs.size()) < count) {
         for (int i = 0; i < kTurn; ++i) {
-            sceneMs.push_back(FrameMs(window, renderer, input, scene));
+            sceneMs.push_back(FrameMs(window, input, drawScene));
         }
         for (int i = 0; i < kTurn; ++i) {
-            emptyMs.push_back(FrameMs(window, renderer, input, empty));
+            emptyMs.push_back(FrameMs(window, input, drawEmpty));
         }
     }
 }
@@ -115,15 +117,11 @@ int main(int argc, char** argv) {
 
     const glm::vec2 size = window->DrawableSize();
     const hl::RenderList scene = hl::BuildTestScene(size, sprite);
-    hl::RenderList empty;
-    empty.camera.viewport = size;
-    empty.clearColor = scene.clearColor;
-
     std::vector<double> sceneSamples;
     std::vector<double> emptySamples;
-    TimeFrames(*window, *renderer, scene, empty, frames, sceneSamples, emptySamples);
-    const double sceneMs = MedianMs(sceneSamples);
-    const double emptyMs = MedianMs(emptySamples);
+    TimeFrames(*window, *renderer, scene, frames, sceneSamples, emptySamples);
+    const double sceneMs = bench::Median(sceneSamples);
+    const double emptyMs = bench::Median(emptySamples);
 
     if (!screenshot.empty()) {
         renderer->Render(scene);

@@ -63,7 +63,7 @@ int GameFirstFrame(const fs::path& folder) {
 }
 
 int EmptyFirstFrame() {
-    bench::EmptyWindow window;
+    bench::EmptyWindow window(405, 720, false, false);
     window.Frame();
     hl::gl::Finish();
     std::printf("%.2f\n", SinceSpawn());

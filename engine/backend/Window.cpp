@@ -23,29 +23,20 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
-    // Four samples a pixel where the driver offers them; a plain context where it does not.
+    // No multisampled visual: the renderer draws the world through its own
+    // multisampled target, and a visual with samples makes every frame and
+    // the context itself much dearer on software rasterisers.
     std::unique_ptr<Window> window(new Window());
-    for (const int samples : {4, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        if (window->_window != nullptr) {
-            SDL_DestroyWindow(window->_window);
-        }
-        window->_window =
-            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                             settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window->_window == nullptr) {
-            error = std::string("cannot open a window: ") + SDL_GetError();
-            continue;
-        }
-        window->_context = SDL_GL_CreateContext(window->_window);
-        if (window->_context == nullptr) {
-            error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
-            continue;
-        }
-        break;
+    window->_window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window->_window == nullptr) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
     }
-    if (window->_window == nullptr || window->_context == nullptr) {
+    window->_context = SDL_GL_CreateContext(window->_window);
+    if (window->_context == nullptr) {
+        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
     error.clear();

@@ -6,6 +6,7 @@
 // click, printing "press X Y" and "release X Y" in pixels from the bottom left.
 // Exit codes: 0 fine, 1 a check failed, 2 no window could be opened, 3 no click came.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -117,6 +118,31 @@ void CheckFrame(const hl::RenderList& frame, const hl::PixelImage& image) {
     Check(white > 150, "text is drawn at the top", glm::u8vec4(white % 256, 0, 0, 0));
 }
 
+// A red square turned 30 degrees: with several samples a pixel, its edges
+// have pixels part red, part clear colour.
+hl::RenderList TurnedSquare(const glm::vec2& size) {
+    hl::RenderList frame;
+    frame.camera.viewport = size;
+    frame.clearColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    frame.light.direction = {0.0f, 0.0f, 1.0f};
+    frame.light.ambient = glm::vec3(0.0f);
+    hl::MeshDraw square = Mesh(hl::MeshKind::Quad, {0, 0, 0}, 4.0f, {1, 0, 0, 1});
+    square.model = glm::rotate(square.model, glm::radians(30.0f), glm::vec3(0, 0, 1));
+    frame.meshes.push_back(square);
+    return frame;
+}
+
+void CheckSmoothEdges(const hl::PixelImage& image) {
+    int between = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const glm::u8vec4 pixel = image.AtScreen(x, y);
+            between += pixel.r > 40 && pixel.r < 215 ? 1 : 0;
+        }
+    }
+    Check(between > 50, "the world's edges are smoothed", glm::u8vec4(std::min(between, 255), 0, 0, 0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +185,9 @@ int main(int argc, char** argv) {
     const hl::PixelImage image = renderer->CaptureFrame(size.x, size.y);
     window->SwapBuffers();
     CheckFrame(frame, image);
+    renderer->Render(TurnedSquare(size));
+    CheckSmoothEdges(renderer->CaptureFrame(size.x, size.y));
+    window->SwapBuffers();
     std::filesystem::remove(sprite);
     if (!screenshot.empty() && !hl::WritePng(screenshot, image, error)) {
         std::fprintf(stderr, "backend_smoke: %s\n", error.c_str());

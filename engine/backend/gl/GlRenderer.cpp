@@ -227,6 +227,10 @@ void GlRenderer::Render(const RenderList& frame) {
     const int cover =
         FindCoveringUiDraw(frame.ui, frame.camera.viewport, [this](const UiDraw& draw) { return IsOpaqueImage(draw); });
     if (cover < 0) {
+        // The world is drawn multisampled and resolved into the window; a
+        // frame of screen overlay alone needs no extra samples.
+        const bool world = !frame.meshes.empty() || !frame.particles.empty() || !frame.texts.empty();
+        const bool multisampled = world && _multisample.Bind({width, height});
         gl::ClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
         gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (!frame.meshes.empty()) {
@@ -237,6 +241,9 @@ void GlRenderer::Render(const RenderList& frame) {
         }
         if (!frame.texts.empty()) {
             DrawWorldTexts(frame);
+        }
+        if (multisampled) {
+            _multisample.Resolve();
         }
     }
     if (!frame.ui.empty()) {

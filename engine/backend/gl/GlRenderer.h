@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/backend/gl/GlFunctions.h"
+#include "engine/backend/gl/GlMultisample.h"
 #include "engine/backend/gl/GlTextAtlas.h"
 #include "engine/backend/gl/GlTexture.h"
 #include "engine/render/MeshBatch.h"
@@ -78,7 +79,8 @@ private:
     GLuint _quadArray = 0;
     GLuint _quadBuffer = 0;
 
-    MeshBatch _meshBatch;  // one frame's meshes
+    gl::MultisampleTarget _multisample;  // the world pass, when there is a world to draw
+    MeshBatch _meshBatch;                // one frame's meshes
     // Quads drawn alike, in one range of the queued vertices.
     struct QuadBatch {
         glm::mat4 matrix;
