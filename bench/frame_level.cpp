@@ -1,18 +1,20 @@
 // A real level's frame (game, draw and swap) against an empty clear-and-swap
-// frame in the same window, both on the game's renderer, timed in turns:
+// frame in the same window (through the world's multisampled target), timed in turns:
 // the median wall time, and the CPU time of all threads (the software
 // rasteriser's included) per frame. Needs a display (xvfb-run works).
 //
 //   frame_level [--level N] [--frames N]
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
-#include "GameTypes.h"
-#include "Global/DataState.h"
-#include "Global/LevelDatabase.h"
-#include "WindowBench.h"
-#include "engine/backend/DesktopBackend.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/backend/gl/GlFunctions.h"
+#include "support/EmptyWindow.h"
+#include "support/GameWindow.h"
+#include "support/Measure.h"
 
 namespace {
 
@@ -35,30 +37,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    hl::RuntimeSettings settings;
-    settings.windowed = true;
-    hl::UseDesktopBackend();
-    settings.size = {405, 720};
-    settings.vsync = false;
-    settings.fixedStep = 1.0f / 60.0f;
-    std::unique_ptr<hl::Runtime> runtime;
-    try {
-        runtime = std::make_unique<hl::Runtime>(settings);
-    } catch (const hl::RuntimeError& error) {
-        std::fprintf(stderr, "frame_level: %s (it needs a display; try xvfb-run)\n", error.what());
-        return 1;
-    }
-    RegisterGameTypes();
-    LevelDatabase::SetCurrentLevel(level);
-    runtime->GetEngine().LoadSceneNow("Loading");
-    int waited = 0;
-    while (DataState::GameState != GameState::IN_GAME) {
-        runtime->Frame();
-        if (++waited > 60 * 60) {
-            std::fprintf(stderr, "frame_level: level %d did not start\n", level);
-            return 1;
-        }
-    }
+    const std::unique_ptr<hl::Runtime> runtime = bench::OpenGame(bench::UnpacedGameWindow(), "frame_level");
+    bench::StartLevel(*runtime, level, "frame_level");
     runtime->RunFrames(kSettleFrames);
 
     // The floor clears the same multisampled target the level's world is drawn into.

@@ -7,7 +7,6 @@
 //   headless_autoplay [--runs N] [--levels N] [--seed S] [--binary FILE] [--save-root DIR]
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,9 +15,9 @@
 #include <system_error>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "support/Measure.h"
 
 namespace {
 
@@ -45,51 +44,18 @@ bool ParseGameSeconds(const std::string& output, double& seconds) {
 // Runs the binary straight, without a shell, its output on a pipe.
 bool RunOnce(const std::string& binary, const std::filesystem::path& saveFolder, const int levels, const int seed,
              Run& run, std::string& error) {
-    const std::string levelText = std::to_string(levels);
-    const std::string seedText = std::to_string(seed);
-    const std::string folderText = saveFolder.string();
-    std::vector<std::string> args = {binary,   "--headless", "--autoplay", levelText,
-                                     "--seed", seedText,     "--data-dir", folderText};
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        error = "cannot make a pipe";
+    const auto start = bench::Clock::now();
+    const bench::ProcessResult result = bench::RunProgram(binary,
+                                                          {"--headless", "--autoplay", std::to_string(levels), "--seed",
+                                                           std::to_string(seed), "--data-dir", saveFolder.string()},
+                                                          true);
+    const auto end = bench::Clock::now();
+    const std::string& output = result.output;
+    if (!result.started) {
+        error = result.error;
         return false;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, binary.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0) {
-        close(pipeEnds[0]);
-        error = "cannot start " + binary + ": " + std::strerror(spawned);
-        return false;
-    }
-    std::string output;
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
-        output.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!result.succeeded) {
         error = binary + " failed:\n" + output;
         return false;
     }

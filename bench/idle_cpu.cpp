@@ -10,14 +10,17 @@
 #include <iostream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "GameTypes.h"
-#include "WindowBench.h"
-#include "engine/backend/DesktopBackend.h"
 #include "engine/backend/platform/SaveDatabase.h"
 #include "engine/backend/platform/SqliteKeyValueStore.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
+#include "support/EmptyWindow.h"
+#include "support/GameWindow.h"
+#include "support/Measure.h"
 
 namespace {
 
@@ -59,15 +62,9 @@ int FirstLaunch(const fs::path& folder) {
 
 int Menu(const fs::path& folder) {
     OpenSave(folder);
-    hl::RuntimeSettings settings;
-    settings.windowed = true;
-    hl::UseDesktopBackend();
-    settings.size = {405, 720};
-    settings.fixedStep = 0.0f;
-    hl::Runtime runtime(settings);
-    RegisterGameTypes();
-    runtime.GetEngine().LoadSceneNow("Loading");
-    std::printf("%.3f\n", Measure([&] { runtime.Frame(); }));
+    const std::unique_ptr<hl::Runtime> runtime = bench::OpenGame(bench::PacedGameWindow(), "idle_cpu");
+    runtime->GetEngine().LoadSceneNow("Loading");
+    std::printf("%.3f\n", Measure([&] { runtime->Frame(); }));
     return 0;
 }
 

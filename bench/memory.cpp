@@ -1,20 +1,23 @@
 // Peak resident memory of the game playing a level in its window, against
-// an empty SDL2 + GL 3.3 window on the same driver, and against that window
+// an empty SDL2 + GL 3.3 window on the same driver (its frames through the
+// same multisampled target as the game's world), and against that window
 // drawing one shaded triangle (what a driver costs once it compiles and runs
 // any shader); each in a fresh process of this program. Needs a display
 // (xvfb-run works).
 //
 //   memory [--level N]
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
-#include "GameTypes.h"
-#include "Global/DataState.h"
-#include "Global/LevelDatabase.h"
-#include "WindowBench.h"
-#include "engine/backend/DesktopBackend.h"
+#include "engine/backend/gl/GlFunctions.h"
 #include "engine/backend/gl/GlShader.h"
-#include "engine/runtime/Runtime.h"
+#include "support/EmptyWindow.h"
+#include "support/GameWindow.h"
+#include "support/Measure.h"
 
 namespace {
 
@@ -22,24 +25,9 @@ namespace {
 constexpr int kLevelFrames = 600;
 
 int Level(const int level) {
-    hl::RuntimeSettings settings;
-    settings.windowed = true;
-    hl::UseDesktopBackend();
-    settings.size = {405, 720};
-    settings.vsync = false;
-    settings.fixedStep = 1.0f / 60.0f;
-    hl::Runtime runtime(settings);
-    RegisterGameTypes();
-    LevelDatabase::SetCurrentLevel(level);
-    runtime.GetEngine().LoadSceneNow("Loading");
-    for (int waited = 0; DataState::GameState != GameState::IN_GAME; ++waited) {
-        if (waited > 60 * 60) {
-            std::fprintf(stderr, "memory: level %d did not start\n", level);
-            return 1;
-        }
-        runtime.Frame();
-    }
-    runtime.RunFrames(kLevelFrames);
+    const std::unique_ptr<hl::Runtime> runtime = bench::OpenGame(bench::UnpacedGameWindow(), "memory");
+    bench::StartLevel(*runtime, level, "memory");
+    runtime->RunFrames(kLevelFrames);
     std::printf("%.1f\n", bench::PeakRssMiB());
     return 0;
 }
@@ -78,11 +66,7 @@ int Triangle() {
     hl::gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     hl::gl::UseProgram(program);
     for (int i = 0; i < 60; ++i) {
-        const glm::ivec2 size = window.Get().DrawableSize();
-        hl::gl::Viewport(0, 0, size.x, size.y);
-        hl::gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        hl::gl::DrawArrays(GL_TRIANGLES, 0, 3);
-        window.Get().SwapBuffers();
+        window.Frame([] { hl::gl::DrawArrays(GL_TRIANGLES, 0, 3); });
     }
     hl::gl::Finish();
     std::printf("%.1f\n", bench::PeakRssMiB());

@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "WindowBench.h"
 #include "engine/backend/Screenshot.h"
+#include "engine/backend/Window.h"
+#include "engine/backend/gl/GlFunctions.h"
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/render/FontSettings.h"
+#include "support/EmptyWindow.h"
+#include "support/Measure.h"
 #include "support/TestScene.h"
 
 namespace {

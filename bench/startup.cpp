@@ -9,9 +9,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "GameTypes.h"
-#include "WindowBench.h"
-#include "engine/backend/DesktopBackend.h"
+#include "engine/backend/gl/GlFunctions.h"
 #include "engine/backend/platform/HapticsSdl.h"
 #include "engine/backend/platform/NotificationsSqlite.h"
 #include "engine/backend/platform/SaveDatabase.h"
@@ -19,6 +17,9 @@
 #include "engine/platform/AnalyticsJsonLines.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Runtime.h"
+#include "support/EmptyWindow.h"
+#include "support/GameWindow.h"
+#include "support/Measure.h"
 
 namespace {
 
@@ -45,17 +46,11 @@ int GameFirstFrame(const fs::path& folder) {
     hl::SetAnalytics(std::make_unique<hl::JsonLinesAnalytics>(folder));
     hl::SetHaptics(std::make_unique<hl::SdlControllerHaptics>());
     Step("services");
-    hl::RuntimeSettings settings;
-    settings.windowed = true;
-    hl::UseDesktopBackend();
-    settings.size = {405, 720};
-    settings.fixedStep = 0.0f;
-    hl::Runtime runtime(settings);
+    const std::unique_ptr<hl::Runtime> runtime = bench::OpenGame(bench::PacedGameWindow(), "startup");
     Step("runtime (window, renderer)");
-    RegisterGameTypes();
-    runtime.GetEngine().LoadSceneNow("Loading");
+    runtime->GetEngine().LoadSceneNow("Loading");
     Step("start scene loaded");
-    runtime.Frame();
+    runtime->Frame();
     hl::gl::Finish();
     Step("first frame shown");
     std::printf("%.2f\n", SinceSpawn());
