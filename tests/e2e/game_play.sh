@@ -3,8 +3,8 @@
 # menu, a click on play starts level 1, two drags with the pointer, by where
 # the groups and tiles are drawn, solve it;
 # the win stores level 2. Each step waits for what the screen or the save
-# shows (but the start of play, which nothing shows). Screenshots of the menu, the first drop and
-# the win stay in the work folder when HUELINK_E2E_KEEP names a folder.
+# shows. Screenshots of the menu, the first drop and the win stay in the
+# work folder when HUELINK_E2E_KEEP names a folder.
 # Arguments: the huelink binary, the build folder.
 set -euo pipefail
 huelink="$1"
@@ -86,10 +86,11 @@ shot menu
 xdotool mousemove --window "$window" 202 559
 xdotool click 1  # play
 # The fade, the level start, the deal: column 0's group is drawn. The
-# footer's lock comes last, as play opens; the tutorial starts soon after.
+# footer's lock comes last. Presses are taken once the intro ends; the
+# tutorial starts half a second later, its hand resting on column 0's group.
 wait_for "the deal" coloured 94 564
 wait_for "the footer" coloured 48 664
-sleep 1.5  # no screen sign tells that presses are taken
+wait_for "the tutorial's hand on column 0's group" dark 80 605
 
 # Column 0's group onto the upper tile group: the lifted group is drawn
 # ahead of the finger, so the finger stops where the drawn group covers
