@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -126,7 +127,8 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _enableNotified = false;
-    bool _gone = false;  // OnDisable/OnDestroy have run
+    bool _gone = false;      // OnDisable/OnDestroy have run
+    bool _hasUpdate = true;  // the scene calls Update on it
 };
 
 // The name content knows type T by: the component registry sets it, and an
@@ -137,12 +139,20 @@ std::string& ComponentTypeName() {
     return name;
 }
 
+// Whether T, or a class between it and Component, declares Update; the
+// scene's update pass skips the rest.
+template <class T>
+constexpr bool DeclaresUpdate() {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+}
+
 // Makes a component of type T; used as the copy factory of its instances.
 template <class T>
 std::shared_ptr<Component> MakeComponent() {
     std::shared_ptr<Component> component = std::make_shared<T>();
     component->_factory = &MakeComponent<T>;
     component->_typeName = &ComponentTypeName<T>();
+    component->_hasUpdate = DeclaresUpdate<T>();
     return component;
 }
 

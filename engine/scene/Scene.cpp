@@ -59,6 +59,9 @@ int Scene::GetObjectCount() const {
 
 void Scene::Register(Component& component) {
     _components.push_back(&component);
+    if (component._hasUpdate) {
+        _updating.push_back(&component);
+    }
     for (const int index : TypeListsOf(component)) {
         _typeLists[static_cast<size_t>(index)].items.push_back(&component);
     }
@@ -186,9 +189,9 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates() {
     // Index loop: updates may create components (they update from next frame).
-    const size_t count = _components.size();
+    const size_t count = _updating.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
+        Component* component = _updating[i];
         if (component->_started && component->_enableNotified && !component->IsDestroyed()) {
             component->Update();
         }
@@ -343,6 +346,7 @@ void Scene::Sweep() {
     _sweepDue = false;
     const auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
     std::erase_if(_components, destroyed);
+    std::erase_if(_updating, destroyed);
     std::erase_if(_startQueue, destroyed);
     for (TypeList& list : _typeLists) {
         std::erase_if(list.items, destroyed);
@@ -372,6 +376,7 @@ void Scene::Unload() {
     _pendingObjects.clear();
     _pendingComponents.clear();
     _components.clear();
+    _updating.clear();
     _typeLists.clear();
     _slotLists.clear();
     _objects.clear();

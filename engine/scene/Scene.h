@@ -151,6 +151,7 @@ private:
     const FrameClock* _clock;
     std::vector<std::shared_ptr<GameObject>> _objects;  // creation order
     std::vector<Component*> _components;                // creation order
+    std::vector<Component*> _updating;                  // those with an Update, creation order
     mutable std::deque<TypeList> _typeLists;            // by type list index; grows without moving
     mutable std::vector<SlotLists> _slotLists;          // by component type slot
     std::vector<std::shared_ptr<Object>> _graveyard;

@@ -24,6 +24,15 @@ public:
     }
 };
 
+// Updates through the Update its base declares.
+class InheritsUpdate : public Recorder {};
+
+// No Update of its own: the update pass skips it, and its Start still runs.
+class Quiet : public hl::Component {
+public:
+    void Start() override { Log().push_back("Start:Quiet"); }
+};
+
 class LifecycleTest : public test::EngineTest {};
 
 TEST_F(LifecycleTest, LoadedSceneWakesEverythingBeforeAnyStart) {
@@ -37,6 +46,17 @@ TEST_F(LifecycleTest, LoadedSceneWakesEverythingBeforeAnyStart) {
     Log().clear();
     engine.Frame();
     EXPECT_THAT(Log(), ElementsAre("Update:Root", "Update:A", "Update:Second"));
+}
+
+TEST_F(LifecycleTest, UpdateReachesInheritedUpdatesInCreationOrder) {
+    hl::CreateObject("First")->AddComponent<Recorder>();
+    hl::CreateObject("Silent")->AddComponent<Quiet>();
+    hl::CreateObject("Second")->AddComponent<InheritsUpdate>();
+    hl::CreateObject("Third")->AddComponent<Recorder>();
+    engine.Frame();
+    Log().clear();
+    engine.Frame();
+    EXPECT_THAT(Log(), ElementsAre("Update:First", "Update:Second", "Update:Third"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesWhenFirstActive) {
