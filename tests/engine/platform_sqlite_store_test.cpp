@@ -216,6 +216,50 @@ TEST(SqliteStore, EmptyFileIsTakenAsANewSave) {
     EXPECT_TRUE(AsideFiles(folder.Path()).empty());
 }
 
+// Launches that open one new save at the same time all get it, and keep
+// what each wrote: none fails with "database is locked", none takes the
+// save another is setting up for a foreign one and moves its files aside.
+// Locks work between processes: each launch is one.
+TEST(SqliteStore, LaunchesOpeningOneNewSaveTogetherAllSucceed) {
+    constexpr int kRounds = 10;
+    constexpr int kLaunches = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        TempFolder folder;
+        std::vector<pid_t> launches;
+        for (int i = 0; i < kLaunches; ++i) {
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                try {
+                    std::ostringstream log;
+                    OpenStore(folder.Path(), log)->SetInt("launch" + std::to_string(i), i);
+                    if (!log.str().empty()) {
+                        std::fprintf(stderr, "launch %d: %s", i, log.str().c_str());
+                        _exit(1);
+                    }
+                    _exit(0);
+                } catch (const std::exception& error) {
+                    std::fprintf(stderr, "launch %d: %s\n", i, error.what());
+                    _exit(1);
+                }
+            }
+            launches.push_back(pid);
+        }
+        int failed = 0;
+        for (const pid_t pid : launches) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+        }
+        ASSERT_EQ(failed, 0) << "in round " << round;
+        std::ostringstream log;
+        const auto store = OpenStore(folder.Path(), log);
+        for (int i = 0; i < kLaunches; ++i) {
+            EXPECT_EQ(store->GetInt("launch" + std::to_string(i), -1), i);
+        }
+    }
+}
+
 // Leaves `path` as a database of another program whose last writes are still
 // in its write-ahead log, and returns that log's bytes.
 std::string MakeForeignWal(const fs::path& path) {

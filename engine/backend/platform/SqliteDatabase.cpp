@@ -2,14 +2,17 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <map>
 #include <system_error>
+#include <thread>
 
 #include "engine/backend/platform/SqliteError.h"
 
@@ -193,6 +196,37 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, const bool si
     return target;
 }
 
+// Programs open a save one at a time: the checks and the set-up in Open()
+// read, move and write its files outside SQLite's own locks, and a second
+// launch that looks at a new save while the first sets it up would take it
+// for a foreign one. The lock is on the folder, which is never moved.
+class OpeningLock {
+public:
+    explicit OpeningLock(const std::filesystem::path& folder)
+        : _fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (_fd < 0) {
+            throw SqliteError(SQLITE_CANTOPEN, folder.string() + ": " + std::strerror(errno));
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
+        while (::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                break;  // a folder that takes no locks: open it as before
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                ::close(_fd);
+                throw SqliteError(SQLITE_BUSY, "another program is still opening it");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~OpeningLock() { ::close(_fd); }
+    OpeningLock(const OpeningLock&) = delete;
+    OpeningLock& operator=(const OpeningLock&) = delete;
+
+private:
+    int _fd;
+};
+
 void PrepareFile(sqlite3* db, const std::uint32_t applicationId, const std::vector<SqliteTable>& tables) {
     ExecSql(db, "PRAGMA journal_mode = WAL");
     ExecSql(db, "PRAGMA synchronous = FULL");
@@ -220,6 +254,7 @@ void PrepareFile(sqlite3* db, const std::uint32_t applicationId, const std::vect
 std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& path,
                                                      const std::uint32_t applicationId,
                                                      const std::vector<SqliteTable>& tables, std::ostream& log) {
+    const OpeningLock opening(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
     CreateOwnerOnlyFile(path);
     // Nothing is written until the file is known to be ours. When the file
     // with its sidecars is not, but the file alone is, the sidecars belong
