@@ -15,12 +15,11 @@
 #include "Models/ColorType.h"
 #include "Utils/BlockGroupNotation.h"
 #include "Utils/LevelDesignTable.h"
-#include "engine/anim/TweenManager.h"
+#include "engine/FreshServices.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/content/Time.h"
 #include "engine/content/World.h"
 #include "engine/core/MathUtil.h"
 #include "engine/graphics/Camera.h"
@@ -44,17 +43,14 @@ namespace {
 const std::string kContent = std::string(HUELINK_SOURCE_DIR) + "/content";
 
 // The real content in a headless runtime, with the game's and the engine's types registered.
-class GameContent : public ::testing::Test {
+class GameContent : public test::FreshServices {
 protected:
     GameContent() : runtime(hl::RuntimeSettings{}) {}
 
     void SetUp() override {
         RegisterTypesOnce();
-        hl::Time::SetTimeScale(1.0f);
-        hl::TweenManager::Instance().Reset();
         hl::Resources::SetContentRoot(kContent);
     }
-    void TearDown() override { hl::TweenManager::Instance().Reset(); }
 
     hl::Ref<hl::GameObject> Create(const std::string& path, const glm::vec3& position) {
         hl::InstantiateOptions options;

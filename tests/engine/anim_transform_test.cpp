@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "FreshServices.h"
 #include "engine/anim/TransformAnimations.h"
-#include "engine/content/Time.h"
 #include "engine/content/World.h"
 #include "engine/core/MathUtil.h"
 #include "engine/runtime/Runtime.h"
@@ -27,11 +27,9 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const std::s
 
 // A child under a parent that is moved, turned a quarter about y and scaled,
 // so that world and local values differ on every axis.
-class AnimTransform : public ::testing::Test {
+class AnimTransform : public test::FreshServices {
 protected:
     void SetUp() override {
-        hl::TweenManager::Instance().Reset();
-        hl::Time::SetTimeScale(1.0f);
         parent = hl::CreateObject("Parent");
         parent->GetTransform().SetLocalPosition({10.0f, 0.0f, 0.0f});
         parent->GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
@@ -39,7 +37,6 @@ protected:
         child = hl::CreateObject("Child", &parent->GetTransform());
         child->GetTransform().SetLocalPosition({1.0f, 1.0f, 1.0f});
     }
-    void TearDown() override { hl::TweenManager::Instance().Reset(); }
 
     hl::Transform& Child() { return child->GetTransform(); }
 

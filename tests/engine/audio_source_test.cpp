@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "FreshServices.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -20,10 +21,13 @@
 namespace {
 
 // A headless runtime on the game's content; its audio is the silent device.
-class AudioTest : public ::testing::Test {
+class AudioTest : public test::FreshServices {
 protected:
     void SetUp() override { hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR); }
-    void TearDown() override { hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR); }
+    void TearDown() override {
+        hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
+        FreshServices::TearDown();
+    }
 
     hl::SilentAudioDevice& Device() { return dynamic_cast<hl::SilentAudioDevice&>(hl::Audio()); }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "FreshServices.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 // Bad content that once named nothing or exhausted memory: each is a content
 // error naming the file and the field.
-class ContentLimitsTest : public testing::Test {
+class ContentLimitsTest : public test::FreshServices {
 protected:
     void SetUp() override {
         hl::RegisterEngineTypes();
@@ -22,7 +23,10 @@ protected:
         fs::create_directories(root.Path() / "Images");
         fs::create_directories(root.Path() / "Prefabs");
     }
-    void TearDown() override { hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR); }
+    void TearDown() override {
+        hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
+        FreshServices::TearDown();
+    }
 
     // The error of reading `text` as the template Prefabs/Bad.json.
     static std::string ErrorOf(const std::string& text) {

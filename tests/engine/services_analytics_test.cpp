@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "FreshServices.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AnalyticsJsonLines.h"
 #include "engine/platform/AnalyticsRecording.h"
@@ -117,7 +118,9 @@ TEST_F(ServicesAnalytics, UnwritableFolderIsReportedWithTheFileName) {
     }
 }
 
-TEST(ServicesAnalyticsRecording, ProcessWideSinkRecordsEventsInOrder) {
+using ServicesAnalyticsRecording = test::FreshServices;
+
+TEST_F(ServicesAnalyticsRecording, ProcessWideSinkRecordsEventsInOrder) {
     auto sink = std::make_unique<hl::RecordingAnalytics>();
     const hl::RecordingAnalytics* const recording = sink.get();
     hl::SetAnalytics(std::move(sink));
@@ -130,7 +133,6 @@ TEST(ServicesAnalyticsRecording, ProcessWideSinkRecordsEventsInOrder) {
         {hl::AnalyticsEvent::Kind::GameFinished, "4", false, 0},
     };
     EXPECT_EQ(recording->Events(), expected);
-    hl::SetAnalytics(nullptr);
 }
 
 TEST(ServicesAnalyticsTime, OffsetFollowsTheLocalTimeZone) {

@@ -2,23 +2,19 @@
 
 #include <memory>
 
+#include "FreshServices.h"
 #include "engine/backend/platform/HapticsSdl.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRecording.h"
 
 namespace {
 
-class ServicesHaptics : public ::testing::Test {
+class ServicesHaptics : public test::FreshServices {
 protected:
     void SetUp() override {
         auto device = std::make_unique<hl::RecordingHaptics>();
         _device = device.get();
         hl::SetHaptics(std::move(device));
-    }
-
-    void TearDown() override {
-        hl::SetHapticsEnabled(true);
-        hl::SetHaptics(nullptr);
     }
 
     hl::RecordingHaptics* _device = nullptr;

@@ -4,18 +4,21 @@
 
 #include "Global/DataState.h"
 #include "Utils/LevelHandlers.h"
-#include "engine/platform/KeyValueStore.h"
+#include "engine/FreshServices.h"
 
-// Each case starts as a fresh install in a new process: an empty store, no
-// cached design, the initial game state.
-class FreshGame : public testing::Test {
+// Each case starts as a fresh install in a new process: the engine's slots at
+// their defaults (an empty store among them), no cached design, the initial
+// game state.
+class FreshGame : public test::FreshServices {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
+    void SetUp() override { ResetGame(); }
+    void TearDown() override {
+        ResetGame();
+        FreshServices::TearDown();
+    }
 
 private:
-    static void Reset() {
-        hl::SetStore(nullptr);
+    static void ResetGame() {
         LevelHandlers::ResetInstance();
         DataState::GameState = GameState::MAIN_MENU;
         DataState::currentLevel = 1;

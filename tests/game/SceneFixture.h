@@ -9,9 +9,7 @@
 #include "FreshGame.h"
 #include "GameTypes.h"
 #include "bot/Driver.h"
-#include "engine/anim/TweenManager.h"
 #include "engine/content/Resources.h"
-#include "engine/content/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/runtime/Runtime.h"
 
@@ -27,19 +25,16 @@ inline void RegisterTypesOnce() {
     (void)registered;
 }
 
-// A fresh game with every type registered, at normal speed and with no tween
-// alive. The content root goes back to the game's content afterwards.
+// A fresh game with every type registered. The content root, which the
+// engine's reset leaves, goes back to the game's content afterwards.
 class SceneTest : public FreshGame {
 protected:
     void SetUp() override {
         FreshGame::SetUp();
         RegisterTypesOnce();
-        hl::Time::SetTimeScale(1.0f);
-        hl::TweenManager::Instance().Reset();
     }
 
     void TearDown() override {
-        hl::TweenManager::Instance().Reset();
         hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
         FreshGame::TearDown();
     }

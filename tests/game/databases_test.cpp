@@ -3,6 +3,7 @@
 #include "Global/GlobalBonusDatabase.h"
 #include "Global/LevelDatabase.h"
 #include "Global/MoneyDatabase.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace {
 

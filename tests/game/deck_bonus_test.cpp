@@ -23,10 +23,6 @@ protected:
         box = Spawner().GetCardboardController();
         TakeSounds();
     }
-    void TearDown() override {
-        hl::SetHaptics(nullptr);
-        BoardScene::TearDown();
-    }
     int Failures() { return static_cast<int>(static_cast<hl::RecordingHaptics&>(hl::Haptics()).Played().size()); }
 
     hl::Ref<CardboardController> box;

@@ -26,6 +26,7 @@
 #include "UI/AllTimeController.h"
 #include "UI/EndGameButtonController.h"
 #include "engine/content/Resources.h"
+#include "engine/content/Time.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/AnalyticsRecording.h"
@@ -47,7 +48,6 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         hl::Random::SetSeed(11);
-        hl::SetHapticsEnabled(true);
         hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
         auto analytics = std::make_unique<hl::RecordingAnalytics>();
         _analytics = analytics.get();
@@ -61,10 +61,6 @@ protected:
 
     void TearDown() override {
         _runtime.reset();
-        hl::Time::SetTimeScale(1.0f);
-        hl::SetHapticsEnabled(true);
-        hl::SetAnalytics(nullptr);
-        hl::SetHaptics(nullptr);
         LoadingManager::Instance.Reset();
         SceneTest::TearDown();
     }

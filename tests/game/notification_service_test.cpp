@@ -7,6 +7,7 @@
 
 #include "Notifications/NotificationService.h"
 #include "Notifications/NotificationStrategy.h"
+#include "engine/FreshServices.h"
 #include "engine/platform/ClockFake.h"
 #include "engine/platform/NotificationsRecording.h"
 
@@ -34,7 +35,7 @@ private:
     mutable hl::LocalDateTime _next;
 };
 
-class NotificationServiceTest : public ::testing::Test {
+class NotificationServiceTest : public test::FreshServices {
 protected:
     void SetUp() override {
         auto center = std::make_unique<hl::RecordingNotifications>();
@@ -43,11 +44,6 @@ protected:
         auto clock = std::make_unique<hl::FakeClock>(kLaunch);
         _clock = clock.get();
         hl::SetDeviceClock(std::move(clock));
-    }
-
-    void TearDown() override {
-        hl::SetNotifications(nullptr);
-        hl::SetDeviceClock(nullptr);
     }
 
     std::vector<hl::LocalDateTime> FireTimes() const {

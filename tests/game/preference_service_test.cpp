@@ -6,6 +6,7 @@
 #include "Global/LevelDatabase.h"
 #include "Storage/PreferenceService.h"
 #include "Storage/StorageService.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace {
 

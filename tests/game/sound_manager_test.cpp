@@ -16,6 +16,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/content/World.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/content/World.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRecording.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -66,11 +67,6 @@ protected:
         auto haptics = std::make_unique<hl::RecordingHaptics>();
         recorded = haptics.get();
         hl::SetHaptics(std::move(haptics));
-    }
-    void TearDown() override {
-        hl::SetHapticsEnabled(true);
-        hl::SetHaptics(nullptr);
-        FreshGame::TearDown();
     }
 
     std::vector<hl::Ref<hl::GameObject>> SoundObjects() {

@@ -12,8 +12,9 @@
 
 #include "FolderCheck.h"
 
+#include "ToolArgs.h"
+
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -26,41 +27,31 @@
 #define LAYOUTCHECK_CONTENT_DIR "content"
 #endif
 
-namespace {
-
-int Usage(const std::string& message) {
-    std::cerr << "layoutcheck: " << message << "\n"
-              << "usage: layoutcheck [--layouts DIR] [--nodes N] FOLDER ... | --all\n"
-              << "       layoutcheck --templates [--content DIR] [--nodes N] FOLDER ... | --all\n";
-    return static_cast<int>(layoutcheck::CheckStatus::BAD_INPUT);
-}
-
-bool ReadNumber(const std::string& text, long long& value) {
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-}  // namespace
+static_assert(static_cast<int>(layoutcheck::CheckStatus::BAD_INPUT) == toolargs::kBadInput);
 
 int main(int argc, char** argv) {
     using namespace layoutcheck;
+    using toolargs::ReadNumber;
+    toolargs::ToolArgs args("layoutcheck",
+                            "usage: layoutcheck [--layouts DIR] [--nodes N] FOLDER ... | --all\n"
+                            "       layoutcheck --templates [--content DIR] [--nodes N] FOLDER ... | --all\n",
+                            argc, argv);
     FolderCheckOptions options;
     options.layoutsRoot = LAYOUTCHECK_LAYOUTS_DIR;
     bool all = false;
     bool templates = false;
     std::filesystem::path contentRoot = LAYOUTCHECK_CONTENT_DIR;
     std::vector<int> folders;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (std::string arg; args.Next(arg);) {
         if (arg == "--all") {
             all = true;
         } else if (arg == "--templates") {
             templates = true;
         } else if (arg == "--layouts" || arg == "--nodes" || arg == "--content") {
-            if (i + 1 >= argc) {
-                return Usage(arg + " needs a value");
+            std::string value;
+            if (!args.Value(value)) {
+                return toolargs::kBadInput;
             }
-            const std::string value = argv[++i];
             long long number = 0;
             if (arg == "--layouts") {
                 options.layoutsRoot = value;
@@ -70,18 +61,18 @@ int main(int argc, char** argv) {
             } else if (ReadNumber(value, number) && number > 0) {
                 options.solver.nodeLimit = number;
             } else {
-                return Usage("--nodes needs a positive number, not '" + value + "'");
+                return args.Usage("--nodes needs a positive number, not '" + value + "'");
             }
         } else {
             long long folder = 0;
             if (!ReadNumber(arg, folder) || FindDesign(static_cast<int>(folder)) == nullptr) {
-                return Usage("unknown folder or flag '" + arg + "' (folders are 1 to 24)");
+                return args.Usage("unknown folder or flag '" + arg + "' (folders are 1 to 24)");
             }
             folders.push_back(static_cast<int>(folder));
         }
     }
     if (all == !folders.empty()) {
-        return Usage(all ? "give either --all or folder numbers" : "no folder given");
+        return args.Usage(all ? "give either --all or folder numbers" : "no folder given");
     }
     if (templates) {
         options.contentRoot = contentRoot;

@@ -21,9 +21,10 @@
 #include "FolderCheck.h"
 #include "StepBoard.h"
 
+#include "ToolArgs.h"
+
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -44,22 +45,16 @@ namespace {
 // Folders played at once.
 constexpr unsigned kThreads = 4;
 
-int Usage(const std::string& message) {
-    std::cerr << "playsim: " << message << "\n"
-              << "usage: playsim [--layouts DIR | --templates [--content DIR]] [--games N] [--seed S] [--nodes N]\n"
-              << "               [--bands] [--no-proofs] FOLDER ... | --all\n";
-    return 2;
-}
-
-bool ReadNumber(const std::string& text, long long& value) {
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace playsim;
+    using toolargs::ReadNumber;
+    toolargs::ToolArgs args(
+        "playsim",
+        "usage: playsim [--layouts DIR | --templates [--content DIR]] [--games N] [--seed S] [--nodes N]\n"
+        "               [--bands] [--no-proofs] FOLDER ... | --all\n",
+        argc, argv);
     std::filesystem::path layouts = PLAYSIM_LAYOUTS_DIR;
     std::filesystem::path content = PLAYSIM_CONTENT_DIR;
     bool templates = false;
@@ -67,8 +62,7 @@ int main(int argc, char** argv) {
     bool bands = false;
     SimulationOptions options;
     std::vector<int> folders;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (std::string arg; args.Next(arg);) {
         if (arg == "--all") {
             all = true;
         } else if (arg == "--templates") {
@@ -79,17 +73,17 @@ int main(int argc, char** argv) {
             bands = true;
         } else if (arg == "--layouts" || arg == "--content" || arg == "--games" || arg == "--seed" ||
                    arg == "--nodes") {
-            if (i + 1 >= argc) {
-                return Usage(arg + " needs a value");
+            std::string value;
+            if (!args.Value(value)) {
+                return toolargs::kBadInput;
             }
-            const std::string value = argv[++i];
             long long number = 0;
             if (arg == "--layouts") {
                 layouts = value;
             } else if (arg == "--content") {
                 content = value;
             } else if (!ReadNumber(value, number) || number < (arg == "--seed" ? 0 : 1) || number > 100'000'000) {
-                return Usage(arg + " needs a whole number, not '" + value + "'");
+                return args.Usage(arg + " needs a whole number, not '" + value + "'");
             } else if (arg == "--games") {
                 options.games = static_cast<int>(number);
             } else if (arg == "--seed") {
@@ -100,7 +94,7 @@ int main(int argc, char** argv) {
         } else {
             long long number = 0;
             if (!ReadNumber(arg, number) || number < 1 || number > 24) {
-                return Usage("unknown flag or folder '" + arg + "' (folders are 1 to 24)");
+                return args.Usage("unknown flag or folder '" + arg + "' (folders are 1 to 24)");
             }
             folders.push_back(static_cast<int>(number));
         }
@@ -111,7 +105,7 @@ int main(int argc, char** argv) {
         }
     }
     if (folders.empty()) {
-        return Usage("name a folder or --all");
+        return args.Usage("name a folder or --all");
     }
 
     std::printf("%d games a player and folder, seed %llu\n", options.games,
