@@ -14,8 +14,8 @@
 #include "DesignTable.h"
 #include "FolderCheck.h"
 #include "Layout.h"
+#include "ToolArgs.h"
 
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -34,13 +34,6 @@ namespace {
 
 constexpr int kOk = 0;
 constexpr int kDiffers = 1;
-constexpr int kBadInput = 2;
-
-int Usage(const std::string& message) {
-    std::cerr << "layoutgen: " << message << "\n"
-              << "usage: layoutgen [--layouts DIR] [--content DIR] [--check] FOLDER ... | --all\n";
-    return kBadInput;
-}
 
 std::string ReadFile(const std::filesystem::path& path, bool& found) {
     std::ifstream file(path);
@@ -58,28 +51,31 @@ int main(int argc, char** argv) {
     bool check = false;
     bool all = false;
     std::vector<int> folders;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    toolargs::ToolArgs args(
+        "layoutgen", "usage: layoutgen [--layouts DIR] [--content DIR] [--check] FOLDER ... | --all\n", argc, argv);
+    std::string arg;
+    while (args.Next(arg)) {
         if (arg == "--all") {
             all = true;
         } else if (arg == "--check") {
             check = true;
         } else if (arg == "--layouts" || arg == "--content") {
-            if (i + 1 >= argc) {
-                return Usage(arg + " needs a value");
+            std::string value;
+            if (!args.Value(value)) {
+                return toolargs::kBadInput;
             }
-            (arg == "--layouts" ? layoutsRoot : contentRoot) = argv[++i];
+            (arg == "--layouts" ? layoutsRoot : contentRoot) = value;
         } else {
-            int folder = 0;
-            const auto [ptr, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), folder);
-            if (ec != std::errc() || ptr != arg.data() + arg.size() || layoutcheck::FindDesign(folder) == nullptr) {
-                return Usage("unknown folder or flag '" + arg + "' (folders are 1 to 24)");
+            long long folder = 0;
+            if (!toolargs::ReadNumber(arg, folder) || folder < 1 || folder > 1000 ||
+                layoutcheck::FindDesign(static_cast<int>(folder)) == nullptr) {
+                return args.Usage("unknown folder or flag '" + arg + "' (folders are 1 to 24)");
             }
-            folders.push_back(folder);
+            folders.push_back(static_cast<int>(folder));
         }
     }
     if (all == !folders.empty()) {
-        return Usage(all ? "give either --all or folder numbers" : "no folder given");
+        return args.Usage(all ? "give either --all or folder numbers" : "no folder given");
     }
     std::vector<std::string> errors;
     if (all) {
@@ -141,7 +137,7 @@ int main(int argc, char** argv) {
         std::cerr << error << "\n";
     }
     if (!errors.empty()) {
-        return kBadInput;
+        return toolargs::kBadInput;
     }
     return differs ? kDiffers : kOk;
 }
