@@ -13,7 +13,6 @@ namespace bench {
 namespace {
 
 hl::RuntimeSettings GameWindow() {
-    hl::UseDesktopBackend();
     hl::RuntimeSettings settings;
     settings.windowed = true;
     settings.size = {405, 720};
@@ -36,6 +35,7 @@ hl::RuntimeSettings PacedGameWindow() {
 }
 
 std::unique_ptr<hl::Runtime> OpenGame(const hl::RuntimeSettings& settings, const char* bench) {
+    hl::UseDesktopBackend();
     std::unique_ptr<hl::Runtime> runtime;
     try {
         runtime = std::make_unique<hl::Runtime>(settings);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -39,6 +40,17 @@ TEST(LayoutFolders, DesignTableHoldsEveryFolderWithItsQueue) {
     EXPECT_EQ(FindDesign(16)->stepCount, 3);
     EXPECT_EQ(std::string(FindDesign(1)->queue).substr(0, 4), "rBRG");
     EXPECT_EQ(FindDesign(25), nullptr);
+}
+
+// The tools' folder arguments: a number past an int must not wrap to a real folder.
+TEST(LayoutFolders, FolderNamedTakesOnlyTheTablesFolders) {
+    const std::pair<const char*, int> cases[] = {
+        {"1", 1},  {"24", 24},        {"05", 5},          {"0", 0},  {"25", 0}, {"-3", 0},
+        {"+3", 0}, {"4294967297", 0}, {"99999999999", 0}, {"3x", 0}, {"", 0},   {"--all", 0},
+    };
+    for (const auto& [text, folder] : cases) {
+        EXPECT_EQ(FolderNamed(text), folder) << "'" << text << "'";
+    }
 }
 
 TEST(LayoutFolders, TheAuthoredFoldersAreThere) {

@@ -27,7 +27,7 @@ public:
 // Updates through the Update its base declares.
 class InheritsUpdate : public Recorder {};
 
-// No Update of its own: the update pass skips it, and its Start still runs.
+// No Update of its own: the update pass skips it.
 class Quiet : public hl::Component {
 public:
     void Start() override { Log().push_back("Start:Quiet"); }

@@ -1,6 +1,7 @@
 #include "DesignTable.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,13 @@ const Designs& GetDesigns() {
 }
 
 }  // namespace
+
+int FolderNamed(const std::string& text) {
+    int folder = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), folder);
+    const bool whole = error == std::errc() && end == text.data() + text.size();
+    return whole && FindDesign(folder) != nullptr ? folder : 0;
+}
 
 const DesignEntry* FindDesign(const int folder) {
     for (const DesignEntry& entry : GetDesigns().entries) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 namespace layoutcheck {
 
@@ -17,6 +18,10 @@ struct DesignEntry {
 
 // The entry of a layout folder (1 to 24), or null.
 const DesignEntry* FindDesign(int folder);
+
+// The folder that `text` names, written as a plain decimal number with an
+// entry in the table; 0 for anything else.
+int FolderNamed(const std::string& text);
 
 std::span<const DesignEntry> AllDesigns();
 

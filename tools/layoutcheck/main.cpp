@@ -64,11 +64,11 @@ int main(int argc, char** argv) {
                 return args.Usage("--nodes needs a positive number, not '" + value + "'");
             }
         } else {
-            long long folder = 0;
-            if (!ReadNumber(arg, folder) || FindDesign(static_cast<int>(folder)) == nullptr) {
+            const int folder = FolderNamed(arg);
+            if (folder == 0) {
                 return args.Usage("unknown folder or flag '" + arg + "' (folders are 1 to 24)");
             }
-            folders.push_back(static_cast<int>(folder));
+            folders.push_back(folder);
         }
     }
     if (all == !folders.empty()) {

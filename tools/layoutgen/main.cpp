@@ -66,12 +66,11 @@ int main(int argc, char** argv) {
             }
             (arg == "--layouts" ? layoutsRoot : contentRoot) = value;
         } else {
-            long long folder = 0;
-            if (!toolargs::ReadNumber(arg, folder) || folder < 1 || folder > 1000 ||
-                layoutcheck::FindDesign(static_cast<int>(folder)) == nullptr) {
+            const int folder = layoutcheck::FolderNamed(arg);
+            if (folder == 0) {
                 return args.Usage("unknown folder or flag '" + arg + "' (folders are 1 to 24)");
             }
-            folders.push_back(static_cast<int>(folder));
+            folders.push_back(folder);
         }
     }
     if (all == !folders.empty()) {

@@ -92,11 +92,11 @@ int main(int argc, char** argv) {
                 options.proofNodes = number;
             }
         } else {
-            long long number = 0;
-            if (!ReadNumber(arg, number) || number < 1 || number > 24) {
+            const int folder = layoutcheck::FolderNamed(arg);
+            if (folder == 0) {
                 return args.Usage("unknown flag or folder '" + arg + "' (folders are 1 to 24)");
             }
-            folders.push_back(static_cast<int>(number));
+            folders.push_back(folder);
         }
     }
     if (all) {

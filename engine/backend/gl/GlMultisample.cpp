@@ -55,8 +55,8 @@ void MultisampleTarget::Resolve() {
 bool MultisampleTarget::Make(const glm::ivec2 size) {
     GLint most = 0;
     gl::GetIntegerv(GL_MAX_SAMPLES, &most);
-    _samples = std::min(kWantedSamples, most);
-    if (_samples < 2) {
+    const GLint samples = std::min(kWantedSamples, most);
+    if (samples < 2) {
         return false;
     }
     ClearErrors();
@@ -65,11 +65,11 @@ bool MultisampleTarget::Make(const glm::ivec2 size) {
     gl::BindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     gl::GenRenderbuffers(1, &_color);
     gl::BindRenderbuffer(GL_RENDERBUFFER, _color);
-    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, colorFormat, size.x, size.y);
+    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, colorFormat, size.x, size.y);
     gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color);
     gl::GenRenderbuffers(1, &_depth);
     gl::BindRenderbuffer(GL_RENDERBUFFER, _depth);
-    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
     gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
     gl::BindRenderbuffer(GL_RENDERBUFFER, 0);
     if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {

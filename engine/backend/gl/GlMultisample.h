@@ -24,8 +24,6 @@ public:
     // Resolves the colour into the window's framebuffer and binds that.
     void Resolve();
 
-    int Samples() const { return _samples; }
-
 private:
     bool Make(glm::ivec2 size);
     void Release();
@@ -34,7 +32,6 @@ private:
     GLuint _color = 0;
     GLuint _depth = 0;
     glm::ivec2 _size{0, 0};
-    int _samples = 0;
     bool _unavailable = false;
 };
 
