@@ -45,7 +45,12 @@ bool ContactSystem::Before(const Contact& a, const Contact& b) {
 }
 
 void ContactSystem::Step(Scene& scene) {
-    std::vector<Contact> current = FindOverlaps(scene);
+    GatherCandidates(scene);
+    if (!_lastDropped && SameCandidates()) {
+        return;  // the same boxes overlap as they did, and every contact has begun
+    }
+    std::vector<Contact> current = FindOverlaps();
+    std::swap(_lastCandidates, _candidates);
 
     std::vector<Contact> ended;
     std::set_difference(_contacts.begin(), _contacts.end(), current.begin(), current.end(), std::back_inserter(ended),
@@ -75,18 +80,32 @@ void ContactSystem::Step(Scene& scene) {
     std::set_difference(current.begin(), current.end(), dropped.begin(), dropped.end(), std::back_inserter(kept),
                         Before);
     _contacts = std::move(kept);
+    _lastDropped = !dropped.empty();
 }
 
-std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) {
+bool ContactSystem::SameCandidates() const {
+    if (_candidates.size() != _lastCandidates.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < _candidates.size(); ++i) {
+        const ContactCandidate& now = _candidates[i];
+        const ContactCandidate& last = _lastCandidates[i];
+        if (now.collider != last.collider || now.trigger != last.trigger || now.bounds.version != last.bounds.version) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ContactSystem::GatherCandidates(Scene& scene) {
     _candidates.clear();
     // The triggers first, with the box around them all: a solid box outside
     // it meets none of them.
     BoxCollider::Bounds reach;
     bool reaches = false;
-    const std::vector<Component*>& colliders = scene.ComponentsOfType<BoxCollider>();
-    for (Component* component : colliders) {
-        auto* collider = static_cast<BoxCollider*>(component);
-        if (collider->isTrigger && collider->IsOn()) {
+    const std::vector<BoxCollider*>& colliders = _on.Of(scene);
+    for (BoxCollider* collider : colliders) {
+        if (collider->isTrigger) {
             const BoxCollider::Bounds& bounds = collider->WorldBounds();
             _candidates.push_back({collider, &collider->GetGameObject(), true, bounds});
             if (BoundsMeet(bounds, bounds)) {  // not NaN: a NaN box meets nothing
@@ -97,21 +116,22 @@ std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) {
         }
     }
     if (!reaches) {
-        return {};
+        return;  // no trigger meets anything
     }
-    const std::size_t triggers = _candidates.size();
-    for (Component* component : colliders) {
-        auto* collider = static_cast<BoxCollider*>(component);
-        if (!collider->isTrigger && collider->IsOn()) {
+    for (BoxCollider* collider : colliders) {
+        if (!collider->isTrigger) {
             const BoxCollider::Bounds& bounds = collider->WorldBounds();
             if (BoundsMeet(bounds, reach)) {
                 _candidates.push_back({collider, &collider->GetGameObject(), false, bounds});
             }
         }
     }
+}
+
+std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps() const {
     // Each trigger against every later trigger and every solid box.
     std::vector<Contact> contacts;
-    for (std::size_t i = 0; i < triggers; ++i) {
+    for (std::size_t i = 0; i < _candidates.size() && _candidates[i].trigger; ++i) {
         const ContactCandidate& a = _candidates[i];
         for (std::size_t j = i + 1; j < _candidates.size(); ++j) {
             const ContactCandidate& b = _candidates[j];

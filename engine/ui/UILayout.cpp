@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include <glm/vec2.hpp>
+
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -91,6 +95,8 @@ public:
         if (object.IsDestroyed() || !object.IsActiveInHierarchy()) {
             return;
         }
+        // From now on a change of its transform, or of one above it, tells the layout.
+        object.GetTransform().TrackOwn(TrackKind::UI);
         const LayoutParts parts = PartsOf(object);
         const UIFrame frame = PlaceObject(parts, parent);
         if (parts.group != nullptr && Live(*parts.group)) {
@@ -132,14 +138,79 @@ void Walk(Scene& scene, std::vector<UIElement>* elements) {
     }
 }
 
+// What a layout reads besides the rectangles' own fields (whose setters
+// bump the UI's transform stamp) and the transforms.
+struct LayoutInput {
+    std::uint64_t scene = 0;
+    std::uint64_t changes = 0;
+    std::uint64_t transforms = 0;
+    glm::ivec2 screen{0};
+    std::vector<float> fields;  // of the canvases and layout groups
+
+    bool operator==(const LayoutInput& other) const = default;
+};
+
+void ReadLayoutInput(Scene& scene, LayoutInput& input) {
+    input.scene = scene.GetId();
+    input.changes = scene.GetChangeCount();
+    input.transforms = Transform::LatestTrackedStamp(TrackKind::UI);
+    input.screen = Screen::Size();
+    input.fields.clear();
+    for (Component* component : scene.ComponentsOfType<Canvas>()) {
+        const auto* canvas = static_cast<const Canvas*>(component);
+        input.fields.insert(input.fields.end(),
+                            {static_cast<float>(canvas->sortingOrder), canvas->referenceResolution.x,
+                             canvas->referenceResolution.y, canvas->matchWidthOrHeight});
+    }
+    for (Component* component : scene.ComponentsOfType<HorizontalLayoutGroup>()) {
+        const auto* group = static_cast<const HorizontalLayoutGroup*>(component);
+        input.fields.insert(input.fields.end(), {group->spacing, group->padding.x, group->padding.y, group->padding.z,
+                                                 group->padding.w, static_cast<float>(group->childAlignment)});
+    }
+}
+
+// The input of the last layout, of the last list of elements, and that list.
+struct LayoutCache {
+    LayoutInput laidOut;
+    LayoutInput listed;
+    bool hasLayout = false;
+    bool hasList = false;
+    LayoutInput now;  // kept to spare the allocations
+    std::vector<UIElement> elements;
+};
+
+LayoutCache& Cache() {
+    static LayoutCache cache;
+    return cache;
+}
+
 }  // namespace
 
-void UpdateUILayout(Scene& scene) { Walk(scene, nullptr); }
+void UpdateUILayout(Scene& scene) {
+    LayoutCache& cache = Cache();
+    ReadLayoutInput(scene, cache.now);
+    if (cache.hasLayout && cache.now == cache.laidOut) {
+        return;
+    }
+    Walk(scene, nullptr);
+    // Its own placements included: a layout right after it changes nothing.
+    ReadLayoutInput(scene, cache.laidOut);
+    cache.hasLayout = true;
+}
 
-std::vector<UIElement> CollectUIElements(Scene& scene) {
-    std::vector<UIElement> elements;
-    Walk(scene, &elements);
-    return elements;
+const std::vector<UIElement>& CollectUIElements(Scene& scene) {
+    LayoutCache& cache = Cache();
+    ReadLayoutInput(scene, cache.now);
+    if (cache.hasList && cache.now == cache.listed) {
+        return cache.elements;
+    }
+    cache.elements.clear();
+    Walk(scene, &cache.elements);
+    ReadLayoutInput(scene, cache.laidOut);
+    cache.listed = cache.laidOut;
+    cache.hasLayout = true;
+    cache.hasList = true;
+    return cache.elements;
 }
 
 bool PlacementContains(const UIPlacement& placement, const glm::vec2& point) {
