@@ -223,6 +223,14 @@ void Transform::Track(const TrackKind kind) {
     _latestTracked[static_cast<int>(kind)] = NextStamp();
 }
 
+std::uint64_t Transform::NoteTrackedChange(const TrackKind kind) {
+    const std::uint64_t stamp = NextStamp();
+    if (_tracking[static_cast<int>(kind)] > 0) {
+        NoteTracked(stamp);
+    }
+    return stamp;
+}
+
 void Transform::TrackOwn(const TrackKind kind) {
     if (!_tracksOwn[static_cast<int>(kind)]) {
         _tracksOwn[static_cast<int>(kind)] = true;

@@ -78,9 +78,13 @@ public:
     // often asked, for as long as the transform lives.
     void TrackOwn(TrackKind kind);
     static std::uint64_t LatestTrackedStamp(TrackKind kind) { return _latestTracked[static_cast<int>(kind)]; }
-    // A change outside the transforms that a system of `kind` reads (a UI
-    // rectangle's anchors) bumps its stamp too.
-    static void NoteTrackedChange(TrackKind kind) { _latestTracked[static_cast<int>(kind)] = NextStamp(); }
+    // The stamp of the newest tracked change of `kind` at this transform or
+    // below it: while it stays, nothing tracked in its hierarchy changed.
+    std::uint64_t ChangedBelow(TrackKind kind) const { return _changedBelow[static_cast<int>(kind)]; }
+    // A change of something a system of `kind` reads on this transform's
+    // object besides its pose (a UI rectangle's anchors) counts as a
+    // tracked change here; returns its stamp.
+    std::uint64_t NoteTrackedChange(TrackKind kind);
 
     glm::mat4 GetLocalMatrix() const;
     glm::mat4 GetLocalToWorldMatrix() const;
@@ -124,10 +128,13 @@ private:
         NoteTracked(_stamp);
     }
     // A change at `stamp` of this transform, or of its list of children.
-    void NoteTracked(const std::uint64_t stamp) const {
+    void NoteTracked(const std::uint64_t stamp) {
         for (int kind = 0; kind < kTrackKinds; ++kind) {
             if (_tracking[kind] > 0) {
                 _latestTracked[kind] = stamp;
+                for (Transform* t = this; t != nullptr; t = t->_parent) {
+                    t->_changedBelow[kind] = stamp;
+                }
             }
         }
     }
@@ -147,6 +154,7 @@ private:
     std::uint64_t _stamp;
     int _tracking[kTrackKinds] = {};  // trackers of each kind on this transform and below it
     bool _tracksOwn[kTrackKinds] = {};
+    std::uint64_t _changedBelow[kTrackKinds] = {};
     mutable std::uint64_t _matrixStamp = 0;
     mutable std::uint64_t _rotationStamp = 0;
     mutable std::uint64_t _scaleStamp = 0;

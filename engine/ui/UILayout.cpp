@@ -57,10 +57,13 @@ LayoutParts PartsOf(const GameObject& object) {
     return parts;
 }
 
-// Places `object` in its parent's frame and returns its own frame.
-UIFrame PlaceObject(const LayoutParts& parts, const UIFrame& parent) {
+// Places `object` in its parent's frame and returns its own frame. A root
+// canvas is put on the screen only when `placeCanvas`.
+UIFrame PlaceObject(const LayoutParts& parts, const UIFrame& parent, const bool placeCanvas) {
     if (parts.canvas != nullptr && parts.canvas->IsRootCanvas()) {
-        parts.canvas->ApplyToTransform();
+        if (placeCanvas) {
+            parts.canvas->ApplyToTransform();
+        }
         return {parts.canvas->GetSize(), glm::vec2(0.5f)};
     }
     if (parts.rect != nullptr) {
@@ -87,27 +90,39 @@ UIPlacement PlacementOf(const GameObject& object, const UIFrame& frame) {
     return placement;
 }
 
+// A walk of the canvases' trees. A whole walk places everything; a walk
+// of the changes since stamp `since` (when only transforms and rectangles
+// of the UI changed) enters only the hierarchies with a change in them and
+// those whose parent's frame changed: in the others a placement would
+// change nothing.
 class LayoutWalk {
 public:
-    explicit LayoutWalk(std::vector<UIElement>* elements) : _elements(elements) {}
+    LayoutWalk(std::vector<UIElement>* elements, const bool whole, const std::uint64_t since)
+        : _elements(elements), _whole(whole), _since(since) {}
 
-    void Visit(GameObject& object, const UIFrame& parent) {
+    void Visit(GameObject& object, const UIFrame& parent, const bool parentChanged) {
         if (object.IsDestroyed() || !object.IsActiveInHierarchy()) {
             return;
         }
+        Transform& transform = object.GetTransform();
         // From now on a change of its transform, or of one above it, tells the layout.
-        object.GetTransform().TrackOwn(TrackKind::UI);
+        transform.TrackOwn(TrackKind::UI);
         const LayoutParts parts = PartsOf(object);
-        const UIFrame frame = PlaceObject(parts, parent);
-        if (parts.group != nullptr && Live(*parts.group)) {
+        const bool placeCanvas = _whole || transform.GetPoseStamp() > _since;
+        const UIFrame frame = PlaceObject(parts, parent, placeCanvas);
+        const bool changed = _whole || parentChanged || (parts.rect != nullptr && parts.rect->GetChangedAt() > _since);
+        if (parts.group != nullptr && Live(*parts.group) &&
+            (changed || transform.ChangedBelow(TrackKind::UI) > _since)) {
             parts.group->Apply(frame);
         }
         if (_elements != nullptr) {
             AddGraphics(object, frame);
         }
-        Transform& transform = object.GetTransform();
         for (int i = 0; i < transform.GetChildCount(); ++i) {
-            Visit(transform.GetChild(i).GetGameObject(), frame);
+            Transform& child = transform.GetChild(i);
+            if (changed || child.ChangedBelow(TrackKind::UI) > _since) {
+                Visit(child.GetGameObject(), frame, changed);
+            }
         }
     }
 
@@ -129,12 +144,14 @@ private:
     }
 
     std::vector<UIElement>* _elements;
+    bool _whole;
+    std::uint64_t _since;
 };
 
-void Walk(Scene& scene, std::vector<UIElement>* elements) {
-    LayoutWalk walk(elements);
+void Walk(Scene& scene, std::vector<UIElement>* elements, const bool whole, const std::uint64_t since) {
+    LayoutWalk walk(elements, whole, since);
     for (Canvas* canvas : RootCanvases(scene)) {
-        walk.Visit(canvas->GetGameObject(), GetParentUIFrame(canvas->GetGameObject()));
+        walk.Visit(canvas->GetGameObject(), GetParentUIFrame(canvas->GetGameObject()), false);
     }
 }
 
@@ -148,6 +165,10 @@ struct LayoutInput {
     std::vector<float> fields;  // of the canvases and layout groups
 
     bool operator==(const LayoutInput& other) const = default;
+    // Equal but for the transforms: a walk of their changes will do.
+    bool SameButTransforms(const LayoutInput& other) const {
+        return scene == other.scene && changes == other.changes && screen == other.screen && fields == other.fields;
+    }
 };
 
 void ReadLayoutInput(Scene& scene, LayoutInput& input) {
@@ -192,7 +213,8 @@ void UpdateUILayout(Scene& scene) {
     if (cache.hasLayout && cache.now == cache.laidOut) {
         return;
     }
-    Walk(scene, nullptr);
+    const bool whole = !cache.hasLayout || !cache.now.SameButTransforms(cache.laidOut);
+    Walk(scene, nullptr, whole, cache.laidOut.transforms);
     // Its own placements included: a layout right after it changes nothing.
     ReadLayoutInput(scene, cache.laidOut);
     cache.hasLayout = true;
@@ -205,7 +227,7 @@ const std::vector<UIElement>& CollectUIElements(Scene& scene) {
         return cache.elements;
     }
     cache.elements.clear();
-    Walk(scene, &cache.elements);
+    Walk(scene, &cache.elements, true, 0);
     ReadLayoutInput(scene, cache.laidOut);
     cache.listed = cache.laidOut;
     cache.hasLayout = true;

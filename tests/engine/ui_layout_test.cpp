@@ -275,7 +275,9 @@ TEST_F(UILayout, RotationTurnsTheHitAreaAboutThePivot) {
 }
 
 // A canvas at the reference size (one pixel a unit): "Panel", 400 x 400 in
-// the middle, filled by the image "Fill"; "Row", a layout group of the
+// the middle, filled by the image "Fill" (its pivot at its bottom left, so
+// that its transform shows its size too), and "Inner" in it, 10 in from
+// each edge (its pivot at its top right); "Row", a layout group of the
 // images "A" and "B" (100 wide each); "Spare", an image outside the
 // canvas; "Hidden", an inactive image below the panel.
 struct LayoutParts {
@@ -348,6 +350,25 @@ TEST_F(UILayout, EveryChangeShowsInTheNextLayout) {
          },
          "A",
          {30, 1820, 100, 100}},
+        {"panel size, two levels down",
+         [](LayoutParts& p) {
+             p.panel.SetSizeDelta({200, 100});
+         },
+         "Inner",
+         {450, 920, 180, 80}},
+        {"row item resized",
+         [](LayoutParts& p) {
+             p.row.GetTransform().GetChild(0).GetGameObject().GetComponent<hl::RectTransform>()->SetSizeDelta(
+                 {150, 100});
+         },
+         "B",
+         {150, 1820, 100, 100}},
+        {"canvas moved off its place",
+         [](LayoutParts& p) {
+             p.canvas.GetTransform().SetPosition({0, 0, 0});
+         },
+         "Fill",
+         {340, 760, 400, 400}},
         {"row order",
          [](LayoutParts& p) { p.row.GetTransform().GetChild(1).SetAsFirstSibling(); },
          "B",
@@ -369,7 +390,10 @@ TEST_F(UILayout, EveryChangeShowsInTheNextLayout) {
         hl::Screen::SetSize({1080, 1920});
         hl::Canvas& canvas = MakeCanvas();
         hl::RectTransform& panel = MakeRect(canvas, "Panel", glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {400, 400});
-        hl::RectTransform& fill = MakeRect(panel, "Fill", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        hl::RectTransform& fill = MakeRect(panel, "Fill", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
+        MakeRect(fill, "Inner", {0, 0}, {1, 1}, {-10, -10}, {-20, -20}, {1, 1})
+            .GetGameObject()
+            .AddComponent<hl::Image>();
         hl::RectTransform& rowRect = MakeRect(canvas, "Row", {0, 1}, {1, 1}, {0, -100}, {0, 200});
         hl::HorizontalLayoutGroup& row = *rowRect.GetGameObject().AddComponent<hl::HorizontalLayoutGroup>();
         MakeImage(rowRect, "A", {0, 0}, 100);
@@ -391,6 +415,16 @@ TEST_F(UILayout, EveryChangeShowsInTheNextLayout) {
         EXPECT_EQ(hl::Transform::LatestStamp(), stamp);
 
         c.change(parts);
+        // The frame's layout first, which walks only where something changed:
+        // its placement shows in the transform (at the element's pivot).
+        hl::UpdateUILayout(scene());
+        if (c.expected.width != 0.0f) {
+            hl::Transform* laidOut = scene().GetRootObjects().front()->GetTransform().Find(c.element);
+            ASSERT_NE(laidOut, nullptr);
+            const glm::vec2 pivot = laidOut->GetGameObject().GetComponent<hl::RectTransform>()->GetPivot();
+            uitest::ExpectPoint(glm::vec2(laidOut->GetPosition()), c.expected.x + c.expected.width * pivot.x,
+                                c.expected.y + c.expected.height * pivot.y);
+        }
         const hl::UIElement* found = nullptr;
         for (const hl::UIElement& element : hl::CollectUIElements(scene())) {
             if (element.object->GetName() == c.element) {
