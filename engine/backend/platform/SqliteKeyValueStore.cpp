@@ -124,6 +124,12 @@ void SqliteKeyValueStore::DeleteAll() {
     _deleteAll.Step();
 }
 
+void SqliteKeyValueStore::BeginWrites() { _database->Begin(); }
+
+void SqliteKeyValueStore::CommitWrites() { _database->Commit(); }
+
+void SqliteKeyValueStore::RollbackWrites() { _database->Rollback(); }
+
 std::vector<KeyValueEntry> SqliteKeyValueStore::Entries() const {
     const ResetOnExit reset(_list);
     std::vector<KeyValueEntry> entries;

@@ -7,8 +7,10 @@
 
 namespace hl {
 
-// The key-value store in a table of an SQLite database. Every write is
-// committed before it returns; reads go to the file each time.
+// The key-value store in a table of an SQLite database. Every write outside
+// a group is committed before it returns; a group (WriteTogether) is one
+// transaction. Reads go to the file each time, through statements prepared
+// once.
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
     // The table that the database must hold for this store.
@@ -30,6 +32,10 @@ public:
     void DeleteAll() override;
 
     std::vector<KeyValueEntry> Entries() const override;
+
+    void BeginWrites() override;
+    void CommitWrites() override;
+    void RollbackWrites() override;
 
 private:
     // Runs the read statement for `key`; true when it holds an entry of `kind`.
