@@ -127,9 +127,13 @@ void SqliteNotifications::Change(const std::function<void()>& change) {
         }
     } catch (const SqliteError& error) {
         Refused(error);
+        _database->NoteFailedWrite(error);
         if (_inGroup) {
-            _database->Rollback();
             _groupRefused = true;
+        }
+        // Ends our group; outside one it only lets the database make room.
+        if (_inGroup || !_database->InTransaction()) {
+            _database->Rollback();
         }
     }
 }

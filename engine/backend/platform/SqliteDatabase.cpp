@@ -143,7 +143,11 @@ std::uint32_t ApplicationId(sqlite3* db) {
 // Makes what the file lacks; a file that lacks nothing is not written.
 void PrepareFile(sqlite3* db, const std::uint32_t applicationId, const std::vector<SqliteTable>& tables) {
     ExecSql(db, "PRAGMA journal_mode = WAL");
+    // Commits are not synced; the log is synced and moved into the file
+    // 32 pages (a level or two of play), which keeps it small.
     ExecSql(db, "PRAGMA synchronous = NORMAL");
+    ExecSql(db, "PRAGMA wal_autocheckpoint = 32");
+    ExecSql(db, "PRAGMA journal_size_limit = 262144");
     std::vector<const SqliteTable*> missing;
     for (const SqliteTable& table : tables) {
         if (!HasTable(db, table.name)) {
@@ -167,15 +171,36 @@ void PrepareFile(sqlite3* db, const std::uint32_t applicationId, const std::vect
 }
 
 sqlite3* OpenPrepared(const std::filesystem::path& path, const std::uint32_t applicationId,
-                      const std::vector<SqliteTable>& tables) {
+                      const std::vector<SqliteTable>& tables, const bool alone) {
     sqlite3* db = OpenSqliteConnection(path, path.string(), SQLITE_OPEN_READWRITE);
     try {
+        if (alone) {
+            // The log's index is then kept in memory, not in a file beside it.
+            ExecSql(db, "PRAGMA locking_mode = EXCLUSIVE");
+        }
         PrepareFile(db, applicationId, tables);
     } catch (...) {
         sqlite3_close_v2(db);
         throw;
     }
     return db;
+}
+
+// The connection to write with. On a disk without room for the shared index
+// file of the log, it keeps the index in memory and the file to itself.
+sqlite3* OpenToWrite(const std::filesystem::path& path, const std::uint32_t applicationId,
+                     const std::vector<SqliteTable>& tables, std::ostream& log) {
+    try {
+        return OpenPrepared(path, applicationId, tables, false);
+    } catch (const SqliteError& error) {
+        if (!error.IsOutOfSpace()) {
+            throw;
+        }
+        sqlite3* db = OpenPrepared(path, applicationId, tables, true);
+        log << "warning: no room beside " << path.string() << " for its index file (" << error.what()
+            << "); no other program can read the save while this one runs\n";
+        return db;
+    }
 }
 
 }  // namespace
@@ -188,7 +213,7 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
     CheckBeforeOpening(path, applicationId, tables, log);
     sqlite3* db = nullptr;
     try {
-        db = OpenPrepared(path, applicationId, tables);
+        db = OpenToWrite(path, applicationId, tables, log);
     } catch (const SqliteError& error) {
         if (error.IsRefusal()) {
             throw;
@@ -198,7 +223,7 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
         log << "warning: " << path.string() << " is not a usable save (" << error.what() << "); moved it to "
             << aside.string() << " and started a new one\n";
         CreateOwnerOnlyFile(path);
-        db = OpenPrepared(path, applicationId, tables);
+        db = OpenToWrite(path, applicationId, tables, log);
     }
     return std::shared_ptr<SqliteDatabase>(new SqliteDatabase(path, db));
 }
@@ -268,13 +293,8 @@ void SqliteDatabase::Commit() {
         _commit.Step();
         _commit.Reset();
     } catch (const SqliteError& error) {
+        NoteFailedWrite(error);
         Rollback();
-        if (error.Code() == SQLITE_FULL || error.SystemError() == ENOSPC || error.SystemError() == EFBIG ||
-            error.SystemError() == EDQUOT) {
-            // The log may hold most of the file; moved in, it is emptied
-            // and a later commit starts it from the beginning.
-            sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        }
         throw;
     }
 }
@@ -289,6 +309,17 @@ void SqliteDatabase::Rollback() {
         }
         _rollback.Reset();
     }
+    if (_outOfSpace && !InTransaction()) {
+        // The log may hold most of the file; moved in, it is emptied and the
+        // next commit starts it from its beginning.
+        _outOfSpace = false;
+        sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+}
+
+void SqliteDatabase::NoteFailedWrite(const std::exception& failure) {
+    const auto* error = dynamic_cast<const SqliteError*>(&failure);
+    _outOfSpace = _outOfSpace || (error != nullptr && error->IsOutOfSpace());
 }
 
 bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(_db) == 0; }

@@ -19,8 +19,8 @@ namespace hl {
 // Every statement outside a transaction is committed at once. A commit is
 // written to the log before it returns, so a killed process loses nothing
 // committed; the disk is synced only when the log is moved into the file
-// (every thousand pages or so), so a power loss may roll back the last
-// commits, never leave the file half written.
+// (every 32 pages), so a power loss may roll back the last commits,
+// never leave the file half written.
 class SqliteDatabase {
 public:
     // Opens the database file at `path` to read and write, making it
@@ -60,12 +60,16 @@ public:
     // One transaction: the writes between Begin() and Commit() are stored
     // together or not at all. Begin waits for another program's write lock
     // as long as a statement does; a failed Commit rolls back and throws.
-    // When the disk refused the commit, the log is moved into the file and
-    // emptied, so that a later try may find room. Not nested.
+    // Not nested.
     void Begin();
     void Commit();
     void Rollback();
     bool InTransaction() const;
+
+    // Said by a writer whose write failed for want of room: the next
+    // rollback moves the log into the file and empties it, so that a later
+    // try may find room.
+    void NoteFailedWrite(const std::exception& failure);
 
     // How long a statement waits for another program's lock before it is
     // refused with SQLITE_BUSY (5 s after opening).
@@ -81,6 +85,7 @@ private:
     SqliteStatement _begin;
     SqliteStatement _commit;
     SqliteStatement _rollback;
+    bool _outOfSpace = false;
 };
 
 }  // namespace hl

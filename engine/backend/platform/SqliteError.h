@@ -19,6 +19,9 @@ public:
 
     // The file is not a database, or its content is damaged.
     bool IsCorruption() const;
+    // A write that the disk refused, maybe for want of room (a full disk, a
+    // file that may grow no further).
+    bool IsOutOfSpace() const;
     // The machine, not the file, refused: a lock held by another program,
     // no room left on the disk, no permission, no memory. The file may be a
     // good save; it must not be moved aside for this.

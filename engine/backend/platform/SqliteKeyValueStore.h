@@ -41,6 +41,8 @@ private:
     // Runs the read statement for `key`; true when it holds an entry of `kind`.
     bool Read(const std::string& key, const char* kind) const;
     void Write(const std::string& key, const char* kind, SqliteStatement& statement);
+    // Steps a write; a failure is noted on the database, then thrown.
+    void Run(SqliteStatement& statement);
 
     std::shared_ptr<SqliteDatabase> _database;
     mutable SqliteStatement _read;
