@@ -16,10 +16,10 @@ constexpr int kOpeningBusyMilliseconds = 5000;
 sqlite3* OpenSqliteConnection(const std::filesystem::path& path, const std::string& name, int flags);
 
 // A read-only connection that writes nothing anywhere: no checkpoint when it
-// closes, temporary data in memory. With `withSidecars` it reads the
-// write-ahead log beside the file as SQLite does (which may make the shared
-// index file beside it); without, it reads the file alone, as it is, and
-// takes no lock.
+// closes, temporary data in memory, the log's index file beside it only
+// read. With `withSidecars` it reads the write-ahead log beside the file
+// (making the index file only when there is none); without, it reads the
+// file alone, as it is, and takes no lock.
 sqlite3* OpenReadOnlySqliteConnection(const std::filesystem::path& path, bool withSidecars);
 
 // Runs SQL without parameters; throws SqliteError.

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -180,7 +181,10 @@ std::string FindProblemIn(sqlite3* db, const std::uint32_t applicationId, const 
         SqliteStatement check(db, "PRAGMA quick_check");
         while (check.Step()) {
             if (check.ColumnText(0) != "ok") {
-                return "damaged: " + check.ColumnText(0);
+                // The check's report may run over lines; the message is one.
+                std::string report = check.ColumnText(0);
+                std::replace(report.begin(), report.end(), '\n', ' ');
+                return "damaged: " + report;
             }
         }
         check.Reset();
