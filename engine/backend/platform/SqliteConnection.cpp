@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <system_error>
 
 #include "engine/backend/platform/SqliteError.h"
 
@@ -43,15 +42,11 @@ sqlite3* OpenSqliteConnection(const std::filesystem::path& path, const std::stri
     return db;
 }
 
-sqlite3* OpenReadOnlySqliteConnection(const std::filesystem::path& path, const bool withSidecars) {
-    // An index file beside the log is only read (SQLite builds its own index
-    // in memory when the file's is stale), so that nothing is written and no
-    // room is needed; only without one does SQLite make it.
-    std::error_code ignored;
-    const bool hasIndex = std::filesystem::exists(path.string() + "-shm", ignored);
-    const char* query = !withSidecars ? "?immutable=1" : hasIndex ? "?readonly_shm=1" : "";
-    const std::string uri = FileUri(path) + query;
-    sqlite3* db = OpenSqliteConnection(path, uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+sqlite3* OpenReadOnlySqliteConnection(const std::filesystem::path& path, const SidecarReading reading) {
+    const char* query = reading == SidecarReading::FileAlone       ? "?immutable=1"
+                        : reading == SidecarReading::IndexReadOnly ? "?readonly_shm=1"
+                                                                   : "";
+    sqlite3* db = OpenSqliteConnection(path, FileUri(path) + query, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     try {
         ExecSql(db, "PRAGMA temp_store = MEMORY");

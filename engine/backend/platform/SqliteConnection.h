@@ -15,12 +15,20 @@ constexpr int kOpeningBusyMilliseconds = 5000;
 // naming `path`. `name` is the path itself or a "file:" URI.
 sqlite3* OpenSqliteConnection(const std::filesystem::path& path, const std::string& name, int flags);
 
-// A read-only connection that writes nothing anywhere: no checkpoint when it
-// closes, temporary data in memory, the log's index file beside it only
-// read. With `withSidecars` it reads the write-ahead log beside the file
-// (making the index file only when there is none); without, it reads the
-// file alone, as it is, and takes no lock.
-sqlite3* OpenReadOnlySqliteConnection(const std::filesystem::path& path, bool withSidecars);
+// How a read-only connection reads the files beside the database.
+enum class SidecarReading {
+    // The file alone, as it is, without a lock: the log beside it is not read.
+    FileAlone,
+    // The log too, with the index file beside it only read (SQLite builds
+    // its own index in memory when the file's is stale).
+    IndexReadOnly,
+    // The log too, as SQLite reads it; it may make or repair the index file.
+    Sidecars,
+};
+
+// A read-only connection that writes nothing beyond what `reading` allows:
+// no checkpoint when it closes, temporary data in memory.
+sqlite3* OpenReadOnlySqliteConnection(const std::filesystem::path& path, SidecarReading reading);
 
 // Runs SQL without parameters; throws SqliteError.
 void ExecSql(sqlite3* db, const std::string& sql);

@@ -242,19 +242,7 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenToRead(const std::filesystem
     } else if (!HasSqliteHeader(path)) {
         problem = "not a database";
     } else {
-        // A log beside the file holds its latest writes; without one the
-        // file alone is read, which needs no shared index file beside it.
-        const bool withLog = Exists(path.string() + "-wal");
-        try {
-            db = OpenReadOnlySqliteConnection(path, withLog);
-            problem = FindProblemIn(db, applicationId, tables);
-        } catch (const SqliteError& error) {
-            if (error.IsRefusal()) {
-                sqlite3_close_v2(db);
-                throw;
-            }
-            problem = error.what();
-        }
+        db = OpenChecked(path, true, applicationId, tables, problem);
     }
     if (!problem.empty()) {
         sqlite3_close_v2(db);

@@ -25,6 +25,7 @@ bool SqliteError::IsRefusal() const {
     case SQLITE_NOMEM:
     case SQLITE_FULL:
     case SQLITE_PERM:
+    case SQLITE_PROTOCOL:
     case SQLITE_AUTH:
     case SQLITE_CANTOPEN: return true;
     case SQLITE_READONLY:

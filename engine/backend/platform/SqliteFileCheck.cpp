@@ -153,29 +153,8 @@ std::string ReadStart(const std::filesystem::path& path, const std::size_t size)
     return start;
 }
 
-}  // namespace
-
-bool HasSqliteHeader(const std::filesystem::path& path) {
-    static const char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-    const std::string start = ReadStart(path, sizeof kHeader);
-    return start.empty() || (start.size() == sizeof kHeader && std::memcmp(start.data(), kHeader, sizeof kHeader) == 0);
-}
-
-bool KeepsWriteAheadLog(const std::filesystem::path& path) {
-    // Bytes 18 and 19 of the header: the file's write and read versions, 2 for a log.
-    const std::string start = ReadStart(path, 20);
-    return start.size() == 20 && start[18] == 2 && start[19] == 2;
-}
-
-bool AnySidecarExists(const std::filesystem::path& path) {
-    for (const char* suffix : kSqliteSidecarSuffixes) {
-        if (Exists(path.string() + suffix)) {
-            return true;
-        }
-    }
-    return false;
-}
-
+// Why the file of an open connection cannot be used as ours; a failure that
+// is neither damage nor a problem found is thrown.
 std::string FindProblemIn(sqlite3* db, const std::uint32_t applicationId, const std::vector<SqliteTable>& tables) {
     try {
         SqliteStatement check(db, "PRAGMA quick_check");
@@ -203,35 +182,77 @@ std::string FindProblemIn(sqlite3* db, const std::uint32_t applicationId, const 
         }
         return FindSchemaProblem(stored, tables);
     } catch (const SqliteError& error) {
-        if (error.IsRefusal()) {
-            throw;
+        if (error.IsCorruption()) {
+            return error.what();
         }
-        return error.what();
+        throw;
     }
+}
+
+}  // namespace
+
+bool HasSqliteHeader(const std::filesystem::path& path) {
+    static const char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    const std::string start = ReadStart(path, sizeof kHeader);
+    return start.empty() || (start.size() == sizeof kHeader && std::memcmp(start.data(), kHeader, sizeof kHeader) == 0);
+}
+
+bool KeepsWriteAheadLog(const std::filesystem::path& path) {
+    // Bytes 18 and 19 of the header: the file's write and read versions, 2 for a log.
+    const std::string start = ReadStart(path, 20);
+    return start.size() == 20 && start[18] == 2 && start[19] == 2;
+}
+
+bool AnySidecarExists(const std::filesystem::path& path) {
+    for (const char* suffix : kSqliteSidecarSuffixes) {
+        if (Exists(path.string() + suffix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+sqlite3* OpenChecked(const std::filesystem::path& path, const bool withSidecars, const std::uint32_t applicationId,
+                     const std::vector<SqliteTable>& tables, std::string& problem) {
+    // Without a log or a journal beside it the file alone is the whole save,
+    // and reading it so needs no index file, and no room for one.
+    std::vector<SidecarReading> readings = {SidecarReading::FileAlone};
+    if (withSidecars && (Exists(path.string() + "-wal") || Exists(path.string() + "-journal"))) {
+        readings = {SidecarReading::Sidecars};
+        if (Exists(path.string() + "-shm")) {
+            // SQLite may have to repair the index file left by a killed
+            // writer, which needs room on the disk; without room the index
+            // is only read.
+            readings.push_back(SidecarReading::IndexReadOnly);
+        }
+    }
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        const bool lastTry = i + 1 == readings.size();
+        sqlite3* db = nullptr;
+        try {
+            db = OpenReadOnlySqliteConnection(path, readings[i]);
+            problem = FindProblemIn(db, applicationId, tables);
+            return db;
+        } catch (const SqliteError& error) {
+            sqlite3_close_v2(db);
+            if (!lastTry && error.IsOutOfSpace()) {
+                continue;
+            }
+            if (error.IsRefusal()) {
+                throw;
+            }
+            problem = error.what();
+            return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 std::string FindFileProblem(const std::filesystem::path& path, const bool withSidecars,
                             const std::uint32_t applicationId, const std::vector<SqliteTable>& tables) {
-    // Without a log or a journal beside it the file alone is the whole save,
-    // and reading it so needs no shared index file, and no room for one.
-    const bool sidecars = withSidecars && (Exists(path.string() + "-wal") || Exists(path.string() + "-journal"));
-    sqlite3* db = nullptr;
-    try {
-        db = OpenReadOnlySqliteConnection(path, sidecars);
-    } catch (const SqliteError& error) {
-        if (error.IsRefusal()) {
-            throw;
-        }
-        return error.what();
-    }
-    try {
-        std::string problem = FindProblemIn(db, applicationId, tables);
-        sqlite3_close_v2(db);
-        return problem;
-    } catch (...) {
-        sqlite3_close_v2(db);
-        throw;
-    }
+    std::string problem;
+    sqlite3_close_v2(OpenChecked(path, withSidecars, applicationId, tables, problem));
+    return problem;
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& path, const bool sidecarsOnly) {

@@ -24,18 +24,21 @@ bool KeepsWriteAheadLog(const std::filesystem::path& path);
 
 bool AnySidecarExists(const std::filesystem::path& path);
 
-// Why the file, read-only, cannot be used as ours; empty when it can. It
-// must pass SQLite's quick check, carry `applicationId` (or be new and
-// empty) and hold nothing but `tables` exactly as their statements make
-// them: no other table, index, view or trigger. With `withSidecars` the
-// write-ahead log beside it is read too. Nothing is written, unless reading
-// the log makes SQLite's shared index file beside it. A refusal of the
-// machine (SqliteError::IsRefusal) is thrown; any other failure is a problem.
+// Opens the file read-only and checks it: it must pass SQLite's quick check,
+// carry `applicationId` (or be new and empty) and hold nothing but `tables`
+// exactly as their statements make them: no other table, index, view or
+// trigger. `problem` is why it cannot be used as ours, empty when it can;
+// the connection is null when the file could not be read at all. With
+// `withSidecars` the log beside it is read too, with its index file only
+// read while that serves (else SQLite may repair it); without, nothing but
+// the file is read. A refusal of the machine (SqliteError::IsRefusal) is
+// thrown.
+sqlite3* OpenChecked(const std::filesystem::path& path, bool withSidecars, std::uint32_t applicationId,
+                     const std::vector<SqliteTable>& tables, std::string& problem);
+
+// The problem of OpenChecked, the connection closed.
 std::string FindFileProblem(const std::filesystem::path& path, bool withSidecars, std::uint32_t applicationId,
                             const std::vector<SqliteTable>& tables);
-
-// The same for an open connection.
-std::string FindProblemIn(sqlite3* db, std::uint32_t applicationId, const std::vector<SqliteTable>& tables);
 
 // Moves the file (unless `sidecarsOnly`) and its sidecar files to
 // "NAME.corrupt-YYYYMMDD-HHMMSS" (with "-2", "-3"... rather than over an
