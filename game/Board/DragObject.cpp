@@ -56,7 +56,10 @@ void DragObject::Update() {
     }
     hl::Transform& transform = GetTransform();
     const glm::vec3 w = GetMouseWorldPosition();
-    transform.SetPosition({w.x + _offset.x, transform.GetPosition().y, w.z + _offset.z});
+    // At the lift height and the held scale, whatever animated the group since
+    // the press (a deal's placement, a reveal's pulse).
+    transform.SetPosition({w.x + _offset.x, kLiftHeight, w.z + _offset.z});
+    transform.SetLocalScale(glm::vec3(kHeldScale));
     if (_blockGroupController) {
         _blockGroupController->FollowDrawnPoints();
     }
@@ -67,8 +70,16 @@ bool DragObject::HandlesPointer(const hl::PointerEventType type) const {
 }
 
 void DragObject::SetPosition(const glm::vec3& position) {
-    GetTransform().SetLocalPosition(position);
-    _initialPosition = GetTransform().GetPosition();
+    // A group dealt and pressed before its placement ended stays under the
+    // finger: only its return point is taken.
+    hl::Transform& transform = GetTransform();
+    if (isDragging) {
+        const hl::Transform* parent = transform.GetParent();
+        _initialPosition = parent != nullptr ? parent->TransformPoint(position) : position;
+        return;
+    }
+    transform.SetLocalPosition(position);
+    _initialPosition = transform.GetPosition();
 }
 
 float DragObject::TapSlopPixels() {

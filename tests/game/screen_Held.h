@@ -42,10 +42,16 @@ inline std::string PlacementName(const Placement& placement) {
 // board by a scripted finger, and where its blocks and the tiles are drawn.
 class HeldOverTiles : public flowtest::FlowGame {
 protected:
-    // Launches the game at `level` (a first opening) in a window of `shape`
-    // and waits until the step has settled. In levels 1 and 2 the tutorial is
-    // taken away, so that every group and tile reacts.
+    // Launches the game at `level` in a window of `shape`, as a fresh install
+    // at its first opening (again at every call), and waits until the step
+    // has settled. In levels 1 and 2 the tutorial is taken away, so that every
+    // group and tile reacts.
     void StartAt(const glm::ivec2& shape, const int level) {
+        if (_launched) {
+            FlowGame::TearDown();
+            FlowGame::SetUp();
+        }
+        _launched = true;
         hl::RuntimeSettings settings;
         settings.size = shape;
         _runtime.reset();
@@ -182,6 +188,9 @@ protected:
         pointer().Release();
         Seconds(0.3);
     }
+
+private:
+    bool _launched = false;
 };
 
 }  // namespace screentest

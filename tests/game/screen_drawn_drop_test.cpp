@@ -82,30 +82,20 @@ INSTANTIATE_TEST_SUITE_P(FoldersAndWindows, DrawnDrop,
                                     screentest::ShapeName(std::get<1>(param.param));
                          });
 
-// A group pressed again while it flies back after a refused release is
-// lifted from where it is, follows the finger and previews where it is drawn:
-// the running return move does not pull it back to the deck.
-using PressWhileFlyingBack = screentest::HeldOverTiles;
-
-TEST_F(PressWhileFlyingBack, TheGroupIsLiftedAndFollowsTheFinger) {
-    StartAt({405, 720}, 3);
-    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
-    for (int frame = 1; frame <= 5; ++frame) {
-        SCOPED_TRACE("pressed again " + std::to_string(frame) + " frames into the return move");
-        const hl::Ref<BlockGroupController> group = deck->GetLastBlockGroupController(1);
-        ASSERT_TRUE(group);
-        // Refused: let go over no tile group.
-        pointer().PressAt(ScreenOf(group->GetTransform().GetPosition()));
-        pointer().MoveTo({30.0f, 300.0f}, 6);
-        pointer().Release();
-        Frames(8);
-        Frames(frame);
+// A group pressed while something else still moves it (the return move after
+// a refused release, its deal into the column) is lifted from where it is,
+// held at the held scale, follows the finger and previews where it is drawn.
+class PressWhileMoved : public screentest::HeldOverTiles {
+protected:
+    // Presses the group's middle block where it is drawn, holds on, and checks
+    // that it is lifted and follows the finger onto a tile group of its orientation.
+    void PressAndDrag(const hl::Ref<BlockGroupController>& group) {
         glm::vec2 finger = screentest::DrawnCentre(*group->GetBlockControllers()[1]);
         pointer().PressAt(finger);
-        Frames(8);
+        Seconds(0.5);  // whatever moved it has ended
         ASSERT_TRUE(group->GetDragObject()->isDragging);
         EXPECT_NEAR(group->GetTransform().GetPosition().y, 0.4f, 1e-3f) << "lifted";
-        EXPECT_NEAR(group->GetTransform().GetLocalScale().x, 1.25f, 1e-3f);
+        EXPECT_NEAR(group->GetTransform().GetLocalScale().x, 1.25f, 1e-3f) << "at the held scale";
         hl::Ref<TileGroupController> over;
         Placement placement;
         for (const hl::Ref<TileGroupController>& tiles : scene().FindObjectsOfType<TileGroupController>()) {
@@ -122,6 +112,36 @@ TEST_F(PressWhileFlyingBack, TheGroupIsLiftedAndFollowsTheFinger) {
         EXPECT_LT(left, 1.0f) << "the group follows the finger";
         EXPECT_TRUE(Previews(*group, *over));
         LetGo();
+        EXPECT_LT(glm::length(group->GetTransform().GetPosition() - group->GetDragObject()->GetInitialPosition()), 1e-3f)
+            << "back in its place";
+    }
+};
+
+TEST_F(PressWhileMoved, AGroupPressedWhileItFliesBackIsLiftedAndFollowsTheFinger) {
+    StartAt({405, 720}, 3);
+    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+    for (int frame = 1; frame <= 5; ++frame) {
+        SCOPED_TRACE("pressed again " + std::to_string(frame) + " frames into the return move");
+        const hl::Ref<BlockGroupController> group = deck->GetLastBlockGroupController(1);
+        ASSERT_TRUE(group);
+        // Refused: let go over no tile group.
+        pointer().PressAt(ScreenOf(group->GetTransform().GetPosition()));
+        pointer().MoveTo({30.0f, 300.0f}, 6);
+        pointer().Release();
+        Frames(8 + frame);
+        PressAndDrag(group);
+    }
+}
+
+TEST_F(PressWhileMoved, AGroupPressedWhileItIsDealtIsLiftedAndFollowsTheFinger) {
+    for (const int frame : {6, 10, 14, 20}) {
+        SCOPED_TRACE("pressed " + std::to_string(frame) + " frames after the tap on the box");
+        StartAt({405, 720}, 5);
+        TapBox();
+        Frames(frame);
+        const hl::Ref<BlockGroupController> group = Only<SpawnerController>()->GetLastBlockGroupController(0);
+        ASSERT_TRUE(group);
+        PressAndDrag(group);
     }
 }
 
