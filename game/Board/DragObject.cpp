@@ -95,8 +95,8 @@ glm::vec2 DragObject::FingerFor(const glm::vec3& point) const {
     // through the point reaches the lift height.
     const glm::vec3 eye = camera->GetTransform().GetPosition();
     const glm::vec3 ray = point - eye;
-    const glm::vec3 held =
-        std::abs(ray.y) > 1e-6f ? eye + ray * ((kLiftHeight - eye.y) / ray.y) : glm::vec3(point.x, kLiftHeight, point.z);
+    const glm::vec3 held = std::abs(ray.y) > 1e-6f ? eye + ray * ((kLiftHeight - eye.y) / ray.y)
+                                                   : glm::vec3(point.x, kLiftHeight, point.z);
     // Pressed on its own screen point, the group keeps the finger's world
     // point, taken at the group's depth, kLiftForward behind it along z.
     const glm::vec3 forward = camera->GetTransform().TransformDirection({0.0f, 0.0f, 1.0f});
@@ -175,7 +175,7 @@ void DragObject::OnPointerUp() {
     }
     // A tap places nothing, wherever the lift has put the group.
     const bool tapped =
-        wasDragging && (_isTap && glm::distance(hl::Input::MousePosition(), _pressPoint) <= TapSlopPixels());
+        wasDragging && _isTap && glm::distance(hl::Input::MousePosition(), _pressPoint) <= TapSlopPixels();
     const hl::Ref<TileGroupController> target =
         tapped ? hl::Ref<TileGroupController>() : _blockGroupController->GetTileGroupController();
     if (target && target->CanPreview()) {

@@ -115,7 +115,8 @@ void TutorialManager::AddHand(const int blockI, const int tileGroupI, const bool
         glm::vec2 heldOffset(0.0f);
         const hl::Ref<DragObject> drag = blockGroup ? blockGroup->GetDragObject() : hl::Ref<DragObject>();
         if (camera && drag) {
-            heldOffset = glm::vec2(camera->WorldToScreenPoint(target.GetPosition())) - drag->FingerFor(target.GetPosition());
+            heldOffset =
+                glm::vec2(camera->WorldToScreenPoint(target.GetPosition())) - drag->FingerFor(target.GetPosition());
         }
         _hand->SetTarget(target, heldOffset);
     }

@@ -19,7 +19,9 @@ constexpr float kPitch = 1.25f;
 // The window shapes of the screen tests.
 inline std::vector<glm::ivec2> WindowShapes() { return {{405, 720}, {405, 877}, {720, 1280}, {1280, 720}}; }
 
-inline std::string ShapeName(const glm::ivec2& shape) { return std::to_string(shape.x) + "x" + std::to_string(shape.y); }
+inline std::string ShapeName(const glm::ivec2& shape) {
+    return std::to_string(shape.x) + "x" + std::to_string(shape.y);
+}
 
 inline glm::vec2 DrawnCentre(const hl::Component& owner) {
     return Centre(DrawnRect(*owner.GetComponentInChildren<hl::MeshRenderer>()));
@@ -118,14 +120,14 @@ protected:
 
     // A new group of `orientation` on top of column 0, pressed on its middle
     // block and lifted; none when the press did not lift it.
-    hl::Ref<BlockGroupController> Hold(
-        const OrientationType orientation, glm::vec2& finger,
-        const std::vector<ColorType>& colours = {ColorType::RED, ColorType::GREEN, ColorType::BLUE}) {
+    hl::Ref<BlockGroupController> Hold(const OrientationType orientation, glm::vec2& finger,
+                                       const std::vector<ColorType>& colours = {ColorType::RED, ColorType::GREEN,
+                                                                                ColorType::BLUE}) {
         const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
         deck->CreateBlockGroup(
             0, std::make_shared<BlockGroup>(orientation, std::make_shared<std::vector<ColorType>>(colours)));
         Seconds(0.6);
-        const hl::Ref<BlockGroupController> held = deck->GetLastBlockGroupController(0);
+        hl::Ref<BlockGroupController> held = deck->GetLastBlockGroupController(0);
         if (!held) {
             return held;
         }

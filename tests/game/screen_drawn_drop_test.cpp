@@ -16,7 +16,8 @@ using screentest::DrawnCentre;
 using screentest::kPitch;
 using screentest::Placement;
 
-class DrawnDrop : public screentest::HeldOverTiles, public ::testing::WithParamInterface<std::tuple<int, glm::ivec2>> {};
+class DrawnDrop : public screentest::HeldOverTiles,
+                  public ::testing::WithParamInterface<std::tuple<int, glm::ivec2>> {};
 
 TEST_P(DrawnDrop, HeldGroupPreviewsAndDropsWhereItIsDrawn) {
     const auto [folder, shape] = GetParam();
@@ -112,7 +113,8 @@ protected:
         EXPECT_LT(left, 1.0f) << "the group follows the finger";
         EXPECT_TRUE(Previews(*group, *over));
         LetGo();
-        EXPECT_LT(glm::length(group->GetTransform().GetPosition() - group->GetDragObject()->GetInitialPosition()), 1e-3f)
+        EXPECT_LT(glm::length(group->GetTransform().GetPosition() - group->GetDragObject()->GetInitialPosition()),
+                  1e-3f)
             << "back in its place";
     }
 };
@@ -201,7 +203,8 @@ TEST_P(OneTileDrop, AOneTileGroupTakesAGroupDrawnOverItWithinAThirdOfAPitch) {
                         EXPECT_TRUE(Previews(*held, *group))
                             << "drawn a third of a pitch towards " << direction.x << ", " << direction.y;
                     }
-                    for (const glm::vec2 direction : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+                    for (const glm::vec2 direction :
+                         {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
                         finger = Align(*held, *group, placement, finger, left, direction * pitch * 0.42f);
                         EXPECT_NE(held->GetTileGroupController().Get(), group.Get())
                             << "drawn 0.42 of a pitch towards " << direction.x << ", " << direction.y;

@@ -11,7 +11,7 @@ namespace {
 
 struct Tap {
     const char* name;
-    int frames;      // held down this long
+    int frames;    // held down this long
     float wander;  // the finger strays this far each way, in pixels: a tap however small the window
 };
 
