@@ -11,7 +11,7 @@ namespace hl {
 //   tween manager             TweenManager::Instance      no animations
 //   tweens' random generator  TweenManager::SetSeed       TweenManager::kDefaultSeed
 //   shared random numbers     Random::SetSeed             seed 12345
-//   resources                 Resources::SetContentRoot   the content folder, an empty cache
+//   resources                 Resources::SetContentRoot   the working folder, an empty cache
 //   audio device              SetAudio                    the silent device
 //   key-value store           SetStore                    an empty store in memory
 //   analytics                 SetAnalytics                a recording sink
