@@ -154,8 +154,9 @@ const UnusableFile kUnusableFiles[] = {
     // Files that pass SQLite's own check but were changed behind the game's back.
     {"a one byte change of the schema",
      [](const fs::path& path) {
-         MakeSave(path, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
-                        "'CREATE TABLE sqLite_sequence(name,seq)' WHERE name = 'sqlite_sequence'");
+         MakeSave(path,
+                  "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                  "'CREATE TABLE sqLite_sequence(name,seq)' WHERE name = 'sqlite_sequence'");
      }},
     {"a trigger of another program",
      [](const fs::path& path) {
@@ -169,8 +170,9 @@ const UnusableFile kUnusableFiles[] = {
      [](const fs::path& path) { MakeSave(path, "ALTER TABLE key_values ADD COLUMN note TEXT"); }},
     {"our table without its index",
      [](const fs::path& path) {
-         MakeSave(path, "PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE name = "
-                        "'sqlite_autoindex_notification_channels_1'");
+         MakeSave(path,
+                  "PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE name = "
+                  "'sqlite_autoindex_notification_channels_1'");
      }},
     {"damaged save",
      [](const fs::path& path) {
@@ -399,12 +401,12 @@ const StraySidecar kStraySidecars[] = {
          MakeSqliteFile(other, "CREATE TABLE t (x); INSERT INTO t VALUES (1)");
          sqlite3* db = nullptr;
          ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
-         ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = PERSIST; BEGIN; UPDATE t SET x = 2;", nullptr, nullptr,
-                                nullptr),
-                   SQLITE_OK);
-         ASSERT_EQ(sqlite3_exec(db, "PRAGMA cache_spill = 1; UPDATE t SET x = zeroblob(100000)", nullptr, nullptr,
-                                nullptr),
-                   SQLITE_OK);
+         ASSERT_EQ(
+             sqlite3_exec(db, "PRAGMA journal_mode = PERSIST; BEGIN; UPDATE t SET x = 2;", nullptr, nullptr, nullptr),
+             SQLITE_OK);
+         ASSERT_EQ(
+             sqlite3_exec(db, "PRAGMA cache_spill = 1; UPDATE t SET x = zeroblob(100000)", nullptr, nullptr, nullptr),
+             SQLITE_OK);
          fs::copy_file(other.string() + "-journal", sidecar);
          sqlite3_close(db);
      }},
@@ -453,7 +455,9 @@ TEST_P(StraySidecarTest, GoesAsideAloneAndTheSaveStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sidecars, StraySidecarTest, testing::ValuesIn(kStraySidecars),
-                         [](const testing::TestParamInfo<StraySidecar>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<StraySidecar>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // A save that holds everything it needs is read, not written: opening and
 // closing it leaves its bytes as they were and nothing beside it.

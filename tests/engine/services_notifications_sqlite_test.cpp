@@ -149,6 +149,7 @@ TEST_F(ServicesNotificationsSqlite, UnreadableChannelIsLeftOutUntilRegisteredAga
 
 std::vector<std::string> Titles(const std::vector<hl::ScheduledNotification>& scheduled) {
     std::vector<std::string> titles;
+    titles.reserve(scheduled.size());
     for (const hl::ScheduledNotification& notification : scheduled) {
         titles.push_back(notification.title);
     }
