@@ -24,6 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A seed whose level 2 pays ten coins or so before its reward.
+constexpr std::uint32_t kSeed = 1;
+
 // What a save holds of one level's play.
 struct SaveState {
     int level = 0;
@@ -61,7 +64,7 @@ SaveState ReadSave(const fs::path& data) {
     hl::SetNotifications(std::make_unique<hl::SqliteNotifications>(database, log));
     hl::SetAnalytics(std::make_unique<hl::RecordingAnalytics>());
     std::ostringstream out;
-    const int status = Autoplay(1, 3, out);
+    const int status = Autoplay(1, kSeed, out);
     const bool flushed = kept.Flush();
     const long writes = killing_vfs::Writes();
     if (::write(report, &writes, sizeof writes) != sizeof writes || status != 0 || !flushed ||
