@@ -210,6 +210,61 @@ TEST_F(FlowBonus, PopupArmsTheBonusFromTheEndOfItsSlide) {
     EXPECT_FALSE(popup->content->GetGameObject().IsActiveSelf());
 }
 
+// A bonus pressed again while the popup slides shut ends in one state: shown
+// and armed with its type, the close button working, the board live again.
+enum class CloseBy { CLOSE_BUTTON, SPENT_ROTATION };
+
+class FlowBonusReopen : public FlowBonus, public testing::WithParamInterface<CloseBy> {};
+
+TEST_P(FlowBonusReopen, APressDuringTheCloseSlideOpensThePopupArmed) {
+    GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 50);
+    LevelDatabase::SetCurrentLevel(10);
+    DataState::isFromNextLevel = true;
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
+    Seconds(1.0);
+    const hl::Ref<PopupGlobalBonus> popup = Only<PopupGlobalBonus>();
+    const hl::Ref<GlobalBonusController> rotate = Bonus(GlobalBonusType::ROTATE);
+    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+    // The close slide lasts 0.15 s: nine frames.
+    for (int offset = 0; offset <= 10; ++offset) {
+        SCOPED_TRACE("pressed " + std::to_string(offset) + " frames into the close slide");
+        Click(*rotate);
+        Seconds(0.3);
+        ASSERT_TRUE(popup->IsOpen());
+        if (GetParam() == CloseBy::CLOSE_BUTTON) {
+            Click(*popup->closeButton);
+        } else {
+            const hl::Ref<BlockGroupController> group = deck->GetLastBlockGroupController(offset % 3);
+            driver().Click(ScreenOf(group->GetTransform().GetPosition()));
+        }
+        Frames(offset);
+        Click(*rotate);
+        Seconds(0.5);
+        EXPECT_TRUE(popup->content->GetGameObject().IsActiveSelf());
+        EXPECT_TRUE(popup->IsOpen());
+        EXPECT_EQ(popup->GetGlobalBonusType(), GlobalBonusType::ROTATE);
+        EXPECT_EQ(popup->content->GetAnchorMin(), glm::vec2(0.0f, 0.0f));
+        EXPECT_EQ(popup->content->GetAnchorMax(), glm::vec2(1.0f, 1.0f));
+
+        // Its close button closes it, and the box deals again.
+        Click(*popup->closeButton);
+        Seconds(0.3);
+        EXPECT_FALSE(popup->IsOpen());
+        EXPECT_FALSE(popup->content->GetGameObject().IsActiveSelf());
+        EXPECT_EQ(popup->GetGlobalBonusType(), GlobalBonusType::NONE);
+        const int queued = deck->GetIndexQueue();
+        TapBox();
+        Seconds(0.3);
+        EXPECT_NE(deck->GetIndexQueue(), queued) << "the box deals";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, FlowBonusReopen, testing::Values(CloseBy::CLOSE_BUTTON, CloseBy::SPENT_ROTATION),
+                         [](const testing::TestParamInfo<CloseBy>& param) {
+                             return param.param == CloseBy::CLOSE_BUTTON ? "CloseButton" : "SpentRotation";
+                         });
+
 TEST_F(FlowBonus, NoCountLeftOpensNoPopup) {
     GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 0);
     OpenMenuAt(10);

@@ -28,8 +28,9 @@ void PopupController::Open() {
     if (!content) {
         return;
     }
+    _slide.Kill();
     content->GetGameObject().SetActive(true);
-    hl::Tweens::NewSequence()
+    _slide = hl::Tweens::NewSequence()
         .Insert(0.0f, AnchorMinTo(*content, {0.0f, 0.0f}, kSlide))
         .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 1.0f}, kSlide))
         .SetTarget(GetGameObject().Watch())
@@ -40,7 +41,8 @@ void PopupController::Close() {
     if (!content) {
         return;
     }
-    hl::Tweens::NewSequence()
+    _slide.Kill();
+    _slide = hl::Tweens::NewSequence()
         .Insert(0.0f, AnchorMinTo(*content, {0.0f, 1.0f}, kSlide))
         .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 2.0f}, kSlide))
         .SetTarget(GetGameObject().Watch())
