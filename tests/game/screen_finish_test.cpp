@@ -2,11 +2,13 @@
 // main menu shows no footer, the lose screen's buttons stand apart, every
 // price pill carries a coin, and a button's shine stays on its button.
 
+#include <functional>
 #include <set>
 
 #include "Board/BlockController.h"
 #include "Board/CardboardController.h"
 #include "Controllers/UI/LoseController.h"
+#include "Global/GlobalBonusDatabase.h"
 #include "UI/GlobalBonusController.h"
 #include "Utils/Shine.h"
 #include "engine/graphics/Material.h"
@@ -121,32 +123,63 @@ TEST_F(FlowFinish, EveryPricePillCarriesACoin) {
     EXPECT_TRUE(coin) << "the bonus box's price has no coin";
 }
 
-TEST_F(FlowFinish, AShineIsDrawnOnlyOverItsButton) {
-    OpenMenuAt(5);
-    const hl::Ref<hl::RectTransform> button = Only<MainMenuController>()->playButton;
-    const hl::Ref<Shine> shine = button->GetComponent<Shine>();
-    ASSERT_TRUE(shine) << "the play button shines";
-    Frames(1);
+// Runs a pause and a whole sweep of the button's shine; every frame the band
+// is drawn, it lies inside the button.
+void ExpectShineInside(FlowFinish& test, hl::RectTransform& button, const std::function<void()>& frame) {
+    ASSERT_TRUE(button.GetComponent<Shine>()) << button.GetGameObject().GetName() << " shines";
+    frame();
     hl::RectTransform* band = nullptr;
-    for (const auto& rect : button->GetComponentsInChildren<hl::RectTransform>()) {
+    for (const auto& rect : button.GetComponentsInChildren<hl::RectTransform>()) {
         if (rect->GetGameObject().GetName() == "Shine") {
             band = rect.Get();
         }
     }
     ASSERT_NE(band, nullptr);
+    (void)test;
     int shown = 0;
-    for (int frame = 0; frame < 150; ++frame) {  // a pause and a whole sweep
-        Frames(1);
+    for (int step = 0; step < 150; ++step) {
+        frame();
         const Area area = AreaOf(*band);
         if (area.max.x - area.min.x <= 0.0f) {
             continue;
         }
         ++shown;
-        const Area own = AreaOf(*button);
-        EXPECT_GE(area.min.x, own.min.x - 0.5f) << "frame " << frame;
-        EXPECT_LE(area.max.x, own.max.x + 0.5f) << "frame " << frame;
+        const Area own = AreaOf(button);
+        EXPECT_GE(area.min.x, own.min.x - 0.5f) << "frame " << step;
+        EXPECT_LE(area.max.x, own.max.x + 0.5f) << "frame " << step;
+        EXPECT_GE(area.min.y, own.min.y - 0.5f) << "frame " << step;
+        EXPECT_LE(area.max.y, own.max.y + 0.5f) << "frame " << step;
     }
     EXPECT_GT(shown, 10);
+}
+
+TEST_F(FlowFinish, AShineIsDrawnOnlyOverItsButton) {
+    OpenMenuAt(5);
+    SCOPED_TRACE("the play button");
+    ExpectShineInside(*this, *Only<MainMenuController>()->playButton, [this] { Frames(1); });
+}
+
+// The low buttons too: the give-up pill and a bonus's price pill.
+TEST_F(FlowFinish, AShineIsDrawnOnlyOverALowButton) {
+    LevelDatabase::SetCurrentLevel(10);
+    MoneyDatabase::SetMoney(500);
+    GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 0);  // its price pill shines
+    DataState::isFromNextLevel = true;
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
+    const hl::Ref<EndGameButtonController> giveUp = Only<EndGameButtonController>();
+    giveUp->Show();
+    Seconds(0.6);
+    {
+        SCOPED_TRACE("the give-up button");
+        ExpectShineInside(*this, *giveUp->GetComponent<hl::RectTransform>(), [this] { Frames(1); });
+    }
+    for (const auto& bonus : scene().FindObjectsOfType<GlobalBonusController>()) {
+        if (bonus->globalBonusType == GlobalBonusType::ROTATE) {
+            SCOPED_TRACE("the rotate bonus's price pill");
+            ExpectShineInside(*this, *bonus->buyButton->GetComponent<hl::RectTransform>(), [this] { Frames(1); });
+        }
+    }
 }
 
 }  // namespace
