@@ -16,6 +16,8 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/Sprite.h"
 #include "flow_Fixture.h"
 
@@ -97,6 +99,72 @@ TEST_F(FlowFinish, LoseScreenButtonsStandApart) {
         }
     }
 }
+
+bool IsUnder(const hl::GameObject& object, const hl::GameObject& root) {
+    for (const hl::Transform* t = &object.GetTransform(); t != nullptr; t = t->GetParent()) {
+        if (&t->GetGameObject() == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// An end screen's dim overlay lies over the footer's buttons, their red badges
+// included, and over the give-up button: it is drawn after them, and it takes
+// the pointer there.
+enum class EndScreen { LOSE, WIN };
+
+class FlowFinishOverlay : public FlowFinish, public testing::WithParamInterface<EndScreen> {};
+
+TEST_P(FlowFinishOverlay, TheEndScreensOverlayDimsTheFooterAndTheGiveUpButton) {
+    LevelDatabase::SetCurrentLevel(16);  // both bonuses unlocked, each with its red badge
+    DataState::isFromNextLevel = true;
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
+    const hl::Ref<EndGameButtonController> giveUp = Only<EndGameButtonController>();
+    giveUp->Show();
+    Seconds(0.6);
+    hl::Ref<hl::Image> overlay;
+    if (GetParam() == EndScreen::LOSE) {
+        giveUp->OnClick();
+        ASSERT_TRUE(RunUntilState(GameState::LOSE, 0.5));
+        overlay = Only<LoseController>()->background;
+    } else {
+        Only<GameManager>()->Win(0.5f);
+        ASSERT_TRUE(RunUntilState(GameState::WIN, 20.0));  // after the rest of the queue is paid out
+        overlay = Only<WinController>()->background;
+    }
+    Seconds(1.0);
+    const hl::GameObject& footer = Only<AllTimeController>()->footer->GetGameObject();
+    const std::vector<hl::UIElement> elements = hl::CollectUIElements(scene());
+    int overlayAt = -1;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (elements[i].graphic == overlay.Get()) {
+            overlayAt = static_cast<int>(i);
+        }
+    }
+    ASSERT_GE(overlayAt, 0);
+    int dimmed = 0;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const hl::GameObject& object = *elements[i].object;
+        if (IsUnder(object, footer) || IsUnder(object, giveUp->GetGameObject())) {
+            ++dimmed;
+            EXPECT_LT(static_cast<int>(i), overlayAt) << object.GetName() << " is drawn over the overlay";
+        }
+    }
+    EXPECT_GT(dimmed, 6);
+    for (const auto& bonus : scene().FindObjectsOfType<GlobalBonusController>()) {
+        const std::vector<hl::Ref<hl::GameObject>> hits =
+            hl::RaycastUI(scene(), CentreOf(*bonus->GetComponent<hl::RectTransform>()));
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().Get(), &overlay->GetGameObject()) << bonus->GetGameObject().GetName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FlowFinishOverlay, testing::Values(EndScreen::LOSE, EndScreen::WIN),
+                         [](const testing::TestParamInfo<EndScreen>& param) {
+                             return param.param == EndScreen::LOSE ? "Lose" : "Win";
+                         });
 
 TEST_F(FlowFinish, EveryPricePillCarriesACoin) {
     OpenMenuAt(16);

@@ -274,17 +274,22 @@ def header():
         money,
         icon_button("Reload", "icon-reload", rect((1, 1), (1, 1), (-40, -40), (130, 130), (1, 1)), bid="reloadButton"),
     ], oid="headerContent", active=False)
-    # Waits a whole footer's height below the screen, its buttons' tops included.
-    footer = obj("Footer", [rect((0, -0.2), (1, -0.1)),
-                            {"type": "FooterController", "fields": {"globalBonus1": "rotateBonus",
-                                                                    "globalBonus2": "clearBonus",
-                                                                    "popupGlobalBonus": "bonusPopup"}}],
-                 [bonus_button("Rotate", "ROTATE", 0.12),
-                  bonus_button("Clear", "CLEAR", 0.88)], oid="footer")
     return obj("Header", [stretch(), {"type": "AllTimeController", "fields": {
         "content": "headerContent", "footer": "footer", "moneyContainer": "headerMoney",
         "reloadButton": "reloadButton", "moneyText": "headerMoneyText", "levelText": "headerLevelText",
-        "popupTutorialMessage": None}}], [content, footer])
+        "popupTutorialMessage": None}}], [content])
+
+
+def footer():
+    # The header slides it in. It waits a whole footer's height below the
+    # screen, its buttons' tops included, and lies under the end screens,
+    # whose dim overlay covers it.
+    return obj("Footer", [rect((0, -0.2), (1, -0.1)),
+                          {"type": "FooterController", "fields": {"globalBonus1": "rotateBonus",
+                                                                  "globalBonus2": "clearBonus",
+                                                                  "popupGlobalBonus": "bonusPopup"}}],
+               [bonus_button("Rotate", "ROTATE", 0.12),
+                bonus_button("Clear", "CLEAR", 0.88)], oid="footer")
 
 
 def bonus_popup():
@@ -312,6 +317,7 @@ def main_scene():
     ui = canvas("UICanvas", 0, [
         goal_bar(),
         give_up(),
+        footer(),
         main_menu(),
         in_game(),
         end_screen("Lose"),
