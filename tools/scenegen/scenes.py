@@ -241,7 +241,8 @@ def bonus_button(name, kind, x):
                obj("Coin", [rect((0, 0.5), (0, 0.5), (34, 0), (48, 48)), image(WHITE, "icon-coin", False)]),
                label("Price", "0", rect((0, 0), (1, 1), (24, 0), (-48, 0)), 40)])
     locked = label("LevelMax", "Level 10", rect((0.5, 0), (0.5, 0), (0, -20), (180, 60)), 36, INK, cid=key + "LevelMax")
-    return obj(name, [rect((x, 0.5), (x, 0.5), (0, 60), (150, 150)), image("#00000055", "ui-circle"),
+    # On the box's row: its centre 200 units up, as the camera frames the box.
+    return obj(name, [rect((x, 0.5), (x, 0.5), (0, 104), (150, 150)), image("#00000055", "ui-circle"),
                       button(calls=[{"target": key + "Bonus", "method": "GlobalBonusController.OnClick"}]),
                       {"type": "GlobalBonusController", "id": key + "Bonus", "fields": {
                           "globalBonusType": kind, "countText": key + "Count", "levelMaxText": key + "LevelMax",
@@ -307,10 +308,13 @@ def bonus_popup():
 
 
 def give_up():
-    # Between the rotate button and the deck's first column, left of the box.
-    return obj("GiveUp", [rect((-1, 0), (-1, 0), (36, 234), (270, 96), (0, 0)), image(RED, "ui-button"), button(),
+    # Centred below the box, between the bonus buttons. It slides between the
+    # corners (0, 0) and (-1, 0) of a row one screen wide that starts at the
+    # screen's middle, so it comes in from the left and stops at the middle.
+    pill = obj("GiveUp", [rect((-1, 0), (-1, 0), (0, 8), (240, 66), (0.5, 0)), image(RED, "ui-button"), button(),
                           {"type": "EndGameButtonController"}],
-               [label("Label", "Give up", stretch(), 50)])
+               [label("Label", "Give up", stretch(), 42)])
+    return obj("GiveUpRow", [rect((0.5, 0), (1.5, 1))], [pill])
 
 
 def main_scene():
