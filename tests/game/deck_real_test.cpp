@@ -62,12 +62,12 @@ TEST_F(RealDeck, AReleaseOffTheBoxDealsNothingWhereverItEnds) {
     };
     std::vector<Target> targets;
     for (int column = 0; column < 3; ++column) {
-        targets.push_back({"column " + std::to_string(column) + "'s top group",
-                           ScreenOf(Top(column)->GetTransform().GetPosition())});
+        targets.push_back(
+            {"column " + std::to_string(column) + "'s top group", ScreenOf(Top(column)->GetTransform().GetPosition())});
     }
     for (const hl::Ref<TileGroupController>& group : scene().FindObjectsOfType<TileGroupController>()) {
-        targets.push_back({"tile group " + group->GetGameObject().GetName(),
-                           ScreenOf(group->GetMiddleTile()->GetPosition())});
+        targets.push_back(
+            {"tile group " + group->GetGameObject().GetName(), ScreenOf(group->GetMiddleTile()->GetPosition())});
     }
     ASSERT_GT(targets.size(), 3u);
     for (const Target& target : targets) {

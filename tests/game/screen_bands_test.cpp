@@ -168,9 +168,9 @@ TEST_P(ScreenBandsTest, TheDeckAndItsFooterKeepToTheDeckBand) {
 class ScreenControlsTest : public ScreenBandsTest {
 protected:
     static std::shared_ptr<BlockGroup> Dealt(const OrientationType orientation) {
-        return std::make_shared<BlockGroup>(orientation,
-                                            std::make_shared<std::vector<ColorType>>(std::vector<ColorType>{
-                                                ColorType::RED, ColorType::GREEN, ColorType::BLUE}));
+        return std::make_shared<BlockGroup>(
+            orientation, std::make_shared<std::vector<ColorType>>(
+                             std::vector<ColorType>{ColorType::RED, ColorType::GREEN, ColorType::BLUE}));
     }
 
     // Deals `depth` groups of `orientation` into every column.
@@ -220,8 +220,8 @@ protected:
 };
 
 std::string Print(const ScreenRect& rect) {
-    return "(" + std::to_string(rect.min.x) + ", " + std::to_string(rect.min.y) + ")-(" +
-           std::to_string(rect.max.x) + ", " + std::to_string(rect.max.y) + ")";
+    return "(" + std::to_string(rect.min.x) + ", " + std::to_string(rect.min.y) + ")-(" + std::to_string(rect.max.x) +
+           ", " + std::to_string(rect.max.y) + ")";
 }
 
 // With the columns dealt deep, the give-up button and the footer's buttons,
@@ -245,8 +245,8 @@ TEST_P(ScreenControlsTest, TheGiveUpButtonTheFooterAndTheDeckStandApart) {
                 }
                 for (std::size_t b = a + 1; b < controls.size(); ++b) {
                     for (const Drawn& other : controls[b].second) {
-                        EXPECT_FALSE(Meets(part.rect, other.rect)) << part.name << " " << Print(part.rect)
-                                                                  << " meets " << other.name << " " << Print(other.rect);
+                        EXPECT_FALSE(Meets(part.rect, other.rect)) << part.name << " " << Print(part.rect) << " meets "
+                                                                   << other.name << " " << Print(other.rect);
                     }
                 }
             }
@@ -276,8 +276,8 @@ TEST_P(ScreenControlsTest, TheMiddleColumnsFirstGroupStandsClearOfTheBoxLid) {
     const hl::Ref<BlockGroupController> group = deck->GetLastBlockGroupController(1);
     for (const hl::Ref<BlockController>& block : group->GetBlockControllers()) {
         const ScreenRect drawn = DrawnRect(*block->GetComponentInChildren<hl::MeshRenderer>());
-        EXPECT_GE(drawn.min.y, box.max.y) << block->GetGameObject().GetName() << " " << Print(drawn)
-                                          << " dips under the box " << Print(box);
+        EXPECT_GE(drawn.min.y, box.max.y)
+            << block->GetGameObject().GetName() << " " << Print(drawn) << " dips under the box " << Print(box);
     }
 }
 

@@ -16,9 +16,9 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UILayout.h"
-#include "engine/ui/Sprite.h"
 #include "flow_Fixture.h"
 
 namespace {

@@ -31,10 +31,10 @@ void PopupController::Open() {
     _slide.Kill();
     content->GetGameObject().SetActive(true);
     _slide = hl::Tweens::NewSequence()
-        .Insert(0.0f, AnchorMinTo(*content, {0.0f, 0.0f}, kSlide))
-        .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 1.0f}, kSlide))
-        .SetTarget(GetGameObject().Watch())
-        .OnComplete([this] { OnOpened(); });
+                 .Insert(0.0f, AnchorMinTo(*content, {0.0f, 0.0f}, kSlide))
+                 .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 1.0f}, kSlide))
+                 .SetTarget(GetGameObject().Watch())
+                 .OnComplete([this] { OnOpened(); });
 }
 
 void PopupController::Close() {
@@ -43,13 +43,13 @@ void PopupController::Close() {
     }
     _slide.Kill();
     _slide = hl::Tweens::NewSequence()
-        .Insert(0.0f, AnchorMinTo(*content, {0.0f, 1.0f}, kSlide))
-        .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 2.0f}, kSlide))
-        .SetTarget(GetGameObject().Watch())
-        .OnComplete([this] {
-            content->GetGameObject().SetActive(false);
-            OnClosed();
-        });
+                 .Insert(0.0f, AnchorMinTo(*content, {0.0f, 1.0f}, kSlide))
+                 .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 2.0f}, kSlide))
+                 .SetTarget(GetGameObject().Watch())
+                 .OnComplete([this] {
+                     content->GetGameObject().SetActive(false);
+                     OnClosed();
+                 });
 }
 
 void PopupController::Fields(hl::FieldVisitor& visitor) {
