@@ -60,12 +60,14 @@ TEST_F(RealDeck, AReleaseOffTheBoxDealsNothingWhereverItEnds) {
         std::string name;
         glm::vec2 screen;
     };
+    const std::vector<hl::Ref<TileGroupController>> tileGroups = scene().FindObjectsOfType<TileGroupController>();
     std::vector<Target> targets;
+    targets.reserve(3 + tileGroups.size());
     for (int column = 0; column < 3; ++column) {
         targets.push_back(
             {"column " + std::to_string(column) + "'s top group", ScreenOf(Top(column)->GetTransform().GetPosition())});
     }
-    for (const hl::Ref<TileGroupController>& group : scene().FindObjectsOfType<TileGroupController>()) {
+    for (const hl::Ref<TileGroupController>& group : tileGroups) {
         targets.push_back(
             {"tile group " + group->GetGameObject().GetName(), ScreenOf(group->GetMiddleTile()->GetPosition())});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Sequence.h"
 #include "engine/anim/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -26,5 +27,8 @@ protected:
     PopupController() = default;
 
 private:
+    // The panel's two anchors moving together to their ends.
+    hl::Sequence& Slide(const glm::vec2& anchorMin, const glm::vec2& anchorMax);
+
     hl::TweenHandle _slide;
 };
