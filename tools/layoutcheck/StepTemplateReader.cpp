@@ -156,12 +156,12 @@ public:
         }
     }
 
-    StepLayout Build() {
-        StepLayout layout;
+    rules::StepLayout Build() {
+        rules::StepLayout layout;
         layout.source = _label;
         for (size_t lg = 0; lg < _linkGroups.size(); ++lg) {
             const LinkGroupRead& read = _linkGroups[lg];
-            LayoutLinkGroup linkGroup;
+            rules::LayoutLinkGroup linkGroup;
             linkGroup.name = read.object->name;
             const nlohmann::json* hidden = read.object->FieldOf("LinkGroupController", "isHidden");
             linkGroup.isHidden = hidden != nullptr && hidden->get<bool>();
@@ -182,7 +182,7 @@ public:
                 linkGroup.tileGroups.push_back(TileGroup(group));
             }
             for (const LinkRead& link : read.links) {
-                LayoutLink layoutLink;
+                rules::LayoutLink layoutLink;
                 if (Link(link, static_cast<int>(lg), layoutLink)) {
                     linkGroup.links.push_back(layoutLink);
                 }
@@ -195,11 +195,11 @@ public:
 private:
     void Problem(const std::string& message) { _errors.push_back(_label + ": " + message); }
 
-    Cell CellOf(const TileRead& tile) {
+    rules::Cell CellOf(const TileRead& tile) {
         const glm::vec3 position(tile.matrix[3]);
         const float x = position.x / _held.pitch;
         const float y = -position.z / _held.pitch;
-        const Cell cell{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+        const rules::Cell cell{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
         if (std::abs(x - static_cast<float>(cell.x)) > kGridTolerance ||
             std::abs(y - static_cast<float>(cell.y)) > kGridTolerance || std::abs(position.y) > kGridTolerance) {
             Problem("tile '" + tile.object->name + "' stands off the board's grid of " + std::to_string(_held.pitch));
@@ -243,13 +243,13 @@ private:
         }
     }
 
-    LayoutTileGroup TileGroup(const GroupRead& group) {
-        LayoutTileGroup out;
+    rules::LayoutTileGroup TileGroup(const GroupRead& group) {
+        rules::LayoutTileGroup out;
         out.name = group.object->name;
-        std::vector<Cell> cells;
+        std::vector<rules::Cell> cells;
         for (const int tile : group.tiles) {
             cells.push_back(CellOf(_tiles[static_cast<size_t>(tile)]));
-            LayoutTile layoutTile;
+            rules::LayoutTile layoutTile;
             const nlohmann::json* reverse =
                 _tiles[static_cast<size_t>(tile)].object->FieldOf("TileController", "isReverseLink");
             layoutTile.isReverseLink = reverse != nullptr && reverse->get<bool>();
@@ -265,11 +265,11 @@ private:
             out.position = cells[0];
             return out;
         }
-        const Cell step{cells[1].x - cells[0].x, cells[1].y - cells[0].y};
+        const rules::Cell step{cells[1].x - cells[0].x, cells[1].y - cells[0].y};
         bool line = std::abs(step.x) + std::abs(step.y) == 1;
         for (size_t i = 0; i < cells.size() && line; ++i) {
             const int k = static_cast<int>(i);
-            line = cells[i] == Cell{cells[0].x + step.x * k, cells[0].y + step.y * k};
+            line = cells[i] == rules::Cell{cells[0].x + step.x * k, cells[0].y + step.y * k};
         }
         if (!line) {
             Problem("tile group '" + out.name + "': its tiles do not stand in a line of neighbouring cells in order");
@@ -281,7 +281,7 @@ private:
         return out;
     }
 
-    bool Link(const LinkRead& link, const int linkGroup, LayoutLink& out) {
+    bool Link(const LinkRead& link, const int linkGroup, rules::LayoutLink& out) {
         const TileRead* ends[2] = {nullptr, nullptr};
         const char* names[2] = {"tile1", "tile2"};
         for (int end = 0; end < 2; ++end) {
@@ -364,11 +364,11 @@ bool ReadHeldGroupGeometry(const std::filesystem::path& contentRoot, HeldGroupGe
     return true;
 }
 
-StepLayout ReadStepTemplate(const std::filesystem::path& contentRoot, const std::string& resourcePath,
-                            const HeldGroupGeometry& held, std::vector<std::string>& errors) {
+rules::StepLayout ReadStepTemplate(const std::filesystem::path& contentRoot, const std::string& resourcePath,
+                                   const HeldGroupGeometry& held, std::vector<std::string>& errors) {
     const ContentFile file = ReadContentFile(contentRoot, resourcePath);
     errors.insert(errors.end(), file.errors.begin(), file.errors.end());
-    StepLayout layout;
+    rules::StepLayout layout;
     layout.source = file.label;
     if (!file.errors.empty()) {
         return layout;

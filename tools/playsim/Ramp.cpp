@@ -20,13 +20,13 @@ Band BandOf(const int folder) {
     return {0.50, 0.85, false};
 }
 
-FolderShape ShapeOf(const std::vector<layoutcheck::StepLayout>& steps) {
+FolderShape ShapeOf(const std::vector<rules::StepLayout>& steps) {
     FolderShape shape;
     shape.steps = static_cast<int>(steps.size());
-    for (const layoutcheck::StepLayout& step : steps) {
-        for (const layoutcheck::LayoutLinkGroup& linkGroup : step.linkGroups) {
+    for (const rules::StepLayout& step : steps) {
+        for (const rules::LayoutLinkGroup& linkGroup : step.linkGroups) {
             std::vector<std::set<int>> linked(linkGroup.tileGroups.size());
-            for (const layoutcheck::LayoutLink& link : linkGroup.links) {
+            for (const rules::LayoutLink& link : linkGroup.links) {
                 linked[static_cast<size_t>(link.tileGroup1)].insert(link.tile1);
                 linked[static_cast<size_t>(link.tileGroup2)].insert(link.tile2);
             }

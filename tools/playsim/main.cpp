@@ -19,7 +19,7 @@
 #include "Simulation.h"
 
 #include "FolderCheck.h"
-#include "StepBoard.h"
+#include "Rules/StepBoard.h"
 
 #include "ToolArgs.h"
 
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     struct FolderRun {
         int folder = 0;
         layoutcheck::FolderLoad load;
-        std::vector<layoutcheck::StepBoard> boards;
+        std::vector<rules::StepBoard> boards;
         std::vector<layoutcheck::ScriptedMove> script;
         std::vector<std::string> tutorialProblems;
         FolderFigures figures;
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
             badInput = true;
             continue;
         }
-        for (const layoutcheck::StepLayout& step : run.load.steps) {
+        for (const rules::StepLayout& step : run.load.steps) {
             run.boards.emplace_back(step);
         }
         run.script = layoutcheck::TutorialScript(folder, run.load.steps[0], run.boards[0], run.tutorialProblems);
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     const auto work = [&]() {
         for (size_t index = next++; index < runs.size(); index = next++) {
             FolderRun& run = runs[index];
-            const layoutcheck::Level level(run.boards, run.load.queue);
+            const rules::Level level(run.boards, run.load.queue);
             run.figures = SimulateFolder(run.folder, level, run.script, options);
         }
     };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BlockGroup.h"
-#include "StepBoard.h"
+#include "Rules/BlockGroupData.h"
+#include "Rules/StepBoard.h"
 
 #include <array>
 #include <vector>
 
-namespace layoutcheck {
+namespace rules {
 
 // The three deck columns as queue positions, bottom first; only the last of a column can be
 // dragged.
@@ -62,4 +62,4 @@ private:
     std::vector<int> _tileGroupsFrom;  // tile groups of step i and every later step
 };
 
-}  // namespace layoutcheck
+}  // namespace rules

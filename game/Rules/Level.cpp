@@ -1,6 +1,6 @@
-#include "Level.h"
+#include "Rules/Level.h"
 
-namespace layoutcheck {
+namespace rules {
 
 bool DeckState::IsEmpty() const { return columns[0].empty() && columns[1].empty() && columns[2].empty(); }
 
@@ -81,4 +81,4 @@ int Level::RemainingDrops(const LevelState& state) const {
     return Step(state.step).OpenTileGroups(state.board) + _tileGroupsFrom[static_cast<size_t>(state.step) + 1];
 }
 
-}  // namespace layoutcheck
+}  // namespace rules

@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "Rules/Layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-namespace layoutcheck {
+namespace rules {
 
 Cell LayoutTileGroup::TileCell(const int tile) const {
     const int count = static_cast<int>(tiles.size());
@@ -218,4 +218,4 @@ bool FindFirstLink(const StepLayout& layout, int& linkGroup, int& link) {
     return false;
 }
 
-}  // namespace layoutcheck
+}  // namespace rules

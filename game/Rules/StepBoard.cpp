@@ -1,10 +1,10 @@
-#include "StepBoard.h"
+#include "Rules/StepBoard.h"
 
 #include <algorithm>
 #include <set>
 #include <utility>
 
-namespace layoutcheck {
+namespace rules {
 
 StepBoard::StepBoard(const StepLayout& layout) {
     for (const LayoutLinkGroup& linkGroup : layout.linkGroups) {
@@ -254,4 +254,4 @@ void StepBoard::AppendKey(const StepState& state, std::vector<std::uint8_t>& key
     }
 }
 
-}  // namespace layoutcheck
+}  // namespace rules

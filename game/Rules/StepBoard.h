@@ -1,14 +1,14 @@
 #pragma once
 
-#include "BlockGroup.h"
-#include "Layout.h"
+#include "Rules/BlockGroupData.h"
+#include "Rules/Layout.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace layoutcheck {
+namespace rules {
 
 enum class TileGroupState : std::uint8_t { OPEN, DONE, REMOVED };
 enum class LinkGroupState : std::uint8_t { HIDDEN, SHOWN, REMOVED };
@@ -108,4 +108,4 @@ private:
     std::vector<std::vector<int>> _linksOfTile;  // registration order of the tile's link group
 };
 
-}  // namespace layoutcheck
+}  // namespace rules
