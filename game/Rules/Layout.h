@@ -61,6 +61,17 @@ struct StepLayout {
     std::vector<LayoutLinkGroup> linkGroups;  // hierarchy order
 };
 
+// Where a board's objects stand: a point of the board's plane (x to the right, z away from the
+// deck) lies in cell (x / pitch, -z / pitch). False when it stands off the grid by more than a
+// fiftieth of a pitch.
+constexpr float kGridTolerance = 0.02f;
+bool CellAtPoint(float x, float z, float pitch, Cell& cell);
+
+// A tile group's orientation, turn and position from the cells of its tiles in order. One tile
+// reads as a COLUMN when the group is turned a quarter about the vertical (`yawDegrees` near 90
+// or 270). False when the cells are no line of neighbouring cells in order.
+bool PlaceTileGroup(const std::vector<Cell>& cells, float yawDegrees, LayoutTileGroup& group);
+
 // The view of a phone in portrait fits this many cells.
 constexpr int kBoardMaxWidth = 7;
 constexpr int kBoardMaxHeight = 9;

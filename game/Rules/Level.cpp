@@ -13,8 +13,8 @@ int DeckState::GroupCount() const {
     return static_cast<int>(columns[0].size() + columns[1].size() + columns[2].size());
 }
 
-Level::Level(const std::vector<StepBoard>& steps, const std::vector<BlockGroupData>& queue)
-    : _steps(steps), _queue(queue) {
+Level::Level(const std::vector<StepBoard>& steps, const std::vector<BlockGroupData>& queue, const QueueEnd queueEnd)
+    : _steps(steps), _queue(queue), _queueEnd(queueEnd) {
     _tileGroupsFrom.assign(_steps.size() + 1, 0);
     for (int step = StepCount() - 1; step >= 0; --step) {
         _tileGroupsFrom[static_cast<size_t>(step)] =
@@ -31,7 +31,9 @@ LevelState Level::Start() const {
     return state;
 }
 
-bool Level::CanDeal(const LevelState& state) const { return state.deck.nextIndex < static_cast<int>(_queue.size()); }
+bool Level::CanDeal(const LevelState& state) const {
+    return !state.deck.isUsedUp && state.deck.nextIndex < static_cast<int>(_queue.size());
+}
 
 void Level::Deal(LevelState& state) const {
     for (int offset = 0; offset < 3; ++offset) {
@@ -41,6 +43,12 @@ void Level::Deal(LevelState& state) const {
         }
     }
     state.deck.nextIndex += 3;
+    if (state.deck.nextIndex >= static_cast<int>(_queue.size())) {
+        state.deck.isUsedUp = true;
+        if (_queueEnd == QueueEnd::DEALS_AGAIN) {
+            state.deck.nextIndex = 0;
+        }
+    }
 }
 
 bool Level::CanDrop(const LevelState& state, const int column, const int tileGroup, const Placement& placement) const {
@@ -67,7 +75,8 @@ LevelDrop Level::Drop(LevelState& state, const int column, const int tileGroup, 
     }
     // The deck deals again when the drop took its last group. After the winning drop that deal
     // only feeds the payout, so it is left out.
-    if (!IsWon(state) && state.deck.IsEmpty() && CanDeal(state)) {
+    const bool dealsAgain = CanDeal(state) || _queueEnd == QueueEnd::DEALS_AGAIN;
+    if (!IsWon(state) && state.deck.IsEmpty() && dealsAgain) {
         Deal(state);
         result.dealtAgain = true;
     }

@@ -225,6 +225,59 @@ TEST(LayoutFlow, DropThatEmptiesTheDeckDealsAgain) {
     EXPECT_FALSE(level.CanDeal(state));  // the queue is used up
 }
 
+// Six single tiles, each a link group of its own, so that every drop clears one.
+const char* const kSixSingles = R"(
+linkgroup g1
+  group s1 row 1 at 0 0
+linkgroup g2
+  group s2 row 1 at 2 0
+linkgroup g3
+  group s3 row 1 at 4 0
+linkgroup g4
+  group s4 row 1 at 0 2
+linkgroup g5
+  group s5 row 1 at 2 2
+linkgroup g6
+  group s6 row 1 at 4 2
+)";
+
+TEST(LayoutFlow, UsedUpQueueClosesTheBoxOrDealsAgainFromTheStart) {
+    struct Case {
+        rules::QueueEnd queueEnd;
+        int positionAfterUse;           // once the second deal has used the queue of four up
+        bool lastDropDeals;             // the drop of the last group left
+        std::vector<int> columnsAfter;  // each column's top after that drop, -1 for none
+        int positionAfter;
+    };
+    const Case cases[] = {
+        {rules::QueueEnd::CLOSES, 6, false, {-1, -1, -1}, 6},
+        {rules::QueueEnd::DEALS_AGAIN, 0, true, {0, 1, 2}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.queueEnd));
+        const std::vector<rules::StepBoard> steps{rules::StepBoard(Parse(kSixSingles))};
+        const rules::Level level(steps, Queue("rRGB rGBR rBRG rOYR"), c.queueEnd);
+        const auto onSingle = [&](int group) { return level.Step(0).Placements(group, OrientationType::ROW).at(0); };
+        rules::LevelState state = level.Start();
+        EXPECT_TRUE(level.CanDeal(state));
+        for (int column = 0; column < 3; ++column) {
+            level.Drop(state, column, column, onSingle(column));
+        }
+        // The emptied deck dealt the last group, which used the queue up.
+        EXPECT_EQ(state.deck.columns[0], std::vector<int>{3});
+        EXPECT_TRUE(state.deck.isUsedUp);
+        EXPECT_EQ(state.deck.nextIndex, c.positionAfterUse);
+        EXPECT_FALSE(level.CanDeal(state));
+
+        EXPECT_EQ(level.Drop(state, 0, 3, onSingle(3)).dealtAgain, c.lastDropDeals);
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_EQ(state.deck.Top(column), c.columnsAfter[static_cast<size_t>(column)]) << "column " << column;
+        }
+        EXPECT_EQ(state.deck.nextIndex, c.positionAfter);
+        EXPECT_FALSE(level.CanDeal(state));  // the box stays closed
+    }
+}
+
 TEST(LayoutFlow, StepsFollowEachOtherAndKeepTheDeck) {
     const std::vector<rules::StepBoard> steps{rules::StepBoard(Parse("linkgroup g\n group a row 3 at 0 0\n")),
                                               rules::StepBoard(Parse("linkgroup g\n group b row 3 at 0 0\n"))};

@@ -9,7 +9,6 @@ namespace layoutcheck {
 
 namespace {
 
-constexpr float kGridTolerance = 0.02f;  // of a pitch
 constexpr float kShrunkScale = 0.1f;
 
 glm::vec3 ColliderSize(const ContentObject& object) {
@@ -197,11 +196,9 @@ private:
 
     rules::Cell CellOf(const TileRead& tile) {
         const glm::vec3 position(tile.matrix[3]);
-        const float x = position.x / _held.pitch;
-        const float y = -position.z / _held.pitch;
-        const rules::Cell cell{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
-        if (std::abs(x - static_cast<float>(cell.x)) > kGridTolerance ||
-            std::abs(y - static_cast<float>(cell.y)) > kGridTolerance || std::abs(position.y) > kGridTolerance) {
+        rules::Cell cell;
+        if (!rules::CellAtPoint(position.x, position.z, _held.pitch, cell) ||
+            std::abs(position.y) > rules::kGridTolerance) {
             Problem("tile '" + tile.object->name + "' stands off the board's grid of " + std::to_string(_held.pitch));
         }
         CheckCollider(tile);
@@ -236,7 +233,7 @@ private:
         if (!_hasSensorShift) {
             _sensorShift = shift;
             _hasSensorShift = true;
-        } else if (glm::length(shift - _sensorShift) > kGridTolerance) {
+        } else if (glm::length(shift - _sensorShift) > rules::kGridTolerance) {
             Problem("tile '" + tile.object->name +
                     "': its collider stands off the tile another way than the "
                     "other tiles' do");
@@ -255,29 +252,9 @@ private:
             layoutTile.isReverseLink = reverse != nullptr && reverse->get<bool>();
             out.tiles.push_back(layoutTile);
         }
-        if (cells.empty()) {
-            return out;  // the layout check reports the empty group
-        }
-        if (cells.size() == 1) {
-            const float yaw = YawDegrees(group.matrix);
-            const bool column = std::abs(yaw - 90.0f) < 1.0f || std::abs(yaw - 270.0f) < 1.0f;
-            out.orientation = column ? OrientationType::COLUMN : OrientationType::ROW;
-            out.position = cells[0];
-            return out;
-        }
-        const rules::Cell step{cells[1].x - cells[0].x, cells[1].y - cells[0].y};
-        bool line = std::abs(step.x) + std::abs(step.y) == 1;
-        for (size_t i = 0; i < cells.size() && line; ++i) {
-            const int k = static_cast<int>(i);
-            line = cells[i] == rules::Cell{cells[0].x + step.x * k, cells[0].y + step.y * k};
-        }
-        if (!line) {
+        if (!rules::PlaceTileGroup(cells, YawDegrees(group.matrix), out)) {
             Problem("tile group '" + out.name + "': its tiles do not stand in a line of neighbouring cells in order");
-            return out;
         }
-        out.orientation = step.y == 0 ? OrientationType::ROW : OrientationType::COLUMN;
-        out.isTurned = step.x < 0 || step.y < 0;
-        out.position = out.isTurned ? cells.back() : cells.front();
         return out;
     }
 
