@@ -30,6 +30,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
+// The model's deck is the game's.
+static_assert(rules::kDeckColumns == SpawnerController::kColumnCount);
+
 namespace {
 
 constexpr float kFingerSpeed = 70.0f;  // pixels a frame
@@ -199,9 +202,10 @@ bool AutoplayMoves::ReadStep(const SpawnerController& spawner) {
     return true;
 }
 
-rules::AutoplayView AutoplayMoves::View(const SpawnerController& spawner, std::array<Top, 3>& tops) const {
+rules::AutoplayView AutoplayMoves::View(const SpawnerController& spawner,
+                                        std::array<Top, rules::kDeckColumns>& tops) const {
     rules::AutoplayView view;
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < SpawnerController::kColumnCount; ++column) {
         const hl::Ref<BlockGroupController> group = spawner.GetLastBlockGroupController(column);
         Top& top = tops[static_cast<std::size_t>(column)];
         rules::BlockGroupData data;
@@ -213,7 +217,7 @@ rules::AutoplayView AutoplayMoves::View(const SpawnerController& spawner, std::a
     }
     for (int tileGroup = 0; tileGroup < _reading.TileGroupCount(); ++tileGroup) {
         const hl::Ref<TileGroupController> tiles = _reading.TileGroup(tileGroup);
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < SpawnerController::kColumnCount; ++column) {
             const hl::Ref<BlockGroupController>& group = tops[static_cast<std::size_t>(column)].group;
             // A group whose collider is off cannot be pressed (the tutorial keeps all but its own
             // move off); a tile group out of view cannot be played yet.
@@ -247,7 +251,7 @@ bool AutoplayMoves::StartDrag() {
     if (!spawner || spawner->IsSpawning() || !ReadStep(*spawner)) {
         return false;
     }
-    std::array<Top, 3> tops;
+    std::array<Top, rules::kDeckColumns> tops;
     const rules::AutoplayView view = View(*spawner, tops);
     const rules::AutoplayChoice choice = rules::ChooseAutoplayMove(_reading.Board(), _reading.State(), view);
 

@@ -48,7 +48,7 @@ private:
     // Reads the step on the board into the rules model when it is new.
     bool ReadStep(const SpawnerController& spawner);
     // What the bot sees of the deck and may play, in the model's terms.
-    rules::AutoplayView View(const SpawnerController& spawner, std::array<Top, 3>& tops) const;
+    rules::AutoplayView View(const SpawnerController& spawner, std::array<Top, rules::kDeckColumns>& tops) const;
     bool StartDrag();
     void Drag();
     bool TapBox(bool forPurchase);

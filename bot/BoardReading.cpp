@@ -11,6 +11,7 @@
 
 #include "Board/BlockController.h"
 #include "Board/BlockGroupController.h"
+#include "Board/DragObject.h"
 #include "Board/LinkController.h"
 #include "Board/LinkGroupController.h"
 #include "Board/StepController.h"
@@ -21,8 +22,6 @@
 #include "engine/scene/Transform.h"
 
 namespace {
-
-constexpr float kHeldScale = 1.25f;  // a held block group's scale
 
 glm::mat4 LocalMatrix(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
     return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation) * glm::scale(glm::mat4(1.0f), scale);
@@ -328,7 +327,7 @@ std::vector<glm::vec2> HeldOffsets(const BlockGroupController& group) {
     for (const hl::Ref<BlockController>& block : group.GetBlockControllers()) {
         if (block) {
             const glm::vec3 local = transform.InverseTransformPoint(block->GetTransform().GetPosition());
-            const glm::vec3 held = rotation * (local * kHeldScale);
+            const glm::vec3 held = rotation * (local * DragObject::kHeldScale);
             offsets.emplace_back(held.x, held.z);
         }
     }

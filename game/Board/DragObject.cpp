@@ -1,6 +1,7 @@
 #include "Board/DragObject.h"
 
 #include "Board/BlockGroupController.h"
+#include "Board/SpawnerController.h"
 #include "Board/TileGroupController.h"
 #include "Global/DataState.h"
 #include "Global/GlobalBonusDatabase.h"
@@ -22,8 +23,6 @@ constexpr float kVolume = 0.7f;
 constexpr float kWrongVolume = 1.0f;
 constexpr float kLiftHeight = 0.4f;
 constexpr float kLiftForward = 2.0f;
-constexpr float kHeldScale = 1.25f;
-constexpr float kDeckScale = 0.85f;
 constexpr float kReturnDuration = 0.1f;
 constexpr float kRotateDuration = 0.15f;
 constexpr float kHalfTurn = 180.0f;
@@ -135,7 +134,7 @@ void DragObject::OnPointerUp() {
     }
     _isPlayingReleaseAnim = true;
     hl::Transform& transform = GetTransform();
-    transform.SetLocalScale(glm::vec3(kDeckScale));
+    transform.SetLocalScale(glm::vec3(SpawnerController::kDeckScale));
     const hl::Ref<DragObject> self(this);
     hl::Move(transform, _initialPosition, kReturnDuration).OnComplete([self] {
         if (self.Get() != nullptr) {

@@ -18,6 +18,9 @@ class TileGroupController;
 // Press, drag and release of a block group.
 class DragObject : public hl::Component {
 public:
+    // A held group's scale.
+    static constexpr float kHeldScale = 1.25f;
+
     bool isDragging = false;
     std::shared_ptr<hl::Template> wrongIconPrefab;
 

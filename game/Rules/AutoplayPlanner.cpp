@@ -95,7 +95,7 @@ int Score(const StepBoard& board, const StepState& state, const AutoplayView& vi
             continue;
         }
         bool servedByTop = false;
-        for (int column = 0; column < 3 && !servedByTop; ++column) {
+        for (int column = 0; column < kDeckColumns && !servedByTop; ++column) {
             const std::optional<BlockGroupData>& top = view.tops[static_cast<size_t>(column)];
             servedByTop = column != move.column && top && FirstFit(board, state, after, other, *top) != nullptr;
         }
@@ -117,7 +117,7 @@ bool IsBarred(const AutoplayView& view, const int column, const int tileGroup) {
 
 AutoplayChoice ChooseAutoplayMove(const StepBoard& board, const StepState& state, const AutoplayView& view) {
     AutoplayChoice choice;
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < kDeckColumns; ++column) {
         const std::optional<BlockGroupData>& top = view.tops[static_cast<size_t>(column)];
         if (!top) {
             continue;
@@ -154,7 +154,7 @@ AutoplayChoice ChooseAutoplayMove(const StepBoard& board, const StepState& state
 AutoplayView ViewOf(const Level& level, const LevelState& state) {
     AutoplayView view;
     const int queue = static_cast<int>(level.Queue().size());
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < kDeckColumns; ++column) {
         const int top = state.deck.Top(column);
         if (top >= 0) {
             view.tops[static_cast<size_t>(column)] = level.Queue()[static_cast<size_t>(top)];

@@ -20,11 +20,11 @@ namespace rules {
 
 // What the bot sees and remembers when it chooses.
 struct AutoplayView {
-    std::array<std::optional<BlockGroupData>, 3> tops;  // each column's top, when it shows its colours
-    std::vector<BlockGroupData> seen;                   // the groups dealt so far, as they were dealt
-    int queueLeft = 0;                                  // groups still in the box
-    bool canTap = false;                                // a tap on the box deals
-    std::vector<std::pair<int, int>> barred;            // (column, tile group) drops not to try
+    std::array<std::optional<BlockGroupData>, kDeckColumns> tops;  // each column's top, when it shows its colours
+    std::vector<BlockGroupData> seen;                              // the groups dealt so far, as they were dealt
+    int queueLeft = 0;                                             // groups still in the box
+    bool canTap = false;                                           // a tap on the box deals
+    std::vector<std::pair<int, int>> barred;                       // (column, tile group) drops not to try
 };
 
 struct AutoplayMove {

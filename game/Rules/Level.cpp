@@ -36,13 +36,13 @@ bool Level::CanDeal(const LevelState& state) const {
 }
 
 void Level::Deal(LevelState& state) const {
-    for (int offset = 0; offset < 3; ++offset) {
+    for (int offset = 0; offset < kDeckColumns; ++offset) {
         const int position = state.deck.nextIndex + offset;
         if (position < static_cast<int>(_queue.size())) {
-            state.deck.columns[static_cast<size_t>(position % 3)].push_back(position);
+            state.deck.columns[static_cast<size_t>(position % kDeckColumns)].push_back(position);
         }
     }
-    state.deck.nextIndex += 3;
+    state.deck.nextIndex += kDeckColumns;
     if (state.deck.nextIndex >= static_cast<int>(_queue.size())) {
         state.deck.isUsedUp = true;
         if (_queueEnd == QueueEnd::DEALS_AGAIN) {
@@ -52,7 +52,7 @@ void Level::Deal(LevelState& state) const {
 }
 
 bool Level::CanDrop(const LevelState& state, const int column, const int tileGroup, const Placement& placement) const {
-    if (IsWon(state) || column < 0 || column > 2) {
+    if (IsWon(state) || column < 0 || column >= kDeckColumns) {
         return false;
     }
     const int top = state.deck.Top(column);

@@ -9,11 +9,13 @@
 
 namespace rules {
 
-// The three deck columns as queue positions, bottom first; only the last of a column can be
-// dragged.
+// The deck's columns; a deal puts one group on each, queue position i on column i mod 3.
+constexpr int kDeckColumns = 3;
+
+// The deck columns as queue positions, bottom first; only the last of a column can be dragged.
 struct DeckState {
     int nextIndex = 0;  // queue position of the next deal's first group
-    std::array<std::vector<int>, 3> columns;
+    std::array<std::vector<int>, kDeckColumns> columns;
     bool isUsedUp = false;  // a deal has used the queue up: the box has closed
 
     bool IsEmpty() const;

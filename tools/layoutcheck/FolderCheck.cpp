@@ -78,7 +78,8 @@ FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, const int folder
     FolderLoad load;
     load.design = FindDesign(folder);
     if (load.design == nullptr) {
-        load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are 1 to 24)");
+        load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are " + FolderRange() +
+                              ")");
         return load;
     }
     const QueueParse queue = ParseQueue(load.design->queue);
@@ -120,7 +121,8 @@ FolderLoad LoadFolderTemplates(const std::filesystem::path& contentRoot, const i
     FolderLoad load;
     load.design = FindDesign(folder);
     if (load.design == nullptr) {
-        load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are 1 to 24)");
+        load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are " + FolderRange() +
+                              ")");
         return load;
     }
     const QueueParse queue = ParseQueue(load.design->queue);
@@ -263,7 +265,7 @@ std::vector<int> AuthoredFolders(const std::filesystem::path& layoutsRoot, std::
             continue;  // notes beside the folders
         }
         if (!ReadFolderNumber(name, folder) || FindDesign(folder) == nullptr) {
-            errors.push_back(entry.path().string() + ": not a layout folder (folders are named 1 to 24)");
+            errors.push_back(entry.path().string() + ": not a layout folder (folders are named " + FolderRange() + ")");
             continue;
         }
         folders.push_back(folder);

@@ -158,7 +158,7 @@ std::vector<Move> Solver::Moves(const rules::LevelState& state, const size_t scr
         }
         return moves;
     }
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < rules::kDeckColumns; ++column) {
         if (scripted && column != _script[scriptPosition].column) {
             continue;
         }

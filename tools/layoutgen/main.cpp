@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
         } else {
             const int folder = layoutcheck::FolderNamed(arg);
             if (folder == 0) {
-                return args.Usage("unknown folder or flag '" + arg + "' (folders are 1 to 24)");
+                return args.Usage("unknown folder or flag '" + arg + "' (folders are " + layoutcheck::FolderRange() +
+                                  ")");
             }
             folders.push_back(folder);
         }

@@ -39,7 +39,7 @@ int DeadTileGroups(const StepBoard& board, const StepState& state) {
 bool ServedByTop(const Level& level, const LevelState& state, const StepState& board, const int tileGroup,
                  const int skip) {
     const StepBoard& step = level.Step(state.step);
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < rules::kDeckColumns; ++column) {
         const int top = state.deck.Top(column);
         if (column == skip || top < 0) {
             continue;
@@ -127,7 +127,7 @@ std::vector<Move> ValidDrops(const Level& level, const LevelState& state) {
         return drops;
     }
     const StepBoard& board = level.Step(state.step);
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < rules::kDeckColumns; ++column) {
         const int top = state.deck.Top(column);
         if (top < 0) {
             continue;

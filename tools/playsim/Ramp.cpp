@@ -1,5 +1,7 @@
 #include "Ramp.h"
 
+#include "DesignTable.h"
+
 #include <cstdio>
 #include <set>
 
@@ -90,8 +92,9 @@ std::vector<std::string> RampProblems(const std::map<int, FolderShape>& shapes) 
     }
     earlierGroups /= earlier;
     earlierLinked /= earlier;
-    for (int folder = 16; folder <= 24; ++folder) {
-        const auto it = shapes.find(folder);
+    for (const layoutcheck::DesignEntry& design : layoutcheck::AllDesigns()) {
+        const int folder = design.folder;
+        const auto it = folder >= 16 ? shapes.find(folder) : shapes.end();
         if (it == shapes.end()) {
             continue;
         }

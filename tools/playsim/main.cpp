@@ -94,14 +94,15 @@ int main(int argc, char** argv) {
         } else {
             const int folder = layoutcheck::FolderNamed(arg);
             if (folder == 0) {
-                return args.Usage("unknown flag or folder '" + arg + "' (folders are 1 to 24)");
+                return args.Usage("unknown flag or folder '" + arg + "' (folders are " + layoutcheck::FolderRange() +
+                                  ")");
             }
             folders.push_back(folder);
         }
     }
     if (all) {
-        for (int folder = 1; folder <= 24; ++folder) {
-            folders.push_back(folder);
+        for (const layoutcheck::DesignEntry& design : layoutcheck::AllDesigns()) {
+            folders.push_back(design.folder);
         }
     }
     if (folders.empty()) {
