@@ -2,6 +2,7 @@
 
 #include "Rules/Level.h"
 #include "Rules/StepBoard.h"
+#include "content/layout_Fixture.h"
 #include "tools/layoutcheck/BlockGroup.h"
 #include "tools/layoutcheck/LayoutParser.h"
 #include "tools/layoutcheck/Solver.h"
@@ -12,29 +13,10 @@
 namespace layoutcheck {
 namespace {
 
-rules::StepLayout Parse(const std::string& text) {
-    const LayoutParse parse = ParseLayout(text, "test");
-    EXPECT_TRUE(parse.Ok()) << (parse.errors.empty() ? "" : parse.errors[0].Text());
-    return parse.layout;
-}
-
-rules::BlockGroupData Group(const std::string& word) { return ParseBlockGroup(word).value(); }
-
-std::vector<rules::BlockGroupData> Queue(const std::string& text) {
-    const QueueParse queue = ParseQueue(text);
-    EXPECT_TRUE(queue.error.empty()) << queue.error;
-    return queue.groups;
-}
-
-int GroupNamed(const rules::StepBoard& board, const std::string& name) {
-    for (int group = 0; group < board.TileGroupCount(); ++group) {
-        if (board.TileGroupName(group) == name) {
-            return group;
-        }
-    }
-    ADD_FAILURE() << "no tile group " << name;
-    return 0;
-}
+using layouttest::Group;
+using layouttest::GroupNamed;
+using layouttest::Parse;
+using layouttest::Queue;
 
 const rules::Placement& OnlyPlacement(const rules::StepBoard& board, int group, OrientationType orientation) {
     const std::vector<rules::Placement>& placements = board.Placements(group, orientation);

@@ -32,14 +32,14 @@
 #include "engine/input/ScriptedPointer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "game/SceneFixture.h"
+#include "game/flow_Fixture.h"
 #include "tools/layoutcheck/BlockGroup.h"
 #include "tools/layoutcheck/DesignTable.h"
 #include "tools/layoutcheck/FolderCheck.h"
 
 namespace {
 
-const std::string kContent = std::string(HUELINK_SOURCE_DIR) + "/content";
+const std::string kContent = HUELINK_CONTENT_DIR;
 
 // Games a folder; the sanitizer build plays fewer.
 #ifdef NDEBUG
@@ -92,25 +92,9 @@ struct Coverage {
     }
 };
 
-class RulesConformance : public SceneTest, public ::testing::WithParamInterface<int> {
+// The real game from its loading scene, headless on fixed 1/60 s frames.
+class RulesConformance : public flowtest::FlowGame, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        hl::Resources::SetContentRoot(kContent);
-        LoadingManager::Instance.Reset();
-        _runtime = std::make_unique<hl::Runtime>(hl::RuntimeSettings{});
-    }
-
-    void TearDown() override {
-        _runtime.reset();
-        LoadingManager::Instance.Reset();
-        SceneTest::TearDown();
-    }
-
-    hl::Scene& scene() { return _runtime->GetEngine().GetScene(); }
-    Driver driver() { return Driver(*_runtime); }
-    void Seconds(const double seconds) { driver().Seconds(seconds); }
-
     // Starts the folder's level afresh, as a retry does, and waits for the first deal.
     bool StartLevel(const int folder) {
         LevelDatabase::SetCurrentLevel(folder);
@@ -119,14 +103,13 @@ protected:
         } else {
             LoadingManager::GoToLoadingMenu();
         }
-        if (!driver().RunUntil([this] { return scene().GetName() == "Loading"; }) ||
-            !driver().RunUntil([this] { return scene().GetName() == "MainScene"; }) ||
-            !driver().RunUntil([] { return DataState::GameState == GameState::IN_GAME; })) {
+        if (!RunUntil([this] { return SceneName() == "Loading"; }) ||
+            !RunUntil([this] { return SceneName() == "MainScene"; }) || !RunUntilState(GameState::IN_GAME)) {
             return false;
         }
         Seconds(1.0);  // the first deal, and the tutorial's start on levels 1 and 2
-        _spawner = OnlyIn<SpawnerController>(scene());
-        _board = OnlyIn<BoardController>(scene());
+        _spawner = Only<SpawnerController>();
+        _board = Only<BoardController>();
         return !_spawner->IsSpawning();
     }
 
@@ -325,7 +308,7 @@ protected:
         hl::ScriptedPointer& pointer = _runtime->GetPointer();
         Steering finger(ScreenOf(group->GetTransform().GetPosition()), kFingerSpeed);
         pointer.PressAt(finger.Finger());
-        driver().Frames(1);
+        Frames(1);
         for (const glm::vec2 shift : {beside, glm::vec2(0.0f)}) {
             // The held group trails the finger: it is in place once it has stayed there a few frames.
             Steering leg(finger.Finger(), kFingerSpeed);
@@ -338,15 +321,14 @@ protected:
                 const bool there =
                     leg.Step(pointer, ScreenOf({aim.x, tile.y, aim.y}) - ScreenOf({held.x, tile.y, held.z}));
                 still = there ? still + 1 : 0;
-                driver().Frames(1);
+                Frames(1);
             }
             finger = leg;
         }
         pointer.Release();
-        driver().Frames(2);
+        Frames(2);
     }
 
-    std::unique_ptr<hl::Runtime> _runtime;
     hl::Ref<SpawnerController> _spawner;
     hl::Ref<BoardController> _board;
     BoardReading _reading;

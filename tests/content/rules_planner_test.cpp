@@ -3,8 +3,7 @@
 #include "Rules/AutoplayPlanner.h"
 #include "Rules/Level.h"
 #include "Rules/StepBoard.h"
-#include "tools/layoutcheck/BlockGroup.h"
-#include "tools/layoutcheck/LayoutParser.h"
+#include "content/layout_Fixture.h"
 
 #include <string>
 #include <utility>
@@ -12,29 +11,10 @@
 
 namespace {
 
-rules::StepLayout Parse(const std::string& text) {
-    const layoutcheck::LayoutParse parse = layoutcheck::ParseLayout(text, "test");
-    EXPECT_TRUE(parse.Ok()) << (parse.errors.empty() ? "" : parse.errors[0].Text());
-    return parse.layout;
-}
-
-rules::BlockGroupData Group(const std::string& word) { return layoutcheck::ParseBlockGroup(word).value(); }
-
-std::vector<rules::BlockGroupData> Queue(const std::string& text) {
-    const layoutcheck::QueueParse queue = layoutcheck::ParseQueue(text);
-    EXPECT_TRUE(queue.error.empty()) << queue.error;
-    return queue.groups;
-}
-
-int GroupNamed(const rules::StepBoard& board, const std::string& name) {
-    for (int group = 0; group < board.TileGroupCount(); ++group) {
-        if (board.TileGroupName(group) == name) {
-            return group;
-        }
-    }
-    ADD_FAILURE() << "no tile group " << name;
-    return 0;
-}
+using layouttest::Group;
+using layouttest::GroupNamed;
+using layouttest::Parse;
+using layouttest::Queue;
 
 // A lone group that completes its link group, and a pair joined by a link.
 const char* const kLoneAndPair = R"(
