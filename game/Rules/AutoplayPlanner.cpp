@@ -151,6 +151,22 @@ AutoplayChoice ChooseAutoplayMove(const StepBoard& board, const StepState& state
     return choice;
 }
 
+AutoplayDecision DecideAutoplay(const Level& level, const LevelState& state, const std::function<int(int)>& pickBelow) {
+    AutoplayDecision decision;
+    if (level.IsWon(state)) {
+        return decision;
+    }
+    const AutoplayView view = ViewOf(level, state);
+    const AutoplayChoice choice = ChooseAutoplayMove(level.Step(state.step), state.board, view);
+    if (choice.tapFirst || (choice.best.empty() && view.canTap)) {
+        decision.kind = AutoplayDecision::Kind::TAP;
+    } else if (!choice.best.empty()) {
+        decision.kind = AutoplayDecision::Kind::DROP;
+        decision.move = choice.best[static_cast<size_t>(pickBelow(static_cast<int>(choice.best.size())))];
+    }
+    return decision;
+}
+
 AutoplayView ViewOf(const Level& level, const LevelState& state) {
     AutoplayView view;
     const int queue = static_cast<int>(level.Queue().size());

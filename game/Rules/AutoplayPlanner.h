@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -49,5 +51,18 @@ AutoplayChoice ChooseAutoplayMove(const StepBoard& board, const StepState& state
 // What the bot would see of a level played by the model: every top, the groups dealt so far, the
 // box while it deals.
 AutoplayView ViewOf(const Level& level, const LevelState& state);
+
+struct AutoplayDecision {
+    enum class Kind : std::uint8_t { DROP, TAP, NONE };
+    Kind kind = Kind::NONE;
+    AutoplayMove move;  // of a drop
+};
+
+// The bot's next move in a level that the model plays, made as the bot makes it in the game: a
+// tap on the box when the box deals and nothing better fits, else one of the best drops, taken
+// with `pickBelow(count)` (a number from 0 up to count - 1 drawn from the caller's seeded
+// generator, so that a seed repeats a game). None when no drop fits and the box has closed: the
+// bot would buy a bonus box or give up.
+AutoplayDecision DecideAutoplay(const Level& level, const LevelState& state, const std::function<int(int)>& pickBelow);
 
 }  // namespace rules

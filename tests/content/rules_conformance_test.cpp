@@ -451,14 +451,15 @@ public:
         if (_random.NextInt(0, 100) < _randomPercent) {
             return drops[static_cast<size_t>(_random.NextInt(0, static_cast<int>(drops.size())))];
         }
-        const rules::AutoplayChoice bot =
-            rules::ChooseAutoplayMove(level.Step(state.step), state.board, rules::ViewOf(level, state));
-        if (bot.tapFirst) {
-            return deal;
+        const rules::AutoplayDecision bot =
+            rules::DecideAutoplay(level, state, [this](const int count) { return _random.NextInt(0, count); });
+        switch (bot.kind) {
+        case rules::AutoplayDecision::Kind::TAP: return deal;
+        case rules::AutoplayDecision::Kind::DROP:
+            return Played{false, bot.move.column, bot.move.tileGroup, bot.move.placement};
+        case rules::AutoplayDecision::Kind::NONE: break;
         }
-        const rules::AutoplayMove& move =
-            bot.best[static_cast<size_t>(_random.NextInt(0, static_cast<int>(bot.best.size())))];
-        return Played{false, move.column, move.tileGroup, move.placement};
+        return std::nullopt;
     }
 
 private:

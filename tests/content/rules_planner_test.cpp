@@ -155,6 +155,33 @@ TEST(AutoplayPlanner, ChoosesTheDropsThatScoreBest) {
     }
 }
 
+TEST(AutoplayPlanner, DecidesALevelsMoveAsTheBotDoes) {
+    // Every top completes the lone group: three drops tie, and the caller's number picks one.
+    const std::vector<rules::StepBoard> lone{rules::StepBoard(Parse(kLoneAndPair))};
+    const rules::Level level(lone, Queue("rRGB rGBR rBRG rOYR"));
+    int asked = 0;
+    const rules::AutoplayDecision drop = rules::DecideAutoplay(level, level.Start(), [&](const int count) {
+        asked = count;
+        return count - 1;
+    });
+    ASSERT_EQ(drop.kind, rules::AutoplayDecision::Kind::DROP);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(drop.move.column, 2);
+    EXPECT_EQ(lone[0].TileGroupName(drop.move.tileGroup), "s");
+
+    // Rows never cover a column: the box is tapped while it deals, then nothing is left to do.
+    const std::vector<rules::StepBoard> column{rules::StepBoard(Parse("linkgroup g\n  group c column 3 at 0 0\n"))};
+    const rules::Level rows(column, Queue("rRGB rGBR rBRG rOYR"));
+    rules::LevelState state = rows.Start();
+    const auto never = [](int) -> int {
+        ADD_FAILURE() << "no drop to pick";
+        return 0;
+    };
+    EXPECT_EQ(rules::DecideAutoplay(rows, state, never).kind, rules::AutoplayDecision::Kind::TAP);
+    rows.Deal(state);
+    EXPECT_EQ(rules::DecideAutoplay(rows, state, never).kind, rules::AutoplayDecision::Kind::NONE);
+}
+
 // A single tile, and beside it (one free cell between) a hidden link group's tile that the first
 // link group reveals.
 const char* const kBesideAHiddenGroup = R"(
