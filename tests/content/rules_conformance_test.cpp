@@ -310,7 +310,8 @@ protected:
         pointer.PressAt(finger.Finger());
         Frames(1);
         for (const glm::vec2 shift : {beside, glm::vec2(0.0f)}) {
-            // The held group trails the finger: it is in place once it has stayed there a few frames.
+            // The tiles take the group where it is drawn. It trails the finger: it is in place once
+            // it has been drawn there a few frames.
             Steering leg(finger.Finger(), kFingerSpeed);
             int still = 0;
             for (int frame = 0; frame < kMostDragFrames && group && still < kStillFrames; ++frame) {
@@ -318,8 +319,7 @@ protected:
                 const glm::vec3 tile = first->GetTransform().GetPosition();
                 const glm::vec2 aim = glm::vec2(tile.x, tile.z) + shift - offsets[static_cast<size_t>(firstBlock)];
                 const glm::vec3 held = group->GetTransform().GetPosition();
-                const bool there =
-                    leg.Step(pointer, ScreenOf({aim.x, tile.y, aim.y}) - ScreenOf({held.x, tile.y, held.z}));
+                const bool there = leg.Step(pointer, ScreenOf({aim.x, tile.y, aim.y}) - ScreenOf(held));
                 still = there ? still + 1 : 0;
                 Frames(1);
             }
