@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Board/BlockController.h"
 #include "Board/BlockGroupController.h"
 #include "Board/CardboardController.h"
 #include "Board/DragObject.h"

@@ -41,11 +41,11 @@ namespace {
 
 const std::string kContent = HUELINK_CONTENT_DIR;
 
-// Games a folder; the sanitizer build plays fewer.
+// Games a folder; the sanitizer build plays fewer, enough to meet every rule the checks below ask.
 #ifdef NDEBUG
 constexpr int kGames = 100;
 #else
-constexpr int kGames = 2;
+constexpr int kGames = 12;
 #endif
 constexpr int kMostMoves = 90;
 constexpr float kFingerSpeed = 70.0f;  // pixels a frame
@@ -265,65 +265,30 @@ protected:
         return "";
     }
 
-    // Whether the three cells of a group whose block `block` lies on `cell` hold a tile of the step.
-    static bool CellsHoldATile(const rules::StepLayout& layout, const rules::Cell& cell, const int block,
-                               const bool row) {
-        for (int other = 0; other < 3; ++other) {
-            const rules::Cell at =
-                row ? rules::Cell{cell.x + other - block, cell.y} : rules::Cell{cell.x, cell.y + other - block};
-            for (const rules::LayoutLinkGroup& linkGroup : layout.linkGroups) {
-                for (const rules::LayoutTileGroup& group : linkGroup.tileGroups) {
-                    for (int tile = 0; tile < static_cast<int>(group.tiles.size()); ++tile) {
-                        if (group.TileCell(tile) == at) {
-                            return true;
-                        }
-                    }
-                }
-            }
-        }
-        return false;
-    }
-
-    // Drags the column's top so that the placement's block for the first tile comes to rest on
-    // it, then lets go. The last stretch runs across the group's length, from the cells beside,
-    // so that no other block of the group passes over the tile group on the way: a tile that two
-    // blocks cross in turn is left uncovered when the first one leaves.
-    void DropInGame(const int column, const int tileGroup, const rules::Placement& placement,
-                    const rules::StepLayout& layout, const rules::Cell& firstCell) {
+    // Drags the column's top until the placement's block for the first tile is drawn at rest over
+    // it, then lets go.
+    void DropInGame(const int column, const int tileGroup, const rules::Placement& placement) {
         const hl::Ref<BlockGroupController> group = _spawner->GetLastBlockGroupController(column);
         const hl::Ref<TileGroupController> target = _reading.TileGroup(tileGroup);
         rules::BlockGroupData data;
         std::array<int, 3> blocks{};
         ASSERT_TRUE(group && target && ReadBlockGroup(*group, data, blocks));
-        const int block = placement.blockOfTile[0];
-        const int firstBlock = blocks[static_cast<size_t>(block)];
+        const int firstBlock = blocks[static_cast<size_t>(placement.blockOfTile[0])];
         const hl::Ref<TileController> first = target->GetTileControllers().front();
-        const bool row = data.orientation == OrientationType::ROW;
-        // Beside: a cell up or down for a row, left or right for a column; the side without tiles.
-        const rules::Cell sideA =
-            row ? rules::Cell{firstCell.x, firstCell.y - 1} : rules::Cell{firstCell.x - 1, firstCell.y};
-        const bool useA = !CellsHoldATile(layout, sideA, block, row);
-        const float pitch = HeldPitch(*group);
-        const glm::vec2 beside = row ? glm::vec2(0.0f, useA ? pitch : -pitch) : glm::vec2(useA ? -pitch : pitch, 0.0f);
         hl::ScriptedPointer& pointer = _runtime->GetPointer();
         Steering finger(ScreenOf(group->GetTransform().GetPosition()), kFingerSpeed);
         pointer.PressAt(finger.Finger());
         Frames(1);
-        for (const glm::vec2 shift : {beside, glm::vec2(0.0f)}) {
-            // The tiles take the group where it is drawn. It trails the finger: it is in place once
-            // it has been drawn there a few frames.
-            Steering leg(finger.Finger(), kFingerSpeed);
-            int still = 0;
-            for (int frame = 0; frame < kMostDragFrames && group && still < kStillFrames; ++frame) {
-                const std::vector<glm::vec2> offsets = HeldOffsets(*group);
-                const glm::vec3 tile = first->GetTransform().GetPosition();
-                const glm::vec2 aim = glm::vec2(tile.x, tile.z) + shift - offsets[static_cast<size_t>(firstBlock)];
-                const glm::vec3 held = group->GetTransform().GetPosition();
-                const bool there = leg.Step(pointer, ScreenOf({aim.x, tile.y, aim.y}) - ScreenOf(held));
-                still = there ? still + 1 : 0;
-                Frames(1);
-            }
-            finger = leg;
+        // The tiles take the group where it is drawn. It trails the finger: it is in place once it
+        // has been drawn there a few frames.
+        int still = 0;
+        for (int frame = 0; frame < kMostDragFrames && group && still < kStillFrames; ++frame) {
+            const std::vector<glm::vec2> offsets = HeldOffsets(*group);
+            const glm::vec3 tile = first->GetTransform().GetPosition();
+            const glm::vec2 aim = glm::vec2(tile.x, tile.z) - offsets[static_cast<size_t>(firstBlock)];
+            const glm::vec3 held = group->GetTransform().GetPosition();
+            still = finger.Step(pointer, ScreenOf({aim.x, tile.y, aim.y}) - ScreenOf(held)) ? still + 1 : 0;
+            Frames(1);
         }
         pointer.Release();
         Frames(2);
@@ -526,7 +491,7 @@ TEST_P(RulesConformance, GamesPlayAsTheModelSays) {
                 coverage.hubDrops += LinkedTiles(board, move->tileGroup) >= 2 ? 1 : 0;
                 coverage.turnedDrops += target.isTurned ? 1 : 0;
                 const bool wasUsedUp = state.deck.isUsedUp;
-                DropInGame(move->column, move->tileGroup, move->placement, layout, target.TileCell(0));
+                DropInGame(move->column, move->tileGroup, move->placement);
                 const rules::LevelDrop outcome = level.Drop(state, move->column, move->tileGroup, move->placement);
                 coverage.completions += outcome.board.completedLinkGroup ? 1 : 0;
                 coverage.bursts += outcome.board.burstTileGroups.empty() ? 0 : 1;
