@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Global/Constants.h"
+#include "Global/DataState.h"
 #include "Global/GlobalBonusDatabase.h"
 #include "Global/LevelDatabase.h"
 #include "Global/MoneyDatabase.h"
@@ -111,6 +112,10 @@ void GlobalBonusController::RefreshCount() {
 }
 
 void GlobalBonusController::OnClick() {
+    // Only a level in play can use a bonus: not its start, nor its end screens.
+    if (DataState::GameState != GameState::IN_GAME) {
+        return;
+    }
     if (GlobalBonusDatabase::GetGlobalBonus(globalBonusType) >= 1) {
         _footerController->OpenGlobalBonusPopup(globalBonusType);
     }

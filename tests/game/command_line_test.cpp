@@ -59,6 +59,34 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--autoplay", "3\nhuelink: fine"}, "'3\\nhuelink: fine'"},
                     BadCase{{"--seed", "\x1b[2J"}, "'\\x1B[2J'"}, BadCase{{"--bad\rflag"}, "--bad\\rflag"}));
 
+// A whole number outside its flag's range is said to be out of range, with
+// the range; only what is no whole number at all is called that.
+TEST(CommandLine, NumbersOutOfRangeSaySoAndNameTheRange) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--print-level", "2147483648"}, "--print-level: out of range (-2147483648 to 2147483647): '2147483648'"},
+        {{"--print-level", "-2147483649"}, "--print-level: out of range (-2147483648 to 2147483647): '-2147483649'"},
+        {{"--print-level", "123456789012345678901234567890"}, "out of range (-2147483648 to 2147483647)"},
+        {{"--seed", "4294967295"}, "--seed: out of range (0 to 2147483647): '4294967295'"},
+        {{"--seed", "-1"}, "--seed: out of range (0 to 2147483647): '-1'"},
+        {{"--autoplay", "0"}, "--autoplay: out of range (1 to 2147483647): '0'"},
+        {{"--frames", "99999999999"}, "--frames: out of range (1 to 2147483647): '99999999999'"},
+        {{"--print-level", "12x"}, "--print-level: not a whole number: '12x'"},
+        {{"--seed", "1.5"}, "--seed: not a whole number: '1.5'"},
+        {{"--autoplay", "+3"}, "--autoplay: not a whole number: '+3'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const RunResult result = RunHuelink(c.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    }
+}
+
 // A huge value is cut in the message, which says how long it was.
 TEST(CommandLine, LongValueIsCutInTheError) {
     const RunResult result = RunHuelink({"--frames", std::string(100000, '7')});
