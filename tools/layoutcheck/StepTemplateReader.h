@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layout.h"
+#include "Rules/Layout.h"
 
 #include <glm/vec3.hpp>
 
@@ -15,7 +15,7 @@ namespace layoutcheck {
 struct HeldGroupGeometry {
     float pitch = 0.0f;         // world distance between the blocks of a held group
     glm::vec3 blockHalf{0.0f};  // half size of a held block's collider, world units
-    float blockCentreY = 0.0f;  // world height of its centre while held
+    float blockCentreY = 0.0f;  // world height of its collider while held: the tiles' plane
     bool blockIsTrigger = false;
 };
 
@@ -34,7 +34,7 @@ bool ReadHeldGroupGeometry(const std::filesystem::path& contentRoot, HeldGroupGe
 // tiles on a grid of the held group's pitch, tile colliders that a held block reaches and
 // touches one at a time, hidden link groups below their place with their tile groups shrunk.
 // Problems go to `errors`, each naming the file.
-StepLayout ReadStepTemplate(const std::filesystem::path& contentRoot, const std::string& resourcePath,
-                            const HeldGroupGeometry& held, std::vector<std::string>& errors);
+rules::StepLayout ReadStepTemplate(const std::filesystem::path& contentRoot, const std::string& resourcePath,
+                                   const HeldGroupGeometry& held, std::vector<std::string>& errors);
 
 }  // namespace layoutcheck
