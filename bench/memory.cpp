@@ -1,6 +1,6 @@
 // Peak resident memory of the game once the autoplay bot has played levels
-// in its window (from level 2 on, each level after the last, as a player
-// goes; in this window the bot's drop of level 1's guided move is refused), against an empty SDL2 + GL 3.3 window on the same driver (its
+// in its window (from level 1 on, each level after the last, as a player
+// goes), against an empty SDL2 + GL 3.3 window on the same driver (its
 // frames through the same multisampled target as the game's world), and
 // against that window drawing one shaded triangle (what a driver costs once
 // it compiles and runs any shader); each in a fresh process of this
@@ -28,7 +28,7 @@ int Play(const int levels, const int seed) {
     hl::Random::SetSeed(static_cast<std::uint32_t>(seed));
     const std::unique_ptr<hl::Runtime> runtime = bench::OpenGame(bench::UnpacedGameWindow(), "memory");
     bench::BotPlay bot(*runtime, static_cast<std::uint32_t>(seed));
-    bot.Launch(2);
+    bot.Launch(1);
     while (bot.LevelsPlayed() < levels) {
         bot.Frame("memory");
     }
