@@ -90,21 +90,25 @@ linkgroup g
 )");
     const std::vector<layoutcheck::StepBoard> boards{layoutcheck::StepBoard(step)};
     const layoutcheck::Level level(boards, Queue("rRGB rRBY rRYO rGBO rBOG rYBG rOGY rBYG rGYR rYRO rBRG rOYB"));
-    for (const PlayerKind kind : {PlayerKind::RANDOM, PlayerKind::CAREFUL}) {
+    for (const PlayerKind kind : kAllPlayers) {
         for (std::uint64_t seed = 0; seed < 5; ++seed) {
             const GameResult first = PlayGame(level, kind, seed);
             const GameResult again = PlayGame(level, kind, seed);
-            EXPECT_EQ(first.won, again.won);
-            EXPECT_EQ(first.drops, again.drops);
-            EXPECT_EQ(first.groupsDealt, again.groupsDealt);
+            EXPECT_EQ(first.won, again.won) << PlayerName(kind);
+            EXPECT_EQ(first.drops, again.drops) << PlayerName(kind);
+            EXPECT_EQ(first.groupsDealt, again.groupsDealt) << PlayerName(kind);
+            EXPECT_EQ(first.longestDeadRun, again.longestDeadRun) << PlayerName(kind);
         }
     }
     SimulationOptions options;
     options.games = 200;
     const FolderFigures figures = SimulateFolder(99, level, {}, options);
-    EXPECT_LT(figures.randomWins, figures.games);
-    EXPECT_GT(figures.carefulWins, figures.randomWins);
-    EXPECT_GT(figures.lostAfterThree + figures.randomWins, 0);
+    const int randomWins = figures.Of(PlayerKind::RANDOM).wins;
+    EXPECT_LT(randomWins, figures.games);
+    for (const PlayerKind kind : kCarefulStyles) {
+        EXPECT_GT(figures.Of(kind).wins, randomWins) << PlayerName(kind);
+    }
+    EXPECT_GT(figures.lostAfterThree + randomWins, 0);
 }
 
 TEST(Ramp, BandsAndTheirProblems) {
@@ -119,7 +123,9 @@ TEST(Ramp, BandsAndTheirProblems) {
                           Case{12, 0.45, 0.0, 1}, Case{22, 0.86, 0.0, 0}, Case{24, 0.60, 0.26, 1}}) {
         FolderFigures figures;
         figures.games = 100;
-        figures.carefulWins = static_cast<int>(std::lround(c.careful * 100.0));
+        for (const PlayerKind kind : kCarefulStyles) {
+            figures.Of(kind).wins = static_cast<int>(std::lround(c.careful * 100.0));
+        }
         figures.lostAfterThree = static_cast<int>(std::lround(c.lostAfterThree * 100.0));
         EXPECT_EQ(BandProblems(c.folder, figures).size(), c.problems) << c.folder << " " << c.careful;
     }

@@ -6,18 +6,21 @@
 namespace playsim {
 
 Band BandOf(const int folder) {
+    // The easy folders hold for every style; the harder ones only for most.
+    constexpr double kEasyFloor = 0.70;
+    constexpr double kHardFloor = 0.35;
     if (folder <= 4) {
-        return {0.95, 1.0, false};
+        return {0.95, 1.0, false, kEasyFloor};
     }
     if (folder <= 9) {
-        return {0.85, 1.0, false};
+        return {0.85, 1.0, false, kEasyFloor};
     }
     // Levels after 24 replay folders 10 to 24 in order, so the breathers repeat every fourth
     // folder round that loop too (22, 23, 24, then 10).
     if ((folder - 10) % 4 == 0) {
-        return {0.85, 1.0, true};
+        return {0.85, 1.0, true, kEasyFloor};
     }
-    return {0.50, 0.85, false};
+    return {0.50, 0.85, false, kHardFloor};
 }
 
 FolderShape ShapeOf(const std::vector<layoutcheck::StepLayout>& steps) {
@@ -61,10 +64,22 @@ std::vector<std::string> BandProblems(const int folder, const FolderFigures& fig
     std::vector<std::string> problems;
     const Band band = BandOf(folder);
     const std::string name = "folder " + std::to_string(folder);
-    const double careful = figures.CarefulWinRate();
-    if (careful < band.low || careful > band.high) {
-        problems.push_back(name + ": the careful player wins " + Percent(careful) + ", outside " + Percent(band.low) +
-                           " to " + Percent(band.high) + (band.breather ? " (a breather)" : ""));
+    const double panel = figures.PanelWinRate();
+    if (panel < band.low || panel > band.high) {
+        problems.push_back(name + ": the careful styles win " + Percent(panel) + " (median), outside " +
+                           Percent(band.low) + " to " + Percent(band.high) + (band.breather ? " (a breather)" : ""));
+    }
+    for (const PlayerKind kind : kCarefulStyles) {
+        const std::string player = std::string(" the ") + PlayerName(kind) + " player";
+        if (figures.WinRate(kind) < band.floor) {
+            problems.push_back(name + ":" + player + " wins " + Percent(figures.WinRate(kind)) + ", under " +
+                               Percent(band.floor));
+        }
+        if (figures.Of(kind).medianDeadRun > kLongestDeadRun) {
+            problems.push_back(name + ":" + player + "'s median game taps the box " +
+                               std::to_string(figures.Of(kind).medianDeadRun) +
+                               " times in a row with no drop possible, more than " + std::to_string(kLongestDeadRun));
+        }
     }
     if (figures.LostAfterThreeRate() > kMostLostAfterThree) {
         problems.push_back(name + ": three random drops provably lose " + Percent(figures.LostAfterThreeRate()) +

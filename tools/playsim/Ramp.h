@@ -10,19 +10,25 @@
 
 namespace playsim {
 
-// The careful player's win rate that a folder must reach: the tutorial folders 1-4 and the
-// first-pass folders 5-9 stay easy; from folder 10 on the rate stays between the two bounds,
-// except the breathers, which are easy again once every four folders.
+// The win rate that a folder must reach, as the median of the careful styles: the tutorial
+// folders 1-4 and the first-pass folders 5-9 stay easy; from folder 10 on the rate stays between
+// the two bounds, except the breathers, which are easy again once every four folders. Every
+// careful style on its own must still win at least `floor`.
 struct Band {
     double low = 0.0;
     double high = 1.0;
     bool breather = false;
+    double floor = 0.0;
 };
 
 Band BandOf(int folder);
 
 // Three random drops may leave at most this share of games provably lost.
 constexpr double kMostLostAfterThree = 0.25;
+
+// The median game of each careful style taps the box at most this many times in a row with no
+// drop possible.
+constexpr int kLongestDeadRun = 4;
 
 // What a folder's steps hold: tile groups, tiles with links, hubs (tile groups with two or more
 // linked tiles).
@@ -38,7 +44,8 @@ FolderShape ShapeOf(const std::vector<layoutcheck::StepLayout>& steps);
 // The level numbers that play a folder: 1-9 on the first pass only, 10-24 on every pass.
 std::string LevelsOf(int folder);
 
-// The problems of one folder against its band, none when it keeps it.
+// The problems of one folder against its band, its floor and the dead runs, none when it keeps
+// them.
 std::vector<std::string> BandProblems(int folder, const FolderFigures& figures);
 
 // The problems of the whole ramp: later-pass folders 16-24 hold more than 11-15.
