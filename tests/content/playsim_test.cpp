@@ -9,7 +9,9 @@
 #include "tools/playsim/Ramp.h"
 #include "tools/playsim/Simulation.h"
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace playsim {
@@ -109,6 +111,111 @@ linkgroup g
         EXPECT_GT(figures.Of(kind).wins, randomWins) << PlayerName(kind);
     }
     EXPECT_GT(figures.lostAfterThree + randomWins, 0);
+}
+
+// A run of taps with no drop possible before each: a row group on the board, a queue that
+// brings two deals of columns before a row. Every player has the same game to play.
+TEST(Simulation, TheLongestDeadRunCountsTapsWithNothingToDrop) {
+    const StepLayout step = Parse("linkgroup g\n  group a row 3 at 0 0\n");
+    const std::vector<layoutcheck::StepBoard> boards{layoutcheck::StepBoard(step)};
+    struct Case {
+        const char* queue;
+        int longest;
+        bool won;
+    };
+    for (const Case& c : {Case{"rRGB cRGB cGBR", 0, true}, Case{"cRGB cGBR cBRG cRGB cGBR cBRG rRGB", 2, true},
+                          Case{"cRGB cGBR cBRG cRGB cGBR cBRG cRGB", 2, false}}) {
+        const layoutcheck::Level level(boards, Queue(c.queue));
+        for (const PlayerKind kind : kAllPlayers) {
+            const GameResult result = PlayGame(level, kind, 3);
+            EXPECT_EQ(result.longestDeadRun, c.longest) << c.queue << " " << PlayerName(kind);
+            EXPECT_EQ(result.won, c.won) << c.queue << " " << PlayerName(kind);
+        }
+    }
+}
+
+// The tidy player's order of preferences: of drops that clear nothing, the one that fills the
+// most coloured tiles; then the one that colours the fewest new tiles.
+TEST(Players, TheTidyPlayerFillsColouredTilesFirstAndColoursFewNew) {
+    const StepLayout step = Parse(R"(
+linkgroup g
+  group a row 3 at 0 0
+  group b row 3 at 0 2
+  group e row 3 at 0 4
+  link a.0 b.0
+linkgroup h
+  group c row 3 at 4 0
+  group d row 3 at 4 2
+)");
+    const std::vector<layoutcheck::StepBoard> boards{layoutcheck::StepBoard(step)};
+    const layoutcheck::Level level(boards, Queue("rRGB rRBY rGYO rRYO rBOG rYBG rOGY rBYG rGYR rYRO rBRG rOYB"));
+    const auto tidyChoices = [&](const layoutcheck::LevelState& state) {
+        std::set<std::pair<int, int>> choices;  // column, tile group
+        for (std::uint64_t seed = 0; seed < 16; ++seed) {
+            Random random(seed);
+            const std::optional<layoutcheck::Move> move = MakePlayer(PlayerKind::TIDY)->Choose(level, state, random);
+            EXPECT_TRUE(move && move->kind == layoutcheck::MoveKind::DROP);
+            if (move) {
+                choices.insert({move->column, move->tileGroup});
+            }
+        }
+        return choices;
+    };
+    // At the start a drop on a or b would colour the other: the tidy player keeps to c, d and e.
+    layoutcheck::LevelState state = level.Start();
+    for (const auto& [column, tileGroup] : tidyChoices(state)) {
+        EXPECT_NE(boards[0].TileGroupName(tileGroup), "a");
+        EXPECT_NE(boards[0].TileGroupName(tileGroup), "b");
+    }
+    // rRGB on a makes b.0 red; of the tops rRBY (which fits b) and rGYO, b takes rRBY.
+    const layoutcheck::Placement whole = boards[0].Placements(0, layoutcheck::OrientationType::ROW).at(0);
+    level.Drop(state, 0, 0, whole);
+    ASSERT_EQ(state.deck.Top(1), 1);
+    EXPECT_EQ(tidyChoices(state), (std::set<std::pair<int, int>>{{1, 1}}));
+}
+
+// Only a and b, linked: every drop colours the other group. With no other top to take that
+// colour the digger taps for something better, twice in a row at most while the box holds
+// plenty, then settles; the careful player and the tidy one drop at once. With little in the
+// box the digger drops at once too.
+TEST(Players, TheDiggerTapsForABetterGroupWhileTheBoxIsFull) {
+    const StepLayout step = Parse(R"(
+linkgroup g
+  group a row 3 at 0 0
+  group b row 3 at 0 2
+  link a.0 b.0
+)");
+    const std::vector<layoutcheck::StepBoard> boards{layoutcheck::StepBoard(step)};
+    // Each deal brings one row and two columns, which fit nothing.
+    const std::string full = "rRGB cRGB cGBR rBGY cRGB cGBR rYGO cRGB cGBR rOBG cRGB cGBR rGOB cRGB cGBR";
+    struct Case {
+        PlayerKind kind;
+        std::string queue;
+        std::vector<layoutcheck::MoveKind> moves;
+    };
+    using layoutcheck::MoveKind;
+    const std::vector<Case> cases{
+        {PlayerKind::DIGGER, full, {MoveKind::DEAL, MoveKind::DEAL, MoveKind::DROP}},
+        {PlayerKind::DIGGER, "rRGB cRGB cGBR rBGY cRGB cGBR", {MoveKind::DROP}},
+        {PlayerKind::CAREFUL, full, {MoveKind::DROP}},
+        {PlayerKind::TIDY, full, {MoveKind::DROP}},
+    };
+    for (const Case& c : cases) {
+        const layoutcheck::Level level(boards, Queue(c.queue));
+        layoutcheck::LevelState state = level.Start();
+        Random random(5);
+        const std::unique_ptr<Player> player = MakePlayer(c.kind);
+        std::vector<MoveKind> moves;
+        while (moves.empty() || moves.back() == MoveKind::DEAL) {
+            const std::optional<layoutcheck::Move> move = player->Choose(level, state, random);
+            ASSERT_TRUE(move) << PlayerName(c.kind);
+            moves.push_back(move->kind);
+            if (move->kind == MoveKind::DEAL) {
+                level.Deal(state);
+            }
+        }
+        EXPECT_EQ(moves, c.moves) << PlayerName(c.kind) << " on a queue of " << level.Queue().size();
+    }
 }
 
 TEST(Ramp, BandsAndTheirProblems) {

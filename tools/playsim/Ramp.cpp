@@ -1,5 +1,8 @@
 #include "Ramp.h"
 
+#include "StepBoard.h"
+
+#include <array>
 #include <cstdio>
 #include <set>
 
@@ -117,6 +120,89 @@ std::vector<std::string> RampProblems(const std::map<int, FolderShape>& shapes) 
                           "(%.1f and %.1f on average)",
                           folder, it->second.tileGroups, it->second.linkedTiles, earlierGroups, earlierLinked);
             problems.push_back(text);
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> OrientationProblems(const int folder, const std::vector<layoutcheck::StepLayout>& steps,
+                                             const std::vector<layoutcheck::BlockGroupData>& queue) {
+    using layoutcheck::OrientationType;
+    std::array<bool, 2> brought{false, false};
+    for (const layoutcheck::BlockGroupData& group : queue) {
+        brought[static_cast<size_t>(group.orientation)] = true;
+    }
+    std::vector<std::string> problems;
+    if (!brought[0] || !brought[1]) {
+        return problems;
+    }
+    for (size_t step = 0; step < steps.size(); ++step) {
+        const layoutcheck::StepBoard board(steps[step]);
+        const layoutcheck::StepState start = board.InitialState();
+        std::array<bool, 2> taken{false, false};
+        for (int group = 0; group < board.TileGroupCount(); ++group) {
+            if (start.linkGroups[static_cast<size_t>(board.LinkGroupOf(group))] != layoutcheck::LinkGroupState::SHOWN) {
+                continue;
+            }
+            for (const OrientationType orientation : {OrientationType::ROW, OrientationType::COLUMN}) {
+                taken[static_cast<size_t>(orientation)] =
+                    taken[static_cast<size_t>(orientation)] || !board.Placements(group, orientation).empty();
+            }
+        }
+        if (!taken[0] || !taken[1]) {
+            problems.push_back("folder " + std::to_string(folder) + ", step " + std::to_string(step) +
+                               ": no tile group shown at the start takes a " + (taken[0] ? "COLUMN" : "ROW") +
+                               " group, which the queue brings");
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> ShortGroupProblems(const std::map<int, std::vector<layoutcheck::StepLayout>>& folders) {
+    using layoutcheck::OrientationType;
+    std::vector<std::pair<int, int>> order;  // folder and step, as the levels first play them
+    for (const auto& [folder, steps] : folders) {
+        for (size_t step = 0; step < steps.size(); ++step) {
+            order.emplace_back(folder, static_cast<int>(step));
+        }
+    }
+    const auto hasShort = [&](const std::pair<int, int>& at) {
+        const layoutcheck::StepLayout& layout = folders.at(at.first)[static_cast<size_t>(at.second)];
+        for (const layoutcheck::LayoutLinkGroup& linkGroup : layout.linkGroups) {
+            for (const layoutcheck::LayoutTileGroup& group : linkGroup.tileGroups) {
+                if (group.tiles.size() < 3) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> problems;
+    size_t first = 0;
+    while (first < order.size() && !hasShort(order[first])) {
+        ++first;
+    }
+    for (size_t index = first; index < first + 2 && index < order.size(); ++index) {
+        const auto [folder, step] = order[index];
+        const std::string name = "folder " + std::to_string(folder) + ", step " + std::to_string(step);
+        if (!hasShort(order[index])) {
+            problems.push_back(name + ": the step after the first short tile groups has none to use them again");
+            continue;
+        }
+        const layoutcheck::StepBoard board(folders.at(folder)[static_cast<size_t>(step)]);
+        for (int group = 0; group < board.TileGroupCount(); ++group) {
+            const int tiles = board.TileGroupTileCount(group);
+            if (tiles == 3) {
+                continue;
+            }
+            const size_t rows = board.Placements(group, OrientationType::ROW).size();
+            const size_t columns = board.Placements(group, OrientationType::COLUMN).size();
+            const bool free = tiles == 1 ? rows == 3 && columns == 3 : rows == 2 || columns == 2;
+            if (!free) {
+                problems.push_back(name + ": short tile group '" + board.TileGroupName(group) +
+                                   "' has a tile beside it where a spare block would hang; the first short groups "
+                                   "keep both sides free");
+            }
         }
     }
     return problems;

@@ -51,4 +51,15 @@ std::vector<std::string> BandProblems(int folder, const FolderFigures& figures);
 // The problems of the whole ramp: later-pass folders 16-24 hold more than 11-15.
 std::vector<std::string> RampProblems(const std::map<int, FolderShape>& shapes);
 
+// Steps whose tile groups, as the step starts, take block groups of one orientation only while
+// the queue brings both.
+std::vector<std::string> OrientationProblems(int folder, const std::vector<layoutcheck::StepLayout>& steps,
+                                             const std::vector<layoutcheck::BlockGroupData>& queue);
+
+// The step that brings the first tile groups of one or two tiles, in the order the levels play
+// the folders (1 to 24), and the step after it: they teach the short groups, so each of those
+// steps has some, and every short group there takes a held group with its spare blocks on
+// either side (the cells there hold no tile or lie off the board).
+std::vector<std::string> ShortGroupProblems(const std::map<int, std::vector<layoutcheck::StepLayout>>& folders);
+
 }  // namespace playsim

@@ -192,6 +192,9 @@ int main(int argc, char** argv) {
             for (const std::string& problem : BandProblems(folder, figures)) {
                 problems.push_back(problem);
             }
+            for (const std::string& problem : OrientationProblems(folder, run.load.steps, run.load.queue)) {
+                problems.push_back(problem);
+            }
         }
         if (figures.unprovedAfterThree > 0) {
             std::printf("        (%d games after three drops not proven either way within %lld states)\n",
@@ -200,6 +203,13 @@ int main(int argc, char** argv) {
     }
     if (bands && all) {
         for (const std::string& problem : RampProblems(shapes)) {
+            problems.push_back(problem);
+        }
+        std::map<int, std::vector<layoutcheck::StepLayout>> steps;
+        for (const FolderRun& run : runs) {
+            steps[run.folder] = run.load.steps;
+        }
+        for (const std::string& problem : ShortGroupProblems(steps)) {
             problems.push_back(problem);
         }
     }
