@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 
 #include "tools/layoutcheck/LayoutParser.h"
 #include "tools/layoutcheck/StepBoard.h"
@@ -235,6 +237,92 @@ TEST(Ramp, BandsAndTheirProblems) {
         }
         figures.lostAfterThree = static_cast<int>(std::lround(c.lostAfterThree * 100.0));
         EXPECT_EQ(BandProblems(c.folder, figures).size(), c.problems) << c.folder << " " << c.careful;
+    }
+}
+
+// The band holds for the panel's median; each style on its own only has to clear the floor, and
+// only the careful player's dead runs count.
+TEST(Ramp, ThePanelsMedianKeepsTheBandAndEachStyleItsFloor) {
+    struct Case {
+        int folder;
+        std::array<double, 3> rates;  // careful, tidy, digger
+        int carefulDeadRun;
+        int otherDeadRun;
+        std::vector<std::string> problems;  // the start of each
+    };
+    const std::vector<Case> cases{
+        {11, {0.80, 0.40, 0.70}, 3, 9, {}},
+        {11, {0.95, 0.90, 0.40}, 3, 3, {"folder 11: the careful styles win 90.0%"}},
+        {11, {0.80, 0.30, 0.70}, 3, 3, {"folder 11: the tidy player wins 30.0%, under 35.0%"}},
+        {11, {0.80, 0.60, 0.70}, 5, 3, {"folder 11: the careful player's median game taps the box 5 times"}},
+        {14, {0.95, 0.72, 0.90}, 2, 2, {}},
+        {14, {0.95, 0.65, 0.90}, 2, 2, {"folder 14: the tidy player wins 65.0%, under 70.0%"}},
+        {6, {0.99, 0.86, 0.60}, 2, 2, {"folder 6: the digger player wins 60.0%, under 70.0%"}},
+    };
+    for (const Case& c : cases) {
+        FolderFigures figures;
+        figures.games = 1000;
+        for (size_t style = 0; style < kCarefulStyles.size(); ++style) {
+            figures.Of(kCarefulStyles[style]).wins = static_cast<int>(std::lround(c.rates[style] * 1000.0));
+            figures.Of(kCarefulStyles[style]).medianDeadRun = c.otherDeadRun;
+        }
+        figures.Of(PlayerKind::CAREFUL).medianDeadRun = c.carefulDeadRun;
+        const std::vector<std::string> problems = BandProblems(c.folder, figures);
+        ASSERT_EQ(problems.size(), c.problems.size()) << c.folder << (problems.empty() ? "" : ": " + problems[0]);
+        for (size_t i = 0; i < problems.size(); ++i) {
+            EXPECT_EQ(problems[i].rfind(c.problems[i], 0), 0u) << problems[i];
+        }
+    }
+}
+
+// A step shown with tile groups of one orientation only, while the queue brings both, leaves a
+// player tapping through the other orientation's groups. A single tile takes both; a hidden
+// group shows too late to count.
+TEST(Ramp, EveryStepStartsWithTileGroupsForBothOrientations) {
+    const std::vector<BlockGroupData> both = Queue("rRGB cRGB");
+    struct Case {
+        const char* layout;
+        const char* queue;
+        size_t problems;
+    };
+    for (const Case& c : {Case{"linkgroup g\n group a row 3 at 0 0\n", "rRGB cRGB", 1},
+                          Case{"linkgroup g\n group a row 3 at 0 0\n", "rRGB rGBR", 0},
+                          Case{"linkgroup g\n group a row 3 at 0 0\n group b column 3 at 0 2\n", "rRGB cRGB", 0},
+                          Case{"linkgroup g\n group a row 3 at 0 0\n group b row 1 at 0 2\n", "rRGB cRGB", 0},
+                          Case{"linkgroup g unlocks h\n group a row 3 at 0 0\nlinkgroup h hidden\n"
+                               " group b column 3 at 0 2\n",
+                               "rRGB cRGB", 1}}) {
+        EXPECT_EQ(OrientationProblems(5, {Parse(c.layout)}, Queue(c.queue)).size(), c.problems) << c.layout;
+    }
+}
+
+// The first short groups, in the order the folders are played, and the step after them.
+TEST(Ramp, TheFirstShortGroupsHaveRoomForTheirSpareBlocksAndComeBack) {
+    const StepLayout none = Parse("linkgroup g\n group a row 3 at 0 0\n");
+    const StepLayout roomy = Parse("linkgroup g\n group a row 2 at 0 0\n group b row 1 at 4 4\n");
+    // b's spare blocks would hang over c when held as a column from its top block.
+    const StepLayout tight =
+        Parse("linkgroup g\n group a row 2 at 0 0\n group b row 1 at 4 4\nlinkgroup h\n group c row 3 at 2 6\n");
+    // A pair with a tile right after it: neither has room on that side.
+    const StepLayout blocked = Parse("linkgroup g\n group a row 2 at 0 0\n group b row 1 at 2 0\n");
+    struct Case {
+        std::map<int, std::vector<StepLayout>> folders;
+        std::vector<std::string> problems;  // the start of each
+    };
+    const std::vector<Case> cases{
+        {{{5, {none, none}}, {6, {roomy, roomy}}, {7, {none}}}, {}},
+        {{{5, {none, roomy}}, {6, {roomy}}, {7, {tight}}}, {}},  // only the first two count
+        {{{5, {none, roomy}}, {6, {none, roomy}}}, {"folder 6, step 0: the step after the first short"}},
+        {{{6, {roomy, tight}}}, {"folder 6, step 1: short tile group 'b'"}},
+        {{{6, {blocked, roomy}}}, {"folder 6, step 0: short tile group 'a'", "folder 6, step 0: short tile group 'b'"}},
+        {{{5, {none}}, {6, {none}}}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> problems = ShortGroupProblems(c.folders);
+        ASSERT_EQ(problems.size(), c.problems.size()) << (problems.empty() ? "" : problems[0]);
+        for (size_t i = 0; i < problems.size(); ++i) {
+            EXPECT_EQ(problems[i].rfind(c.problems[i], 0), 0u) << problems[i];
+        }
     }
 }
 

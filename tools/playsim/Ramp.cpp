@@ -73,16 +73,15 @@ std::vector<std::string> BandProblems(const int folder, const FolderFigures& fig
                            Percent(band.low) + " to " + Percent(band.high) + (band.breather ? " (a breather)" : ""));
     }
     for (const PlayerKind kind : kCarefulStyles) {
-        const std::string player = std::string(" the ") + PlayerName(kind) + " player";
         if (figures.WinRate(kind) < band.floor) {
-            problems.push_back(name + ":" + player + " wins " + Percent(figures.WinRate(kind)) + ", under " +
-                               Percent(band.floor));
+            problems.push_back(name + ": the " + PlayerName(kind) + " player wins " + Percent(figures.WinRate(kind)) +
+                               ", under " + Percent(band.floor));
         }
-        if (figures.Of(kind).medianDeadRun > kLongestDeadRun) {
-            problems.push_back(name + ":" + player + "'s median game taps the box " +
-                               std::to_string(figures.Of(kind).medianDeadRun) +
-                               " times in a row with no drop possible, more than " + std::to_string(kLongestDeadRun));
-        }
+    }
+    const int deadRun = figures.Of(PlayerKind::CAREFUL).medianDeadRun;
+    if (deadRun > kLongestDeadRun) {
+        problems.push_back(name + ": the careful player's median game taps the box " + std::to_string(deadRun) +
+                           " times in a row with no drop possible, more than " + std::to_string(kLongestDeadRun));
     }
     if (figures.LostAfterThreeRate() > kMostLostAfterThree) {
         problems.push_back(name + ": three random drops provably lose " + Percent(figures.LostAfterThreeRate()) +

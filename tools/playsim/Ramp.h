@@ -26,8 +26,8 @@ Band BandOf(int folder);
 // Three random drops may leave at most this share of games provably lost.
 constexpr double kMostLostAfterThree = 0.25;
 
-// The median game of each careful style taps the box at most this many times in a row with no
-// drop possible.
+// The careful player's median game taps the box at most this many times in a row with no drop
+// possible.
 constexpr int kLongestDeadRun = 4;
 
 // What a folder's steps hold: tile groups, tiles with links, hubs (tile groups with two or more
