@@ -28,9 +28,12 @@ build-asan: setup
 	@[ -f build/asan/build.ninja ] || cmake --preset asan -DHUELINK_WERROR=$(WERROR)
 	cmake --build --preset asan -j $(JOBS)
 
-# The game as a packager builds it: Release, the game and its man page only.
+# The game as a packager builds it: Release, the game and its man page only,
+# without the tests and benches. Configured each time with GoogleTest and
+# Google Benchmark out of reach, so that the tree shows it needs neither.
 build-release: setup
-	@[ -f build/release/build.ninja ] || cmake --preset release -DHUELINK_WERROR=$(WERROR)
+	cmake --preset release --no-warn-unused-cli -DHUELINK_WERROR=$(WERROR) \
+	  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 	cmake --build --preset release -j $(JOBS)
 
 package: build-release

@@ -5,9 +5,9 @@
 
 #include "GameTypes.h"
 #include "SanitizerLeaks.h"
-#include "engine/backend/platform/StopSignal.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Version.h"
+#include "engine/platform/StopRequest.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -55,7 +55,7 @@ int PlayInWindow() {
     if (!runtime || !LoadStartScene(*runtime)) {
         return 1;
     }
-    while (hl::StopSignal() == 0 && runtime->Frame()) {
+    while (hl::StopRequested() == 0 && runtime->Frame()) {
     }
     return 0;
 }
@@ -67,7 +67,7 @@ int PlayHeadless(const int frames) {
     if (!LoadStartScene(runtime)) {
         return 1;
     }
-    for (int i = 0; i < frames && hl::StopSignal() == 0; ++i) {
+    for (int i = 0; i < frames && hl::StopRequested() == 0; ++i) {
         runtime.Frame();
     }
     return 0;
@@ -82,7 +82,7 @@ int TakeScreenshot(const std::string& file, const int frames) {
         return 1;
     }
     for (int i = 0; i < frames; ++i) {
-        if (hl::StopSignal() != 0) {
+        if (hl::StopRequested() != 0) {
             return 0;
         }
         if (!runtime->Frame()) {

@@ -23,6 +23,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/NotificationsPrint.h"
 #include "engine/platform/RetryingKeyValueStore.h"
+#include "engine/platform/StopRequest.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ int main(const int argc, char** argv) {
     // Dates in saved texts follow the user's locale; numbers stay in the C locale.
     std::setlocale(LC_TIME, "");
     hl::InstallStopSignals();
+    hl::SetStopQuery(&hl::StopSignal);
     hl::SetLogPrefix("huelink");
     hl::UseDesktopBackend();
 
@@ -131,7 +133,7 @@ int main(const int argc, char** argv) {
     try {
         const int status = Run(commandLine);
         // A stop by signal ends like a normal exit, with the shell's status for it.
-        return hl::StopSignal() != 0 ? 128 + hl::StopSignal() : status;
+        return hl::StopRequested() != 0 ? 128 + hl::StopRequested() : status;
     } catch (const std::exception& failure) {
         std::cerr << "huelink: " << failure.what() << '\n';
         return 1;

@@ -15,6 +15,7 @@
 #include "GameTypes.h"
 #include "engine/backend/platform/SaveDatabase.h"
 #include "engine/backend/platform/SqliteKeyValueStore.h"
+#include "engine/content/Resources.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
@@ -53,6 +54,7 @@ double Measure(Frame frame) {
 // The first launch marks the first opening (it plays level 1 at once).
 int FirstLaunch(const fs::path& folder) {
     OpenSave(folder);
+    hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
     hl::Runtime runtime(hl::RuntimeSettings{});
     RegisterGameTypes();
     runtime.GetEngine().LoadSceneNow("Loading");

@@ -18,9 +18,9 @@
 #include "Global/DataState.h"
 #include "Global/LevelDatabase.h"
 #include "Global/MoneyDatabase.h"
-#include "engine/backend/platform/StopSignal.h"
 #include "engine/content/Time.h"
 #include "engine/core/Random.h"
+#include "engine/platform/StopRequest.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
@@ -66,7 +66,7 @@ int Autoplay(const int levels, const std::uint32_t seed, std::ostream& out) {
         std::optional<LevelRun> run;
         bool finished = false;
         while (!finished) {
-            if (hl::StopSignal() != 0) {
+            if (hl::StopRequested() != 0) {
                 return 0;  // main reports the signal
             }
             runtime.Frame();

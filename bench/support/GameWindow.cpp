@@ -7,6 +7,7 @@
 #include "Global/DataState.h"
 #include "Global/LevelDatabase.h"
 #include "engine/backend/DesktopBackend.h"
+#include "engine/content/Resources.h"
 
 namespace bench {
 
@@ -36,6 +37,7 @@ hl::RuntimeSettings PacedGameWindow() {
 
 std::unique_ptr<hl::Runtime> OpenGame(const hl::RuntimeSettings& settings, const char* bench) {
     hl::UseDesktopBackend();
+    hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
     std::unique_ptr<hl::Runtime> runtime;
     try {
         runtime = std::make_unique<hl::Runtime>(settings);

@@ -15,7 +15,6 @@ std::vector<std::filesystem::path> ContentRootCandidates(const std::filesystem::
     if (!executable.empty()) {
         candidates.push_back((executable.parent_path() / HUELINK_INSTALLED_CONTENT).lexically_normal());
     }
-    candidates.emplace_back(HUELINK_CONTENT_DIR);
     return candidates;
 }
 

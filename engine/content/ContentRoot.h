@@ -10,9 +10,10 @@ namespace hl {
 // The running program's executable, from /proc/self/exe; empty when unknown.
 std::filesystem::path ExecutablePath();
 
-// The folders a program looks for its content in, in order: beside the
-// executable in the install layout (<bin>/../share/<name>), then the build
-// tree's content folder.
+// The folders a program looks for its content in: the one beside the
+// executable in the install layout (<bin>/../share/<name>; a developer's
+// build tree links its content there too). None when the executable is
+// unknown.
 std::vector<std::filesystem::path> ContentRootCandidates(const std::filesystem::path& executable);
 
 // The first of `candidates` that holds the scene `scene` ("Loading" is

@@ -20,7 +20,7 @@ struct LoaderEntry {
 };
 
 struct State {
-    std::filesystem::path root = HUELINK_CONTENT_DIR;
+    std::filesystem::path root;
     std::map<std::type_index, LoaderEntry> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
     std::map<std::string, std::shared_ptr<Template>> templates;

@@ -11,7 +11,7 @@ namespace hl {
 class Template;
 
 // Content by resource path: "Prefabs/BlockGroupPrefab" is a file under the
-// content root (the build's content folder unless set). Absolute paths and
+// content root (the working folder until the program sets one). Absolute paths and
 // ".." are refused. Loaded resources are cached per type and path.
 class Resources {
 public:

@@ -11,7 +11,7 @@ namespace hl {
 //   tween manager             TweenManager::Instance      no animations
 //   tweens' random generator  TweenManager::SetSeed       TweenManager::kDefaultSeed
 //   shared random numbers     Random::SetSeed             seed 12345
-//   resources                 Resources::SetContentRoot   the content folder, an empty cache
+//   resources                 Resources::SetContentRoot   the working folder, an empty cache
 //   audio device              SetAudio                    the silent device
 //   key-value store           SetStore                    an empty store in memory
 //   analytics                 SetAnalytics                a recording sink
@@ -21,11 +21,13 @@ namespace hl {
 //   screen size               Screen::SetSize             720 x 1280
 //   input state               Input::Bind                 none
 //   window backends           SetWindowBackends           none
+//   stop query                SetStopQuery                none: nothing asks to stop
 //   log prefix                SetLogPrefix                none
 //
 // Engines own the current-engine slot, and the program its content root,
-// window backends and log prefix: ResetServices() leaves those four. It puts
-// every other slot back to its default (tests call it between cases).
+// window backends, stop query and log prefix: ResetServices() leaves those
+// five. It puts every other slot back to its default (tests call it between
+// cases).
 void ResetServices();
 
 }  // namespace hl

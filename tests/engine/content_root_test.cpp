@@ -12,12 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ContentRoot, TheInstallLayoutBesideTheExecutableComesFirst) {
-    const std::vector<fs::path> candidates = ContentRootCandidates("/opt/game/bin/huelink");
-    ASSERT_EQ(candidates.size(), 2u);
-    EXPECT_EQ(candidates[0], fs::path("/opt/game/share/huelink"));
-    EXPECT_EQ(candidates[1], fs::path(HUELINK_CONTENT_DIR));
-    EXPECT_EQ(ContentRootCandidates(""), std::vector<fs::path>{fs::path(HUELINK_CONTENT_DIR)});
+// Only the install layout beside the executable: never the checkout, never
+// the working folder.
+TEST(ContentRoot, OnlyTheInstallLayoutBesideTheExecutable) {
+    EXPECT_EQ(ContentRootCandidates("/opt/game/bin/huelink"), std::vector<fs::path>{"/opt/game/share/huelink"});
+    EXPECT_EQ(ContentRootCandidates(""), std::vector<fs::path>{});
 }
 
 TEST(ContentRoot, TakesTheFirstFolderThatHoldsTheScene) {

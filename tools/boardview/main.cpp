@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         hl::RuntimeSettings settings;
         settings.windowed = true;
         hl::UseDesktopBackend();
+        hl::Resources::SetContentRoot(HUELINK_CONTENT_DIR);
         hl::Runtime runtime(settings);
         hl::RegisterEngineTypes();
         RegisterGameTypes();
