@@ -243,8 +243,8 @@ void AutoplayMoves::Drag() {
     const glm::vec3 tile = first->GetTransform().GetPosition();
     const glm::vec2 aim = AutoplayPlanner::Ground(*first) - shape.offsets[static_cast<std::size_t>(_firstBlock)];
     const glm::vec3 held = _dragged->GetTransform().GetPosition();
-    // Where the group is over the board, seen at the tile's height.
-    if (_finger.Step(_runtime.GetPointer(), ScreenOf({aim.x, tile.y, aim.y}) - ScreenOf({held.x, tile.y, held.z}))) {
+    // The tiles take the group where it is drawn: its centre drawn over the aim.
+    if (_finger.Step(_runtime.GetPointer(), ScreenOf({aim.x, tile.y, aim.y}) - ScreenOf(held))) {
         _runtime.GetPointer().Wait(2);
         _runtime.GetPointer().Release();
         _phase = Phase::Settling;

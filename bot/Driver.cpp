@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "Board/BlockGroupController.h"
+#include "Board/DragObject.h"
 #include "Board/SpawnerController.h"
 #include "Board/TileGroupController.h"
 #include "engine/graphics/Camera.h"
@@ -88,14 +89,11 @@ void Driver::DragTo(const glm::vec2& screen, const int frames) {
 
 void Driver::DragGroup(const hl::Ref<BlockGroupController>& group, const glm::vec3& target) {
     hl::ScriptedPointer& pointer = _runtime.GetPointer();
-    const glm::vec3 start = group->GetTransform().GetPosition();
-    pointer.PressAt(ScreenOf(start));
+    pointer.PressAt(ScreenOf(group->GetTransform().GetPosition()));
     Frames(1);
-    // The lifted group keeps its offset from the finger: move the finger by
-    // the distance from the group's centre to the target.
-    const glm::vec3 lifted = group->GetTransform().GetPosition();
-    const glm::vec3 finger = start + glm::vec3(target.x - lifted.x, 0.0f, target.z - lifted.z);
-    DragTo(ScreenOf({finger.x, start.y, finger.z}));
+    // Pressed on its own screen point, the lifted group is drawn over the target
+    // once the finger rests where the drag component says.
+    DragTo(group->GetDragObject()->FingerFor(target));
 }
 
 void Driver::Drop(const hl::Ref<BlockGroupController>& group, const hl::Ref<TileGroupController>& target) {
@@ -106,7 +104,8 @@ void Driver::Drop(const hl::Ref<BlockGroupController>& group, const hl::Ref<Tile
     while (group && finger.Frames() < kMaxDropFrames) {
         const glm::vec3 tile = target->GetMiddleTile()->GetPosition();
         const glm::vec3 held = group->GetTransform().GetPosition();
-        if (finger.Step(pointer, ScreenOf(tile) - ScreenOf({held.x, tile.y, held.z}))) {
+        // The tiles take the group where it is drawn.
+        if (finger.Step(pointer, ScreenOf(tile) - ScreenOf(held))) {
             break;
         }
         Frames(1);

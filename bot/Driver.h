@@ -66,9 +66,9 @@ public:
     // releases there.
     void DragTo(const glm::vec2& screen, int frames = 6);
     // Presses the group, moves the finger over six frames so that the group's
-    // centre stands over `target` (world x, z), and releases.
+    // centre is drawn over `target`, and releases.
     void DragGroup(const hl::Ref<BlockGroupController>& group, const glm::vec3& target);
-    // Presses the group, steers it over the middle tile of `target`,
+    // Presses the group, steers it until it is drawn over the middle tile of `target`,
     // releases, and lets the drop settle.
     void Drop(const hl::Ref<BlockGroupController>& group, const hl::Ref<TileGroupController>& target);
 

@@ -4,6 +4,7 @@
 #include "Board/BlockHelper.h"
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Outline.h"
 #include "engine/physics/BoxCollider.h"
@@ -17,11 +18,42 @@ void BlockController::Awake() {
     _initialScale = GetTransform().GetLocalScale();
     _outline = GetComponentInChildren<hl::Outline>();
     _collider = GetComponent<hl::BoxCollider>();
+    if (_collider) {
+        _sensedPoint = _collider->center;
+    }
     _blockGroupController = GetComponentInParent<BlockGroupController>();
     _meshRenderer = GetComponentInChildren<hl::MeshRenderer>();
 }
 
 void BlockController::Start() { _savedColor = colorType; }
+
+void BlockController::Update() { FollowDrawnPoint(); }
+
+void BlockController::FollowDrawnPoint() {
+    if (!_collider) {
+        return;
+    }
+    // The point drawn over depends on the block's pose and the camera's place only.
+    const hl::Transform& transform = GetTransform();
+    const hl::Ref<hl::Camera> camera = hl::Camera::Main();
+    const std::uint64_t cameraPose = camera ? camera->GetTransform().GetPoseStamp() : 0;
+    if (transform.GetPoseStamp() == _followedPose && cameraPose == _followedCamera) {
+        return;
+    }
+    _followedPose = transform.GetPoseStamp();
+    _followedCamera = cameraPose;
+    const glm::vec3 sensed = transform.TransformPoint(_sensedPoint);
+    // Without a camera that looks down on the plane, the point straight below.
+    glm::vec3 onPlane(sensed.x, kSensedPlaneY, sensed.z);
+    if (camera) {
+        const glm::vec3 from = camera->GetTransform().GetPosition();
+        const glm::vec3 ray = sensed - from;
+        if (from.y > kSensedPlaneY && ray.y < 0.0f) {
+            onPlane = from + ray * ((kSensedPlaneY - from.y) / ray.y);
+        }
+    }
+    _collider->center = transform.InverseTransformPoint(onPlane);
+}
 
 void BlockController::Select() { hl::Scale(GetTransform(), _initialScale * kSelectScale, kSelectDuration); }
 

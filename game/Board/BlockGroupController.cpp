@@ -62,6 +62,14 @@ void BlockGroupController::Deselect() {
     }
 }
 
+void BlockGroupController::FollowDrawnPoints() {
+    for (const hl::Ref<BlockController>& block : _blockControllers) {
+        if (block) {
+            block->FollowDrawnPoint();
+        }
+    }
+}
+
 void BlockGroupController::AssignToTileGroup() {
     if (DataState::GameState != GameState::IN_GAME) {
         return;

@@ -44,6 +44,8 @@ public:
     bool IsHidden() const { return _isHidden; }
     const std::vector<hl::Ref<BlockController>>& GetBlockControllers() const { return _blockControllers; }
     hl::Ref<BlockController> GetBlockControllerByIndex(int index) const;
+    // Each block's collider to the point over which it is drawn now.
+    void FollowDrawnPoints();
 
     void Fields(hl::FieldVisitor& visitor) override;
 

@@ -1,5 +1,9 @@
 #include "Board/DragObject.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "Board/BlockGroupController.h"
 #include "Board/TileGroupController.h"
 #include "Global/DataState.h"
@@ -13,6 +17,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -29,6 +34,7 @@ constexpr float kRotateDuration = 0.15f;
 constexpr float kHalfTurn = 180.0f;
 constexpr float kIconScaleDuration = 0.15f;
 constexpr float kIconLifetime = 1.0f;
+constexpr float kCanvasHeight = 1920.0f;
 }  // namespace
 
 void DragObject::Awake() {
@@ -45,9 +51,18 @@ void DragObject::Update() {
     if (!isDragging) {
         return;
     }
+    if (glm::distance(hl::Input::MousePosition(), _pressPoint) > TapSlopPixels()) {
+        _isTap = false;
+    }
     hl::Transform& transform = GetTransform();
     const glm::vec3 w = GetMouseWorldPosition();
-    transform.SetPosition({w.x + _offset.x, transform.GetPosition().y, w.z + _offset.z});
+    // At the lift height and the held scale, whatever animated the group since
+    // the press (a deal's placement, a reveal's pulse).
+    transform.SetPosition({w.x + _offset.x, kLiftHeight, w.z + _offset.z});
+    transform.SetLocalScale(glm::vec3(kHeldScale));
+    if (_blockGroupController) {
+        _blockGroupController->FollowDrawnPoints();
+    }
 }
 
 bool DragObject::HandlesPointer(const hl::PointerEventType type) const {
@@ -55,8 +70,41 @@ bool DragObject::HandlesPointer(const hl::PointerEventType type) const {
 }
 
 void DragObject::SetPosition(const glm::vec3& position) {
-    GetTransform().SetLocalPosition(position);
-    _initialPosition = GetTransform().GetPosition();
+    // A group dealt and pressed before its placement ended stays under the
+    // finger: only its return point is taken.
+    hl::Transform& transform = GetTransform();
+    if (isDragging) {
+        const hl::Transform* parent = transform.GetParent();
+        _initialPosition = parent != nullptr ? parent->TransformPoint(position) : position;
+        return;
+    }
+    transform.SetLocalPosition(position);
+    _initialPosition = transform.GetPosition();
+}
+
+float DragObject::TapSlopPixels() {
+    return std::max(kMinTapSlop, kTapSlop * static_cast<float>(hl::Screen::Height()) / kCanvasHeight);
+}
+
+glm::vec2 DragObject::FingerFor(const glm::vec3& point) const {
+    const hl::Ref<hl::Camera> camera = hl::Camera::Main();
+    if (!camera) {
+        return glm::vec2(point);
+    }
+    // The lifted group drawn over the point stands where the camera's ray
+    // through the point reaches the lift height.
+    const glm::vec3 eye = camera->GetTransform().GetPosition();
+    const glm::vec3 ray = point - eye;
+    const glm::vec3 held = std::abs(ray.y) > 1e-6f ? eye + ray * ((kLiftHeight - eye.y) / ray.y)
+                                                   : glm::vec3(point.x, kLiftHeight, point.z);
+    // Pressed on its own screen point, the group keeps the finger's world
+    // point, taken at the group's depth, kLiftForward behind it along z.
+    const glm::vec3 forward = camera->GetTransform().TransformDirection({0.0f, 0.0f, 1.0f});
+    glm::vec3 finger(held.x, held.y, held.z - kLiftForward);
+    if (std::abs(forward.y) > 1e-6f) {
+        finger.y += kLiftForward * forward.z / forward.y;
+    }
+    return glm::vec2(camera->WorldToScreenPoint(finger));
 }
 
 glm::vec3 DragObject::GetMouseWorldPosition() const {
@@ -97,6 +145,12 @@ void DragObject::OnPointerDown() {
         _soundManager->PlaySound(SoundManager::Sound::SELECT_MATCH, false, 1.0f, kVolume);
     }
     isDragging = true;
+    _pressPoint = hl::Input::MousePosition();
+    _isTap = true;
+    // A press while the group flies back after a refused release takes it
+    // from there: the return move would pull it back down to the deck.
+    _releaseAnim.Kill();
+    _isPlayingReleaseAnim = false;
     const glm::vec3 p = transform.GetPosition();
     const glm::vec3 w = GetMouseWorldPosition();
     _offset.x = p.x - w.x;
@@ -105,10 +159,12 @@ void DragObject::OnPointerDown() {
     transform.SetLocalScale(glm::vec3(kHeldScale));
     if (_blockGroupController) {
         _blockGroupController->Select();
+        _blockGroupController->FollowDrawnPoints();
     }
 }
 
 void DragObject::OnPointerUp() {
+    const bool wasDragging = isDragging;
     isDragging = false;
     if (_isPressBlocked) {
         _isPressBlocked = false;
@@ -117,7 +173,11 @@ void DragObject::OnPointerUp() {
     if (!_blockGroupController) {
         return;
     }
-    const hl::Ref<TileGroupController> target = _blockGroupController->GetTileGroupController();
+    // A tap places nothing, wherever the lift has put the group.
+    const bool tapped =
+        wasDragging && _isTap && glm::distance(hl::Input::MousePosition(), _pressPoint) <= TapSlopPixels();
+    const hl::Ref<TileGroupController> target =
+        tapped ? hl::Ref<TileGroupController>() : _blockGroupController->GetTileGroupController();
     if (target && target->CanPreview()) {
         _blockGroupController->AssignToTileGroup();
         if (_soundManager) {
@@ -137,7 +197,7 @@ void DragObject::OnPointerUp() {
     hl::Transform& transform = GetTransform();
     transform.SetLocalScale(glm::vec3(kDeckScale));
     const hl::Ref<DragObject> self(this);
-    hl::Move(transform, _initialPosition, kReturnDuration).OnComplete([self] {
+    _releaseAnim = hl::Move(transform, _initialPosition, kReturnDuration).OnComplete([self] {
         if (self.Get() != nullptr) {
             self->_isPlayingReleaseAnim = false;
         }

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/anim/TweenHandle.h"
 #include "engine/scene/Component.h"
 
 namespace hl {
@@ -15,9 +17,16 @@ class PopupGlobalBonus;
 class SoundManager;
 class TileGroupController;
 
-// Press, drag and release of a block group.
+// Press, drag and release of a block group. A release that ends a tap (the
+// finger never left a few pixels around its press) places nothing.
 class DragObject : public hl::Component {
 public:
+    // How far the finger may move and still tap: units of the 1920-unit-high UI
+    // canvas (20 px on a 1920-pixel-high phone, 7.5 px in a 720-pixel-high
+    // window), never less than kMinTapSlop pixels.
+    static constexpr float kTapSlop = 20.0f;
+    static constexpr float kMinTapSlop = 4.0f;
+
     bool isDragging = false;
     std::shared_ptr<hl::Template> wrongIconPrefab;
 
@@ -34,6 +43,11 @@ public:
     // The deck moved by `shift`: the return point moves with it.
     void ShiftReturnPoint(const glm::vec3& shift) { _initialPosition += shift; }
     glm::vec3 GetMouseWorldPosition() const;
+    // Where the finger must rest, after a press on the group's own screen
+    // point, for the lifted group's centre to be drawn over `point`.
+    glm::vec2 FingerFor(const glm::vec3& point) const;
+    // The tap slop of the screen as it is now, in pixels.
+    static float TapSlopPixels();
     void DisplayWrongIcon(const hl::Ref<TileGroupController>& tileGroupController);
 
 private:
@@ -41,7 +55,10 @@ private:
     glm::vec3 _offset{0.0f};
     glm::vec3 _initialPosition{0.0f};
     bool _isPlayingReleaseAnim = false;
+    hl::TweenHandle _releaseAnim;
     bool _isPressBlocked = false;  // the press reached a group whose collider is off
+    glm::vec2 _pressPoint{0.0f};
+    bool _isTap = false;  // since the press the finger has stayed within the slop
     hl::Ref<PopupGlobalBonus> _popupGlobalBonus;
     hl::Ref<FooterController> _footerController;
     hl::Ref<SoundManager> _soundManager;

@@ -17,9 +17,9 @@ glm::vec3 ScreenPointOf(const hl::Transform& target) {
 }
 }  // namespace
 
-void HandController::SetTarget(const hl::Transform& target) {
+void HandController::SetTarget(const hl::Transform& target, const glm::vec2& heldOffset) {
     hl::Transform& hand = GetTransform();
-    const glm::vec3 end = ScreenPointOf(target);
+    const glm::vec3 end = ScreenPointOf(target) - glm::vec3(heldOffset, 0.0f);
     // Every pass rewinds the hand to where and how big it was at the start.
     hl::Tweens::NewSequence()
         .AppendInterval(kPause)

@@ -2,6 +2,7 @@
 
 #include "Board/BlockGroupController.h"
 #include "Board/CardboardController.h"
+#include "Board/DragObject.h"
 #include "Board/LinkController.h"
 #include "Board/SpawnerController.h"
 #include "Board/TileController.h"
@@ -108,7 +109,16 @@ void TutorialManager::AddHand(const int blockI, const int tileGroupI, const bool
     if (tileGroup) {
         tileGroup->EnableColliders();
         const hl::Transform* middle = tileGroup->GetMiddleTile();
-        _hand->SetTarget(middle != nullptr ? *middle : tileGroup->GetTransform());
+        const hl::Transform& target = middle != nullptr ? *middle : tileGroup->GetTransform();
+        // The drop is taken where the group is drawn, above the finger: the
+        // hand ends where the finger must be for that.
+        glm::vec2 heldOffset(0.0f);
+        const hl::Ref<DragObject> drag = blockGroup ? blockGroup->GetDragObject() : hl::Ref<DragObject>();
+        if (camera && drag) {
+            heldOffset =
+                glm::vec2(camera->WorldToScreenPoint(target.GetPosition())) - drag->FingerFor(target.GetPosition());
+        }
+        _hand->SetTarget(target, heldOffset);
     }
 }
 

@@ -163,7 +163,7 @@ TEST_F(StepTemplates, FaultsThatBreakADropAreReported) {
          "off the board's grid"},
         {"tile collider too wide",
          [](nlohmann::ordered_json& f) {
-             Fields(f, "lg0.tg0.t1", "BoxCollider")["size"] = {1.1, 1.0, 0.8};
+             Fields(f, "lg0.tg0.t1", "BoxCollider")["size"] = {1.3, 1.0, 0.8};
          },
          "touch two tiles"},
         {"tile collider below the held blocks",

@@ -1,5 +1,8 @@
+#include <tuple>
+
 #include "Board/CardboardController.h"
 #include "Board/DragObject.h"
+#include "Board/LinkController.h"
 #include "Board/TileController.h"
 #include "Tutorial/HandController.h"
 #include "Tutorial/TutorialManager.h"
@@ -135,6 +138,79 @@ TEST_F(FlowTutorial, OtherLevelsHaveNoHand) {
     EXPECT_EQ(Only<TutorialManager>()->GetDataTutorial(), nullptr);
     EXPECT_TRUE(On(*Only<SpawnerController>()));
 }
+
+// A player who follows the hand, at two window shapes: pressed where the hand
+// starts, moved to where it ends and let go there, each drag lands its group
+// on the tile group that the step names; level 2's tap where the hand pulses
+// deals and ends the tutorial.
+class FollowTheHand : public FlowTutorial, public ::testing::WithParamInterface<std::tuple<int, glm::ivec2>> {
+protected:
+    glm::vec2 HandPoint() { return glm::vec2(Hand()->GetTransform().GetPosition()); }
+
+    // The tile group that the step aims at: above tile1 or tile2 of the first link.
+    hl::Ref<TileGroupController> Named(const DataTutorial& step) {
+        const hl::Ref<LinkController> link = scene().FindObjectOfType<LinkController>();
+        const hl::Ref<TileController> tile = step.tileGroupIndex == 2 ? link->tile2 : link->tile1;
+        return tile->GetComponentInParent<TileGroupController>();
+    }
+};
+
+TEST_P(FollowTheHand, ADragFromTheHandsStartToItsEndLandsEveryTutorialMove) {
+    const auto [level, shape] = GetParam();
+    hl::RuntimeSettings settings;
+    settings.size = shape;
+    _runtime.reset();
+    _runtime = std::make_unique<hl::Runtime>(settings);
+    StartLevel(level);
+    const hl::Ref<TutorialManager> tutorial = Only<TutorialManager>();
+    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+    int moves = 0;
+    // Each step's hand appears with the step, where it starts.
+    while (RunUntil([this] { return static_cast<bool>(Hand()); }, 1.0)) {
+        ASSERT_LT(moves, 2);
+        const DataTutorial step = *tutorial->GetDataTutorial();
+        const glm::vec2 start = HandPoint();
+        const hl::Ref<HandController> hand = Hand();
+        if (step.isDeck) {
+            const std::size_t before = deck->GetBlockGroupControllers().size();
+            pointer().Click(start);
+            Seconds(0.5);
+            EXPECT_GT(deck->GetBlockGroupControllers().size(), before) << "the tap where the hand pulses deals";
+        } else {
+            const hl::Ref<TileGroupController> target = Named(step);
+            const hl::Ref<BlockGroupController> group = deck->GetLastBlockGroupController(step.blockIndex);
+            Seconds(1.6);  // the hand has ended its move and waits there
+            const glm::vec2 end = HandPoint();
+            Seconds(0.2);  // the next pass has begun: the hand is back at its start
+            ASSERT_LT(glm::distance(HandPoint(), start), 1.0f);
+            pointer().PressAt(start);
+            pointer().MoveTo(end, 30);
+            pointer().Wait(6);
+            pointer().Release();
+            Frames(40);  // the script's 38 frames, then the release's
+            EXPECT_TRUE(target->IsDone()) << "step " << moves << ": the drop where the hand ends was refused";
+            EXPECT_NE(deck->GetLastBlockGroupController(step.blockIndex), group);
+        }
+        ++moves;
+        if (HasFailure()) {
+            return;
+        }
+        // The hand of the next step, if any, is a new one.
+        ASSERT_TRUE(RunUntil([&] { return Hand() != hand; }, 0.6));
+    }
+    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(tutorial->GetIndexStep(), 2);
+    EXPECT_FALSE(Hand()) << "the tutorial is over";
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsAndWindows, FollowTheHand,
+                         ::testing::Combine(::testing::Values(1, 2),
+                                            ::testing::Values(glm::ivec2(405, 720), glm::ivec2(1280, 720))),
+                         [](const ::testing::TestParamInfo<FollowTheHand::ParamType>& param) {
+                             const glm::ivec2 shape = std::get<1>(param.param);
+                             return "Level" + std::to_string(std::get<0>(param.param)) + "_" + std::to_string(shape.x) +
+                                    "x" + std::to_string(shape.y);
+                         });
 
 }  // namespace
 }  // namespace flowtest

@@ -1,166 +1,49 @@
 // A held group previews and drops where it is drawn: with its blocks drawn
 // over a tile group's drawn tiles, a third of a tile's drawn pitch either
 // way, the group is the held group's target and takes it; a whole pitch off
-// its line, it is not. Step 0 of every folder, every tile group that shows.
+// its line, it is not. Step 0 of every folder, every tile group that shows,
+// in every window shape of the screen tests.
 
-#include <algorithm>
-#include <memory>
+#include <tuple>
 
-#include "Board/BlockController.h"
-#include "Board/DragObject.h"
-#include "Board/TileController.h"
-#include "Tutorial/TutorialManager.h"
-#include "flow_Fixture.h"
-#include "screen_Drawn.h"
+#include "Board/BoardController.h"
+#include "Board/LinkGroupController.h"
+#include "screen_Held.h"
 
 namespace {
 
-using screentest::Centre;
-using screentest::DrawnRect;
+using screentest::DrawnCentre;
+using screentest::kPitch;
+using screentest::Placement;
 
-constexpr float kPitch = 1.25f;
-
-glm::vec2 DrawnCentre(const hl::Component& owner) {
-    return Centre(DrawnRect(*owner.GetComponentInChildren<hl::MeshRenderer>()));
-}
-
-// How a held group lies over a tile group: its orientation, and which of its
-// blocks covers the group's first tile (tiles taken in the order the held
-// group's blocks are drawn: left to right, or top to bottom).
-struct Placement {
-    OrientationType orientation = OrientationType::ROW;
-    int firstBlock = 0;
-};
-
-class DrawnDrop : public flowtest::FlowGame, public ::testing::WithParamInterface<int> {
-protected:
-    // The group's tiles in the order of a held group's blocks along `orientation`.
-    static std::vector<hl::Ref<TileController>> InBlockOrder(const TileGroupController& group,
-                                                             const OrientationType orientation) {
-        std::vector<hl::Ref<TileController>> tiles = group.GetTileControllers();
-        std::sort(tiles.begin(), tiles.end(), [orientation](const auto& a, const auto& b) {
-            const glm::vec3 pa = a->GetTransform().GetPosition();
-            const glm::vec3 pb = b->GetTransform().GetPosition();
-            return orientation == OrientationType::ROW ? pa.x < pb.x : pa.z > pb.z;
-        });
-        return tiles;
-    }
-
-    // A placement whose other blocks hang over cells without a tile, if there is one.
-    bool FindPlacement(const TileGroupController& group, Placement& found) {
-        const int count = static_cast<int>(group.GetTileControllers().size());
-        // The line its tiles are drawn along (a column turned 270 degrees counts as a ROW group).
-        const glm::vec3 axis = group.GetTransform().TransformDirection({1.0f, 0.0f, 0.0f});
-        const OrientationType drawn =
-            std::abs(axis.x) > std::abs(axis.z) ? OrientationType::ROW : OrientationType::COLUMN;
-        std::vector<OrientationType> orientations{drawn};
-        if (count == 1) {
-            orientations.push_back(drawn == OrientationType::ROW ? OrientationType::COLUMN : OrientationType::ROW);
-        }
-        for (const OrientationType orientation : orientations) {
-            const glm::vec3 along =
-                orientation == OrientationType::ROW ? glm::vec3(kPitch, 0, 0) : glm::vec3(0, 0, -kPitch);
-            const glm::vec3 first = InBlockOrder(group, orientation).front()->GetTransform().GetPosition();
-            for (int firstBlock = 0; firstBlock + count <= 3; ++firstBlock) {
-                bool free = true;
-                for (int block = 0; block < 3 && free; ++block) {
-                    if (block >= firstBlock && block < firstBlock + count) {
-                        continue;
-                    }
-                    const glm::vec3 cell = first + along * static_cast<float>(block - firstBlock);
-                    for (const hl::Ref<TileController>& tile : scene().FindObjectsOfType<TileController>()) {
-                        const glm::vec3 p = tile->GetTransform().GetPosition();
-                        free = free && glm::length(glm::vec2(p.x - cell.x, p.z - cell.z)) > 0.6f * kPitch;
-                    }
-                }
-                if (free) {
-                    found = {orientation, firstBlock};
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-
-    // Moves the finger until the covering blocks are drawn over the tiles; returns the
-    // finger's place and the distance left, in pixels.
-    glm::vec2 Align(const BlockGroupController& held, const TileGroupController& group, const Placement& placement,
-                    glm::vec2 finger, float& left) {
-        const auto tiles = InBlockOrder(group, placement.orientation);
-        for (int i = 0; i < 20; ++i) {
-            glm::vec2 error(0.0f);
-            for (size_t t = 0; t < tiles.size(); ++t) {
-                const auto& block = held.GetBlockControllers()[static_cast<size_t>(placement.firstBlock) + t];
-                error += DrawnCentre(*tiles[t]->model) - DrawnCentre(*block);
-            }
-            error /= static_cast<float>(tiles.size());
-            left = glm::length(error);
-            if (left < 0.25f) {
-                break;
-            }
-            finger += error;
-            At(finger);
-        }
-        return finger;
-    }
-
-    bool Previews(const BlockGroupController& held, const TileGroupController& group) {
-        const hl::Ref<TileGroupController> target = held.GetTileGroupController();
-        return target.Get() == &group && target->CanPreview();
-    }
-
-    // The contacts of a move are known the frame after it.
-    void At(const glm::vec2& finger) {
-        pointer().MoveTo(finger, 1);
-        Frames(2);
-    }
-};
+class DrawnDrop : public screentest::HeldOverTiles,
+                  public ::testing::WithParamInterface<std::tuple<int, glm::ivec2>> {};
 
 TEST_P(DrawnDrop, HeldGroupPreviewsAndDropsWhereItIsDrawn) {
-    const int folder = GetParam();
-    LevelDatabase::SetCurrentLevel(folder);  // the folder's own level, at a first opening
-    Launch();
-    ASSERT_TRUE(RunUntilState(GameState::IN_GAME, 20.0));
-    Seconds(1.5);  // the step has settled, the tutorial has started
-    if (folder <= 2) {
-        // Out of the way: the test's own groups are no tutorial move.
-        const hl::Ref<TutorialManager> tutorial = Only<TutorialManager>();
-        tutorial->EnableAllColliders();
-        scene().Destroy(tutorial->GetGameObject());
-        Frames(1);
-    }
-    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+    const auto [folder, shape] = GetParam();
+    StartAt(shape, folder);  // the folder's own level, at a first opening
     std::vector<std::pair<hl::Ref<TileGroupController>, Placement>> groups;
     for (const hl::Ref<TileGroupController>& group : scene().FindObjectsOfType<TileGroupController>()) {
-        Placement placement;
-        if (!group->IsHidden() && FindPlacement(*group, placement)) {
-            groups.emplace_back(group, placement);
+        const std::vector<Placement> placements = group->IsHidden() ? std::vector<Placement>{} : FreePlacements(*group);
+        if (!placements.empty()) {
+            groups.emplace_back(group, placements.front());
         }
     }
     ASSERT_FALSE(groups.empty());
     for (const auto& [group, placement] : groups) {
         SCOPED_TRACE("folder " + std::to_string(folder) + ", tile group '" + group->GetGameObject().GetName() +
-                     "', held " + (placement.orientation == OrientationType::ROW ? "row" : "column") + " from block " +
-                     std::to_string(placement.firstBlock));
-        auto colours = std::make_shared<std::vector<ColorType>>(
-            std::vector<ColorType>{ColorType::RED, ColorType::GREEN, ColorType::BLUE});
-        deck->CreateBlockGroup(0, std::make_shared<BlockGroup>(placement.orientation, colours));
-        Seconds(0.6);
-        const hl::Ref<BlockGroupController> held = deck->GetLastBlockGroupController(0);
+                     "', held " + screentest::PlacementName(placement));
+        glm::vec2 finger(0.0f);
+        const hl::Ref<BlockGroupController> held = Hold(placement.orientation, finger);
         ASSERT_TRUE(held);
-        glm::vec2 finger = DrawnCentre(*held->GetBlockControllers()[1]);
-        pointer().PressAt(finger);
-        Frames(12);  // lifted, its blocks shrunk
-        ASSERT_TRUE(held->GetDragObject()->isDragging);
         float left = 0.0f;
         const glm::vec2 aligned = Align(*held, *group, placement, finger, left);
         ASSERT_LT(left, 1.0f);
         EXPECT_TRUE(Previews(*held, *group)) << "drawn squarely over it";
 
-        // The drawn pitch at the group, across and down the screen.
-        const glm::vec3 middle = group->GetTileControllers()[0]->GetTransform().GetPosition();
-        const float across = glm::length(ScreenOf(middle + glm::vec3(kPitch, 0, 0)) - ScreenOf(middle));
-        const float down = glm::length(ScreenOf(middle - glm::vec3(0, 0, kPitch)) - ScreenOf(middle));
+        const glm::vec2 pitch = DrawnPitch(*group);
+        const float across = pitch.x;
+        const float down = pitch.y;
         for (const glm::vec2 direction : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1),
                                           glm::vec2(1, 1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(-1, -1)}) {
             At(aligned + direction * glm::vec2(across, down) / 3.0f);
@@ -188,15 +71,163 @@ TEST_P(DrawnDrop, HeldGroupPreviewsAndDropsWhereItIsDrawn) {
             Frames(3);
             EXPECT_TRUE(group->IsDone()) << "the drop was taken";
         } else {
-            At({2.0f, 2.0f});
-            pointer().Release();
-            Seconds(0.3);
+            LetGo();
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, DrawnDrop, ::testing::Range(1, 25), [](const ::testing::TestParamInfo<int>& param) {
-    return "Folder" + std::to_string(param.param);
-});
+INSTANTIATE_TEST_SUITE_P(FoldersAndWindows, DrawnDrop,
+                         ::testing::Combine(::testing::Range(1, 25), ::testing::ValuesIn(screentest::WindowShapes())),
+                         [](const ::testing::TestParamInfo<DrawnDrop::ParamType>& param) {
+                             return "Folder" + std::to_string(std::get<0>(param.param)) + "_" +
+                                    screentest::ShapeName(std::get<1>(param.param));
+                         });
+
+// A group pressed while something else still moves it (the return move after
+// a refused release, its deal into the column) is lifted from where it is,
+// held at the held scale, follows the finger and previews where it is drawn.
+class PressWhileMoved : public screentest::HeldOverTiles {
+protected:
+    // Presses the group's middle block where it is drawn, holds on, and checks
+    // that it is lifted and follows the finger onto a tile group of its orientation.
+    void PressAndDrag(const hl::Ref<BlockGroupController>& group) {
+        glm::vec2 finger = screentest::DrawnCentre(*group->GetBlockControllers()[1]);
+        pointer().PressAt(finger);
+        Seconds(0.5);  // whatever moved it has ended
+        ASSERT_TRUE(group->GetDragObject()->isDragging);
+        EXPECT_NEAR(group->GetTransform().GetPosition().y, 0.4f, 1e-3f) << "lifted";
+        EXPECT_NEAR(group->GetTransform().GetLocalScale().x, 1.25f, 1e-3f) << "at the held scale";
+        hl::Ref<TileGroupController> over;
+        Placement placement;
+        for (const hl::Ref<TileGroupController>& tiles : scene().FindObjectsOfType<TileGroupController>()) {
+            for (const Placement& free : FreePlacements(*tiles)) {
+                if (!over && free.orientation == group->orientationType) {
+                    over = tiles;
+                    placement = free;
+                }
+            }
+        }
+        ASSERT_TRUE(over);
+        float left = 0.0f;
+        Align(*group, *over, placement, finger, left);
+        EXPECT_LT(left, 1.0f) << "the group follows the finger";
+        EXPECT_TRUE(Previews(*group, *over));
+        LetGo();
+        EXPECT_LT(glm::length(group->GetTransform().GetPosition() - group->GetDragObject()->GetInitialPosition()),
+                  1e-3f)
+            << "back in its place";
+    }
+};
+
+TEST_F(PressWhileMoved, AGroupPressedWhileItFliesBackIsLiftedAndFollowsTheFinger) {
+    StartAt({405, 720}, 3);
+    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+    for (int frame = 1; frame <= 5; ++frame) {
+        SCOPED_TRACE("pressed again " + std::to_string(frame) + " frames into the return move");
+        const hl::Ref<BlockGroupController> group = deck->GetLastBlockGroupController(1);
+        ASSERT_TRUE(group);
+        // Refused: let go over no tile group.
+        pointer().PressAt(ScreenOf(group->GetTransform().GetPosition()));
+        pointer().MoveTo({30.0f, 300.0f}, 6);
+        pointer().Release();
+        Frames(8 + frame);
+        PressAndDrag(group);
+    }
+}
+
+TEST_F(PressWhileMoved, AGroupPressedWhileItIsDealtIsLiftedAndFollowsTheFinger) {
+    for (const int frame : {6, 10, 14, 20}) {
+        SCOPED_TRACE("pressed " + std::to_string(frame) + " frames after the tap on the box");
+        StartAt({405, 720}, 5);
+        TapBox();
+        Frames(frame);
+        const hl::Ref<BlockGroupController> group = Only<SpawnerController>()->GetLastBlockGroupController(0);
+        ASSERT_TRUE(group);
+        PressAndDrag(group);
+    }
+}
+
+// One-tile groups, the bottom row's among them, in every step of folders 13
+// and 16 with every link group raised: each takes a group held in any way
+// that leaves its other blocks over free cells, with the covering block drawn
+// a third of a drawn pitch off in any direction, and no group drawn well
+// beyond that. Each tile finally takes a drop made a third of a pitch off,
+// towards the deck.
+class OneTileDrop : public screentest::HeldOverTiles, public ::testing::WithParamInterface<glm::ivec2> {
+protected:
+    // Moves the board on to step `step` and raises its hidden link groups.
+    void ShowStep(const int step) {
+        for (int i = 0; i < step; ++i) {
+            Only<BoardController>()->NextStepIndex();
+        }
+        Seconds(1.5);
+        for (const hl::Ref<LinkGroupController>& linkGroup : scene().FindObjectsOfType<LinkGroupController>()) {
+            if (linkGroup->isHidden) {
+                linkGroup->Spawn();
+            }
+        }
+        Seconds(0.5);
+    }
+};
+
+TEST_P(OneTileDrop, AOneTileGroupTakesAGroupDrawnOverItWithinAThirdOfAPitch) {
+    int tested = 0;
+    for (const int folder : {13, 16}) {
+        for (int step = 0; step < 3; ++step) {
+            StartAt(GetParam(), folder);
+            ShowStep(step);
+            for (const hl::Ref<TileGroupController>& group : scene().FindObjectsOfType<TileGroupController>()) {
+                if (group->GetTileControllers().size() != 1) {
+                    continue;
+                }
+                const std::vector<Placement> placements = FreePlacements(*group);
+                for (const Placement& placement : placements) {
+                    SCOPED_TRACE("folder " + std::to_string(folder) + " step " + std::to_string(step) +
+                                 ", tile group '" + group->GetGameObject().GetName() + "', held " +
+                                 screentest::PlacementName(placement));
+                    // Earlier drops may have forced the tile's colour: the held group brings it.
+                    const ColorType forced = group->GetTileControllers()[0]->GetForcedColor();
+                    const ColorType colour = forced == ColorType::NONE ? ColorType::RED : forced;
+                    glm::vec2 finger(0.0f);
+                    const hl::Ref<BlockGroupController> held =
+                        Hold(placement.orientation, finger, {colour, colour, colour});
+                    ASSERT_TRUE(held);
+                    ++tested;
+                    const glm::vec2 pitch = DrawnPitch(*group);
+                    float left = 0.0f;
+                    for (const glm::vec2 direction :
+                         {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, -1),
+                          glm::vec2(-1, 1), glm::vec2(0, -1), glm::vec2(-1, -1)}) {
+                        finger = Align(*held, *group, placement, finger, left, direction * pitch / 3.0f);
+                        ASSERT_LT(left, 1.0f);
+                        EXPECT_TRUE(Previews(*held, *group))
+                            << "drawn a third of a pitch towards " << direction.x << ", " << direction.y;
+                    }
+                    for (const glm::vec2 direction :
+                         {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+                        finger = Align(*held, *group, placement, finger, left, direction * pitch * 0.42f);
+                        EXPECT_NE(held->GetTileGroupController().Get(), group.Get())
+                            << "drawn 0.42 of a pitch towards " << direction.x << ", " << direction.y;
+                    }
+                    if (&placement != &placements.back()) {
+                        LetGo();
+                        continue;
+                    }
+                    finger = Align(*held, *group, placement, finger, left, glm::vec2(-1, -1) * pitch / 3.0f);
+                    pointer().Wait(3);
+                    pointer().Release();
+                    Frames(5);
+                    EXPECT_TRUE(group->IsDone()) << "a drop drawn a third of a pitch off was refused";
+                }
+            }
+        }
+    }
+    EXPECT_GE(tested, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OneTileDrop, ::testing::ValuesIn(screentest::WindowShapes()),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& param) {
+                             return screentest::ShapeName(param.param);
+                         });
 
 }  // namespace

@@ -99,40 +99,57 @@ TEST_F(GuidedTutorial, LevelOneTwoDragStepsThenFreePlay) {
     EXPECT_EQ(GroupsOnDeck(), 3);
 }
 
-// The drag demonstration: a pause, the press to 0.85, the move to the middle
-// tile of the target, the release; 1.75 s a pass, each pass from the start.
+// The drag demonstration: a pause, the press to 0.85, the move to where the
+// finger holds the lifted group drawn over the middle tile of the target, the
+// release; 1.75 s a pass, each pass from the start.
 TEST_F(GuidedTutorial, HandActsTheDragOutAgainAndAgain) {
     Load(1);
     StartTutorial();
     const glm::vec2 start = GroupPoint(Top(0));
-    const glm::vec2 end = MiddleTilePoint("top");
-    ASSERT_GT(glm::distance(start, end), 100.0f);
 
     struct Moment {
         float at;  // seconds since OnStart
         float scale;
-        float towardsEnd;  // 0 at the start point, 1 at the target
+        float towardsEnd;  // 0 at the start point, 1 at the end of the move
     };
     const Moment moments[] = {
         {0.20f, 1.0f, 0.0f},   // the pause
         {0.45f, 0.86f, 0.0f},  // pressed
-        {1.50f, 0.85f, 1.0f},  // moved
+        {1.50f, 0.85f, 1.0f},  // moved: the end, read here
         {1.72f, 1.0f, 1.0f},   // released
         {1.95f, 1.0f, 0.0f},   // the next pass, from the start
         {3.25f, 0.85f, 1.0f},
     };
+    glm::vec2 end(0.0f);
+    bool endRead = false;
     float now = 1.0f / 60.0f;  // OnStart's frame has run
     for (const Moment& m : moments) {
         Seconds(m.at - now);
         now = m.at;
         EXPECT_NEAR(HandScale(), m.scale, 0.02f) << "at " << m.at;
+        if (m.towardsEnd == 1.0f && !endRead) {
+            end = HandPoint();
+            endRead = true;
+        }
         const glm::vec2 expected = start + (end - start) * m.towardsEnd;
         EXPECT_LT(glm::distance(HandPoint(), expected), 4.0f) << "at " << m.at;
     }
+    ASSERT_GT(glm::distance(start, end), 100.0f);
     // The hand lies in the tutorial's canvas, unrotated.
     const hl::Ref<HandController> hand = Tutorial().GetHand();
     EXPECT_EQ(hand->GetTransform().GetParent(), &Tutorial().GetTransform());
     EXPECT_NEAR(glm::dot(hand->GetTransform().GetRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)), 1.0f, 1e-5f);
+
+    // A finger that follows the hand holds the group drawn over the middle tile:
+    // its drop target is the tile group, not the place under the finger.
+    const hl::Ref<BlockGroupController> group = Top(0);
+    runtime.GetPointer().PressAt(start);
+    Frames(1);
+    runtime.GetPointer().MoveTo(end, 20);
+    Frames(30);
+    EXPECT_LT(glm::distance(GroupPoint(group), MiddleTilePoint("top")), 2.0f);
+    EXPECT_EQ(group->GetTileGroupController(), Group("top"));
+    EXPECT_GT(glm::distance(end, MiddleTilePoint("top")), 20.0f) << "the hand ends below the tile, as the finger does";
 }
 
 // Level 2: the first drag as in level 1 for column 1; then the hand pulses

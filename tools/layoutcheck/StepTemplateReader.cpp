@@ -2,6 +2,8 @@
 
 #include "ContentTree.h"
 
+#include "Board/BlockController.h"
+
 #include <cmath>
 #include <map>
 
@@ -224,13 +226,14 @@ private:
                     "so a block would touch two tiles");
         }
         if (std::abs(centreY - _held.blockCentreY) >= half.y + _held.blockHalf.y) {
-            Problem("tile '" + tile.object->name + "': its collider does not reach the height of a held block");
+            Problem("tile '" + tile.object->name +
+                    "': its collider does not reach the height of a held block's collider, the tiles' plane");
         }
         if (!ColliderIsTrigger(*tile.object) && !_held.blockIsTrigger) {
             Problem("tile '" + tile.object->name + "': neither its collider nor the block's is a trigger");
         }
-        // The sensors may stand off their tiles (under a held block drawn over the tile), but
-        // all the same way, so that they keep the grid and a block still meets one at a time.
+        // The sensors may stand off their tiles, but all the same way, so that they keep the
+        // grid and a block still meets one at a time.
         const glm::vec3 centre = ColliderCentre(*tile.object);
         const glm::vec3 shift = glm::mat3(tile.matrix) * glm::vec3(centre.x, 0.0f, centre.z);
         if (!_hasSensorShift) {
@@ -359,7 +362,8 @@ bool ReadHeldGroupGeometry(const std::filesystem::path& contentRoot, HeldGroupGe
     const glm::vec3 scales = AxisScales(block);
     geometry.pitch = pitch;
     geometry.blockHalf = ColliderSize(*blocks[0]) * scales * 0.5f;
-    geometry.blockCentreY = block[3].y + ColliderCentre(*blocks[0]).y * scales.y;
+    // The tiles sense a block where it is drawn: its collider stands on the tiles' plane.
+    geometry.blockCentreY = BlockController::kSensedPlaneY;
     geometry.blockIsTrigger = ColliderIsTrigger(*blocks[0]);
     return true;
 }

@@ -15,7 +15,7 @@ namespace layoutcheck {
 struct HeldGroupGeometry {
     float pitch = 0.0f;         // world distance between the blocks of a held group
     glm::vec3 blockHalf{0.0f};  // half size of a held block's collider, world units
-    float blockCentreY = 0.0f;  // world height of its centre while held
+    float blockCentreY = 0.0f;  // world height of its collider while held: the tiles' plane
     bool blockIsTrigger = false;
 };
 

@@ -28,8 +28,7 @@ struct BoardGeometry {
 // and a plain tile; its local z runs from the plain tile to the reversed one).
 //
 // The Tile piece's collider centre is given as for a row group; it is turned with each group so
-// that every tile's sensor stands the same way in world space (toward the camera, under the held
-// block drawn over the tile). Its "Plate" child is stretched into one plate under the whole group:
+// that every tile's sensor stands the same way in world space. Its "Plate" child is stretched into one plate under the whole group:
 // each tile's part reaches the middle between it and its neighbours, and `plateRim` past the ends.
 nlohmann::ordered_json BuildStepTemplate(const layoutcheck::StepLayout& layout, int step, const Pieces& pieces,
                                          const BoardGeometry& geometry);
