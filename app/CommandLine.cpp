@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 
 #include "EscapeText.h"
@@ -18,13 +19,25 @@ struct Flag {
     bool (*apply)(CommandLine& commandLine, const std::string& value, std::string& error);
 };
 
-bool ParseWholeNumber(const char* flag, const std::string& text, int& number, std::string& error) {
+constexpr int kMostInt = std::numeric_limits<int>::max();
+
+// Reads a whole number from `lowest` to `highest`. One outside them, however
+// many digits it has, is out of range, not "not a whole number".
+bool ParseWholeNumber(const char* flag, const std::string& text, const int lowest, const int highest, int& number,
+                      std::string& error) {
     const char* end = text.data() + text.size();
-    const auto [stop, result] = std::from_chars(text.data(), end, number);
-    if (text.empty() || result != std::errc() || stop != end) {
+    long long wide = 0;
+    const auto [stop, result] = std::from_chars(text.data(), end, wide);
+    if (text.empty() || stop != end || (result != std::errc() && result != std::errc::result_out_of_range)) {
         error = std::string(flag) + ": not a whole number: '" + EscapeForMessage(text) + "'";
         return false;
     }
+    if (result == std::errc::result_out_of_range || wide < lowest || wide > highest) {
+        error = std::string(flag) + ": out of range (" + std::to_string(lowest) + " to " + std::to_string(highest) +
+                "): '" + EscapeForMessage(text) + "'";
+        return false;
+    }
+    number = static_cast<int>(wide);
     return true;
 }
 
@@ -42,15 +55,17 @@ const Flag kFlags[] = {
          c.dataDir = value;
          return true;
      }},
-    {"--print-store", nullptr, "print every saved entry as KEY<TAB>KIND<TAB>VALUE, sorted by key, and exit",
+    {"--print-store", nullptr,
+     "print every saved entry as KEY<TAB>KIND<TAB>VALUE, sorted by key, and exit; the save is only read",
      [](CommandLine& c, const std::string&, std::string&) { return c.printStore = true; }},
     {"--print-notifications", nullptr,
-     "print the notification channels and the scheduled reminders, sorted by fire time, and exit",
+     "print the notification channels and the scheduled reminders, sorted by fire time, and exit; the save is "
+     "only read",
      [](CommandLine& c, const std::string&, std::string&) { return c.printNotifications = true; }},
     {"--print-level", "N", "print the design of stored level N and exit; the save is not touched",
      [](CommandLine& c, const std::string& value, std::string& error) {
          int level = 0;
-         if (!ParseWholeNumber("--print-level", value, level, error)) {
+         if (!ParseWholeNumber("--print-level", value, std::numeric_limits<int>::min(), kMostInt, level, error)) {
              return false;
          }
          c.printLevel = level;
@@ -61,11 +76,7 @@ const Flag kFlags[] = {
     {"--autoplay", "N", "with --headless: a bot plays N levels from the stored level, one line each, then exits",
      [](CommandLine& c, const std::string& value, std::string& error) {
          int levels = 0;
-         if (!ParseWholeNumber("--autoplay", value, levels, error)) {
-             return false;
-         }
-         if (levels < 1) {
-             error = "--autoplay: needs at least 1 level, got '" + EscapeForMessage(value) + "'";
+         if (!ParseWholeNumber("--autoplay", value, 1, kMostInt, levels, error)) {
              return false;
          }
          c.autoplay = levels;
@@ -74,11 +85,7 @@ const Flag kFlags[] = {
     {"--seed", "S", "with --autoplay: the seed of the bot's and the game's random choices (default 1)",
      [](CommandLine& c, const std::string& value, std::string& error) {
          int seed = 0;
-         if (!ParseWholeNumber("--seed", value, seed, error)) {
-             return false;
-         }
-         if (seed < 0) {
-             error = "--seed: needs a number from 0 up, got '" + EscapeForMessage(value) + "'";
+         if (!ParseWholeNumber("--seed", value, 0, kMostInt, seed, error)) {
              return false;
          }
          c.seed = static_cast<std::uint32_t>(seed);
@@ -96,11 +103,7 @@ const Flag kFlags[] = {
     {"--frames", "N", "with --screenshot: frames to render first (default 90)",
      [](CommandLine& c, const std::string& value, std::string& error) {
          int frames = 0;
-         if (!ParseWholeNumber("--frames", value, frames, error)) {
-             return false;
-         }
-         if (frames < 1) {
-             error = "--frames: needs at least 1 frame, got '" + EscapeForMessage(value) + "'";
+         if (!ParseWholeNumber("--frames", value, 1, kMostInt, frames, error)) {
              return false;
          }
          c.frames = frames;
@@ -173,9 +176,11 @@ std::string CommandLine::Help() {
         const std::string left = std::string(flag.name) + (flag.valueName ? std::string(" ") + flag.valueName : "");
         text << "  " << std::left << std::setw(23) << left << ' ' << flag.help << "\n";
     }
-    text << "\nIn --print-store keys and values, a backslash, tab, line feed or carriage return\n"
-            "is written as \\\\, \\t, \\n or \\r, and any other control byte as \\xHH.\n"
-            "Exit status: 0 done, 1 the save, the content or the window could not be opened,\n"
-            "2 a bad command line, 130 or 143 stopped by SIGINT or SIGTERM (the save is kept).\n";
+    text << "\nIn the texts of --print-store and --print-notifications, a backslash, tab, line feed\n"
+            "or carriage return is written as \\\\, \\t, \\n or \\r, and any other control byte as \\xHH.\n"
+            "One game plays on a save at a time; the listings work beside it.\n"
+            "Exit status: 0 done, 1 the save, the content or the window could not be opened, the save\n"
+            "is in use by another game, or saved values could not be written; 2 a bad command line;\n"
+            "129, 130 or 143 stopped by SIGHUP, SIGINT or SIGTERM (the save is written first).\n";
     return text.str();
 }

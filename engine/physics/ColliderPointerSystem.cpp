@@ -35,6 +35,12 @@ Ref<GameObject> ColliderUnderPoint(Scene& scene, const glm::vec2& screenPoint) {
     return Ref<GameObject>(hit);
 }
 
+// Enter and exit are the crossing of one collider: they go up only through
+// objects without a collider of their own, the parts of one body. An object
+// with a collider (on or off) would otherwise take a child's collider for its
+// own: a group dealt under the deck, entered, would re-enter the deck's box.
+bool IsPartOfTheHitBody(const GameObject& parent) { return parent.FindComponent<BoxCollider>() == nullptr; }
+
 }  // namespace
 
 void ColliderPointerSystem::Step(Scene& scene) {
@@ -50,10 +56,10 @@ void ColliderPointerSystem::Step(Scene& scene) {
         const Ref<GameObject> left = _hovered;
         _hovered = under;
         if (left) {
-            SendPointerEvent(*left, PointerEventType::Exit, data);
+            SendPointerEvent(*left, PointerEventType::Exit, data, IsPartOfTheHitBody);
         }
         if (under) {
-            SendPointerEvent(*under, PointerEventType::Enter, data);
+            SendPointerEvent(*under, PointerEventType::Enter, data, IsPartOfTheHitBody);
         }
     }
 

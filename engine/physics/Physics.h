@@ -40,6 +40,8 @@ class InputState;
 //   release gets nothing.
 // - Each event goes to the object's components that handle it
 //   (Component::HandlesPointer), else to its nearest ancestor that does.
+//   Enter and exit climb only through ancestors without a collider of their
+//   own: crossing a child's collider is not crossing its parent's.
 
 // Registers the collider types with content.
 void RegisterPhysicsTypes();

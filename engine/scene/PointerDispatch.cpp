@@ -23,9 +23,12 @@ void Deliver(Component& component, PointerEventType type, const PointerEventData
 
 }  // namespace
 
-GameObject* FindPointerHandler(GameObject& hit, PointerEventType type) {
+GameObject* FindPointerHandler(GameObject& hit, PointerEventType type, const PointerBubble mayBubbleTo) {
     for (Transform* t = &hit.GetTransform(); t != nullptr; t = t->GetParent()) {
         GameObject& object = t->GetGameObject();
+        if (&object != &hit && mayBubbleTo != nullptr && !mayBubbleTo(object)) {
+            return nullptr;
+        }
         for (const auto& component : object.GetAllComponents()) {
             if (Handles(*component, type)) {
                 return &object;
@@ -35,8 +38,9 @@ GameObject* FindPointerHandler(GameObject& hit, PointerEventType type) {
     return nullptr;
 }
 
-GameObject* SendPointerEvent(GameObject& hit, PointerEventType type, const PointerEventData& data) {
-    GameObject* handler = FindPointerHandler(hit, type);
+GameObject* SendPointerEvent(GameObject& hit, PointerEventType type, const PointerEventData& data,
+                             const PointerBubble mayBubbleTo) {
+    GameObject* handler = FindPointerHandler(hit, type, mayBubbleTo);
     if (handler == nullptr) {
         return nullptr;
     }

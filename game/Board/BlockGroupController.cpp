@@ -100,7 +100,10 @@ void BlockGroupController::AssignToTileGroup() {
         if (self->_spawnerController) {
             const hl::Ref<BlockGroupController> top =
                 self->_spawnerController->GetLastBlockGroupController(self->columnIndex);
-            if (top) {
+            // Only a covered group is uncovered. The top may be a group that
+            // the drop's own deal is still bringing in: it is shown already,
+            // and a pulse from the scale it has reached would leave it there.
+            if (top && top->IsHidden()) {
                 top->SetHiddenState(false);
             }
         }

@@ -7,8 +7,8 @@ namespace {
 // Shares of the screen's height, in the UI's 1920-unit-high canvas.
 constexpr float kCanvasHeight = 1920.0f;
 constexpr float kHeaderBand = 400.0f;  // below the step indicator
-constexpr float kDeckBand = 600.0f;    // above the columns' tallest group
-constexpr float kBoxRow = 150.0f;      // the footer's buttons
+constexpr float kDeckBand = 650.0f;    // above the columns' tallest group
+constexpr float kBoxRow = 200.0f;      // the footer's buttons; the give-up button waits below the box
 constexpr float kMargin = 10.0f;       // between the board and a band's edge
 
 // The layouts' grid: 7 x 9 cells of one tile pitch around the step's root.

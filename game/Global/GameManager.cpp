@@ -10,6 +10,7 @@
 #include "Global/DataState.h"
 #include "Sound/SoundManager.h"
 #include "UI/AllTimeController.h"
+#include "UI/PauseController.h"
 #include "Utils/LevelHandlers.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
@@ -18,6 +19,20 @@
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UI.h"
+
+namespace {
+
+// The end of a level is never shown frozen: a win or a loss asked for while
+// paused (the give-up button acts while paused) runs the game again first,
+// the pause button's icon and popup with it.
+void ResumeIfPaused(const hl::Scene& scene) {
+    const hl::Ref<PauseController> pause = scene.FindObjectOfType<PauseController>(true);
+    if (pause && pause->IsPause()) {
+        pause->OnPause();
+    }
+}
+
+}  // namespace
 
 void GameManager::Awake() {
     Instance = hl::Ref<GameManager>(this);
@@ -77,6 +92,7 @@ void GameManager::Win(const float duration) {
     if (DataState::GameState != GameState::IN_GAME) {
         return;
     }
+    ResumeIfPaused(GetScene());
     DataState::GameState = GameState::IS_WINNING;
     hl::Instantiate(*hl::Resources::LoadTemplate("Prefabs/ParticleSystem/VictoryConfetti"));
     if (const hl::Ref<SoundManager> sound = GetScene().FindObjectOfType<SoundManager>()) {
@@ -93,6 +109,7 @@ void GameManager::Lose(const LoseType loseType) {
     if (DataState::GameState != GameState::IN_GAME) {
         return;
     }
+    ResumeIfPaused(GetScene());
     DataState::GameState = GameState::IS_LOSING;
     hl::Haptics().PlayFailure();
     StartRoutine(DelayTask(0.0f, [this, loseType] { _loseController->Lose(loseType); }));

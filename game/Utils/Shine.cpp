@@ -15,9 +15,9 @@ namespace {
 constexpr float kPause = 1.5f;
 constexpr float kSweep = 0.65f;
 
-float Width(hl::GameObject& object) {
+glm::vec2 Size(hl::GameObject& object) {
     const hl::Ref<hl::RectTransform> rect = object.GetComponent<hl::RectTransform>();
-    return rect ? rect->GetRect().size.x : 0.0f;
+    return rect ? rect->GetRect().size : glm::vec2(0.0f);
 }
 
 }  // namespace
@@ -31,30 +31,32 @@ void Shine::Awake() {
 void Shine::Start() {
     hl::Transform& button = GetTransform();
     _shine = hl::Instantiate(*_shinePrefab, &button, false);
-    hl::Transform& band = _shine->GetTransform();
-    band.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    // The sweep runs in the button's own units, so the band ends just right
-    // of the button whatever the canvas scale.
-    const float buttonWidth = Width(GetGameObject());
-    const float bandWidth = Width(*_shine);
-    const glm::vec3 start(-(buttonWidth + bandWidth) * 0.5f, 0.0f, 0.0f);
-    const float end = start.x + buttonWidth + bandWidth;
-    // The band is cut to the button: only the part over the button is drawn.
+    _shine->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     const hl::Ref<hl::RectTransform> bandRect = _shine->GetComponent<hl::RectTransform>();
-    auto centre = std::make_shared<float>(start.x);
-    auto place = [&band, bandRect, centre, buttonWidth, bandWidth](const float x) {
+    if (!bandRect) {
+        return;
+    }
+    // The sweep runs in the button's own units, from the button's centre
+    // (where the band is anchored, whatever the button's pivot), so the band
+    // ends just right of the button whatever the canvas scale.
+    const glm::vec2 buttonSize = Size(GetGameObject());
+    const float buttonWidth = buttonSize.x;
+    const float bandWidth = Size(*_shine).x;
+    const float start = -(buttonWidth + bandWidth) * 0.5f;
+    const float end = start + buttonWidth + bandWidth;
+    // The band is cut to the button: no taller than it, and only the part
+    // over the button is drawn.
+    const float height = std::min(bandRect->GetSizeDelta().y, buttonSize.y);
+    auto centre = std::make_shared<float>(start);
+    auto place = [bandRect, centre, buttonWidth, bandWidth, height](const float x) {
         *centre = x;
         const float left = std::max(x - bandWidth * 0.5f, -buttonWidth * 0.5f);
         const float right = std::min(x + bandWidth * 0.5f, buttonWidth * 0.5f);
         const float width = std::max(right - left, 0.0f);
-        if (bandRect) {
-            bandRect->SetSizeDelta({width, bandRect->GetSizeDelta().y});
-        }
-        glm::vec3 p = band.GetLocalPosition();
-        p.x = width > 0.0f ? (left + right) * 0.5f : x;
-        band.SetLocalPosition(p);
+        bandRect->SetSizeDelta({width, height});
+        bandRect->SetAnchoredPosition({width > 0.0f ? (left + right) * 0.5f : x, 0.0f});
     };
-    place(start.x);
+    place(start);
     hl::Tweens::NewSequence()
         .AppendInterval(kPause)
         .Append(hl::Tweens::To<float>([centre] { return *centre; }, place, end, kSweep).SetEase(hl::Ease::Linear))

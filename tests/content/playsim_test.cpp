@@ -5,7 +5,7 @@
 #include <map>
 
 #include "tools/layoutcheck/LayoutParser.h"
-#include "tools/layoutcheck/StepBoard.h"
+#include "Rules/StepBoard.h"
 #include "tools/playsim/ColourTraps.h"
 #include "tools/playsim/Players.h"
 #include "tools/playsim/Ramp.h"
@@ -19,8 +19,8 @@
 namespace playsim {
 namespace {
 
-using layoutcheck::BlockGroupData;
-using layoutcheck::StepLayout;
+using rules::BlockGroupData;
+using rules::StepLayout;
 
 StepLayout Parse(const std::string& text) {
     const layoutcheck::LayoutParse parse = layoutcheck::ParseLayout(text, "test");
@@ -65,18 +65,18 @@ linkgroup g
   link a.0 hub.0
   link b.0 hub.2
 )");
-    const layoutcheck::StepBoard board(step);
-    layoutcheck::StepState state = board.InitialState();
+    const rules::StepBoard board(step);
+    rules::StepState state = board.InitialState();
     EXPECT_FALSE(HasDeadTileGroup(board, state));
     // A group whose block over the single tile is red.
-    const auto redOn = [](const layoutcheck::Placement& placement) {
+    const auto redOn = [](const rules::Placement& placement) {
         const char* const words[] = {"rRGB", "rGRB", "rGBR"};
         return Queue(words[placement.blockOfTile[0]])[0];
     };
-    const layoutcheck::Placement& onA = board.Placements(0, layoutcheck::OrientationType::ROW).at(0);
+    const rules::Placement& onA = board.Placements(0, OrientationType::ROW).at(0);
     board.Drop(state, 0, redOn(onA), onA);
     EXPECT_FALSE(HasDeadTileGroup(board, state));
-    const layoutcheck::Placement& onB = board.Placements(1, layoutcheck::OrientationType::ROW).at(0);
+    const rules::Placement& onB = board.Placements(1, OrientationType::ROW).at(0);
     board.Drop(state, 1, redOn(onB), onB);
     EXPECT_TRUE(HasDeadTileGroup(board, state));
 }
@@ -92,8 +92,8 @@ linkgroup g
   link a.0 hub.0
   link b.0 hub.2
 )");
-    const std::vector<layoutcheck::StepBoard> boards{layoutcheck::StepBoard(step)};
-    const layoutcheck::Level level(boards, Queue("rRGB rRBY rRYO rGBO rBOG rYBG rOGY rBYG rGYR rYRO rBRG rOYB"));
+    const std::vector<rules::StepBoard> boards{rules::StepBoard(step)};
+    const rules::Level level(boards, Queue("rRGB rRBY rRYO rGBO rBOG rYBG rOGY rBYG rGYR rYRO rBRG rOYB"));
     for (const PlayerKind kind : kAllPlayers) {
         for (std::uint64_t seed = 0; seed < 5; ++seed) {
             const GameResult first = PlayGame(level, kind, seed);
@@ -119,7 +119,7 @@ linkgroup g
 // brings two deals of columns before a row. Every player has the same game to play.
 TEST(Simulation, TheLongestDeadRunCountsTapsWithNothingToDrop) {
     const StepLayout step = Parse("linkgroup g\n  group a row 3 at 0 0\n");
-    const std::vector<layoutcheck::StepBoard> boards{layoutcheck::StepBoard(step)};
+    const std::vector<rules::StepBoard> boards{rules::StepBoard(step)};
     struct Case {
         const char* queue;
         int longest;
@@ -127,7 +127,7 @@ TEST(Simulation, TheLongestDeadRunCountsTapsWithNothingToDrop) {
     };
     for (const Case& c : {Case{"rRGB cRGB cGBR", 0, true}, Case{"cRGB cGBR cBRG cRGB cGBR cBRG rRGB", 2, true},
                           Case{"cRGB cGBR cBRG cRGB cGBR cBRG cRGB", 2, false}}) {
-        const layoutcheck::Level level(boards, Queue(c.queue));
+        const rules::Level level(boards, Queue(c.queue));
         for (const PlayerKind kind : kAllPlayers) {
             const GameResult result = PlayGame(level, kind, 3);
             EXPECT_EQ(result.longestDeadRun, c.longest) << c.queue << " " << PlayerName(kind);
@@ -149,9 +149,9 @@ linkgroup h
   group c row 3 at 4 0
   group d row 3 at 4 2
 )");
-    const std::vector<layoutcheck::StepBoard> boards{layoutcheck::StepBoard(step)};
-    const layoutcheck::Level level(boards, Queue("rRGB rRBY rGYO rRYO rBOG rYBG rOGY rBYG rGYR rYRO rBRG rOYB"));
-    const auto tidyChoices = [&](const layoutcheck::LevelState& state) {
+    const std::vector<rules::StepBoard> boards{rules::StepBoard(step)};
+    const rules::Level level(boards, Queue("rRGB rRBY rGYO rRYO rBOG rYBG rOGY rBYG rGYR rYRO rBRG rOYB"));
+    const auto tidyChoices = [&](const rules::LevelState& state) {
         std::set<std::pair<int, int>> choices;  // column, tile group
         for (std::uint64_t seed = 0; seed < 16; ++seed) {
             Random random(seed);
@@ -164,13 +164,13 @@ linkgroup h
         return choices;
     };
     // At the start a drop on a or b would colour the other: the tidy player keeps to c, d and e.
-    layoutcheck::LevelState state = level.Start();
+    rules::LevelState state = level.Start();
     for (const auto& [column, tileGroup] : tidyChoices(state)) {
         EXPECT_NE(boards[0].TileGroupName(tileGroup), "a");
         EXPECT_NE(boards[0].TileGroupName(tileGroup), "b");
     }
     // rRGB on a makes b.0 red; of the tops rRBY (which fits b) and rGYO, b takes rRBY.
-    const layoutcheck::Placement whole = boards[0].Placements(0, layoutcheck::OrientationType::ROW).at(0);
+    const rules::Placement whole = boards[0].Placements(0, OrientationType::ROW).at(0);
     level.Drop(state, 0, 0, whole);
     ASSERT_EQ(state.deck.Top(1), 1);
     EXPECT_EQ(tidyChoices(state), (std::set<std::pair<int, int>>{{1, 1}}));
@@ -187,7 +187,7 @@ linkgroup g
   group b row 3 at 0 2
   link a.0 b.0
 )");
-    const std::vector<layoutcheck::StepBoard> boards{layoutcheck::StepBoard(step)};
+    const std::vector<rules::StepBoard> boards{rules::StepBoard(step)};
     // Each deal brings one row and two columns, which fit nothing.
     const std::string full = "rRGB cRGB cGBR rBGY cRGB cGBR rYGO cRGB cGBR rOBG cRGB cGBR rGOB cRGB cGBR";
     struct Case {
@@ -203,8 +203,8 @@ linkgroup g
         {PlayerKind::TIDY, full, {MoveKind::DROP}},
     };
     for (const Case& c : cases) {
-        const layoutcheck::Level level(boards, Queue(c.queue));
-        layoutcheck::LevelState state = level.Start();
+        const rules::Level level(boards, Queue(c.queue));
+        rules::LevelState state = level.Start();
         Random random(5);
         const std::unique_ptr<Player> player = MakePlayer(c.kind);
         std::vector<MoveKind> moves;

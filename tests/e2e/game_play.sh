@@ -88,19 +88,19 @@ xdotool click 1  # play
 # The fade, the level start, the deal: column 0's group is drawn. The
 # footer's lock comes last. Presses are taken once the intro ends; the
 # tutorial starts half a second later, its hand resting on column 0's group.
-wait_for "the deal" coloured 94 564
-wait_for "the footer" coloured 48 664
-wait_for "the tutorial's hand on column 0's group" dark 80 605
+wait_for "the deal" coloured 94 547
+wait_for "the footer" coloured 48 647
+wait_for "the tutorial's hand on column 0's group" dark 81 588
 
 # Column 0's group onto the upper tile group: the lifted group is drawn
 # ahead of the finger, so the finger stops where the drawn group covers
 # the tiles.
-drag 94 564 202 354
-wait_for "the first drop on the upper tile group" coloured 202 276
+drag 95 547 202 345
+wait_for "the first drop on the upper tile group" coloured 202 267
 shot drop
 
 # Column 1's group onto the lower tile group wins the level.
-drag 202 564 202 427
+drag 202 547 202 417
 wait_for "the win of level 1 in the save" stored_level 2
 shot win
 

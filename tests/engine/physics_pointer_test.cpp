@@ -14,7 +14,9 @@ namespace {
 // The Pointer scene, seen by a camera at z = -10 looking along +z: "Near", a
 // trigger at the origin, stands in front of the wide "Far"; "Handle" has no
 // handler and reports to its parent "Holder"; "PickyHandle" takes only the
-// press itself; "Off" (collider off) stands in front of "Wall".
+// press itself; "Part" (press only) hangs below "Body" through the bare
+// "Joint", and both Part and Body have colliders of their own; "Off"
+// (collider off) stands in front of "Wall".
 class PhysicsPointer : public physics_test::PhysicsTest {
 protected:
     void SetUp() override {
@@ -100,6 +102,8 @@ TEST_F(PhysicsPointer, UnhandledEventsGoToTheNearestAncestorThatHandlesThem) {
     const Case cases[] = {
         {"Handle", {"enter Holder", "down Holder", "up Holder", "exit Holder"}},
         {"PickyHandle", {"enter Picky", "down PickyHandle", "up Picky", "exit Picky"}},
+        // The release climbs to Body; the crossing of Part's collider is not Body's.
+        {"Part", {"down Part", "up Body"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.collider);
@@ -107,6 +111,20 @@ TEST_F(PhysicsPointer, UnhandledEventsGoToTheNearestAncestorThatHandlesThem) {
         pointer().MoveTo(empty);
         EXPECT_EQ(Play(), c.events);
     }
+}
+
+// A drag from a collider onto a child's collider leaves the parent: no enter
+// comes back from the child, only from the parent's own collider.
+TEST_F(PhysicsPointer, EnteringAChildsColliderIsNoEnterOfTheParent) {
+    pointer().PressAt(ScreenOf("Body"));
+    pointer().MoveTo(ScreenOf("Part"), 3);
+    pointer().Wait(2);
+    pointer().MoveTo(ScreenOf("Body"), 3);
+    pointer().Wait(2);
+    pointer().MoveTo(ScreenOf("Part"), 3);
+    pointer().Wait(2);
+    pointer().Release();
+    EXPECT_THAT(Play(), ElementsAre("enter Body", "down Body", "exit Body", "enter Body", "exit Body", "up Body"));
 }
 
 TEST_F(PhysicsPointer, APointerOverTheUIPressesNoCollider) {

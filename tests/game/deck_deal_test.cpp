@@ -198,5 +198,48 @@ TEST_F(Deck, TheLastDropOfAnUsedUpQueueDealsItsStartAgain) {
     EXPECT_EQ(Spawner().GetIndexQueue(), 0);
 }
 
+// After every deal every top group rests at the deck's scale, also when the
+// drop that emptied the deck reveals, at its end, the group then being dealt
+// into the same column.
+TEST_F(Deck, AfterEveryDealEveryTopGroupRestsAtFullScale) {
+    const auto expectTopsAtRest = [&](const std::string& when) {
+        for (int column = 0; column < 3; ++column) {
+            const hl::Ref<BlockGroupController> top = Top(column);
+            ASSERT_TRUE(top) << when << ", column " << column;
+            EXPECT_NEAR(top->GetTransform().GetLocalScale().x, 0.85f, 1e-4f) << when << ", column " << column;
+        }
+    };
+    // Folder 4: two one-group link groups, then a step of one more.
+    const char* const targets[] = {"GroupF", "GroupS", "GroupT"};
+    for (const int last : {0, 1, 2}) {
+        SCOPED_TRACE("the last drop from column " + std::to_string(last));
+        Load(4, 3, {"RGB", "GGG", "BBB"});
+        StartAndSettle();
+        expectTopsAtRest("after the first deal");
+        for (int k = 1; k <= 3; ++k) {
+            const hl::Ref<BlockGroupController> group = Top((last + k) % 3);
+            Drag(group, Find(targets[k - 1]).GetTransform().GetPosition());
+            ASSERT_FALSE(group->GetDragObject()) << "drop " << k << " taken by the board";
+            Seconds(k == 2 ? 2.0f : 0.3f);  // the second drop ends the step
+        }
+        Seconds(1.0f);
+        ASSERT_EQ(Dealt(), 3u);
+        expectTopsAtRest("after the deal that the last drop asked for");
+        Seconds(3.0f);
+        expectTopsAtRest("3 s later");
+    }
+
+    // Deals that cover the columns, then drops that uncover them.
+    Load(1, 1, Queue(12));
+    StartAndSettle();
+    Deal();
+    Deal();
+    Seconds(0.5f);
+    expectTopsAtRest("after covering deals");
+    Drag(Top(0), Find("GroupA").GetTransform().GetPosition());
+    Seconds(1.0f);
+    expectTopsAtRest("after an uncovering drop");
+}
+
 }  // namespace
 }  // namespace boardtest

@@ -49,6 +49,52 @@ TEST_F(RealDeck, ASixteenGroupQueueDealsThroughToTheBonusBox) {
     EXPECT_EQ(Spawner().GetBlockGroupsQueue()->size(), 9u);
 }
 
+// A press on the box that slides off onto a column's top group or onto the
+// board and is released there deals nothing; one that comes back deals.
+TEST_F(RealDeck, AReleaseOffTheBoxDealsNothingWhereverItEnds) {
+    Load(1, 1, Queue(30));
+    StartAndSettle();
+    hl::ScriptedPointer& pointer = runtime.GetPointer();
+    const glm::vec2 box = ScreenOf(BoxPoint(Spawner()));
+    struct Target {
+        std::string name;
+        glm::vec2 screen;
+    };
+    const std::vector<hl::Ref<TileGroupController>> tileGroups = scene().FindObjectsOfType<TileGroupController>();
+    std::vector<Target> targets;
+    targets.reserve(3 + tileGroups.size());
+    for (int column = 0; column < 3; ++column) {
+        targets.push_back(
+            {"column " + std::to_string(column) + "'s top group", ScreenOf(Top(column)->GetTransform().GetPosition())});
+    }
+    for (const hl::Ref<TileGroupController>& group : tileGroups) {
+        targets.push_back(
+            {"tile group " + group->GetGameObject().GetName(), ScreenOf(group->GetMiddleTile()->GetPosition())});
+    }
+    ASSERT_GT(targets.size(), 3u);
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.name);
+        pointer.PressAt(box);
+        pointer.MoveTo(target.screen, 4);
+        pointer.Wait(2);
+        pointer.Release();
+        Frames(9);
+        Seconds(0.3f);
+        EXPECT_EQ(Dealt(), 3u);
+        EXPECT_EQ(Spawner().GetIndexQueue(), 3);
+    }
+    // Onto a group and back onto the box: a deal.
+    pointer.PressAt(box);
+    pointer.MoveTo(targets[1].screen, 4);
+    pointer.Wait(2);
+    pointer.MoveTo(box, 4);
+    pointer.Wait(2);
+    pointer.Release();
+    Frames(15);
+    Seconds(0.3f);
+    EXPECT_EQ(Dealt(), 6u);
+}
+
 TEST_F(RealDeck, SevenGroupsLeftPaySevenCoins) {
     Load(1, 1, Queue(16));
     StartAndSettle();

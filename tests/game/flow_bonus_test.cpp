@@ -190,7 +190,10 @@ TEST_F(FlowBonusBalance, LockedButtonShowsNoBuyButton) {
 
 TEST_F(FlowBonus, PopupArmsTheBonusFromTheEndOfItsSlide) {
     GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::CLEAR, 1);
-    OpenMenuAt(15);
+    LevelDatabase::SetCurrentLevel(15);
+    DataState::isFromNextLevel = true;  // the level starts at once: a bonus acts only in play
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
     const hl::Ref<PopupGlobalBonus> popup = Only<PopupGlobalBonus>();
     Bonus(GlobalBonusType::CLEAR)->OnClick();
     EXPECT_EQ(popup->title->text, "Clear");
@@ -208,6 +211,100 @@ TEST_F(FlowBonus, PopupArmsTheBonusFromTheEndOfItsSlide) {
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_EQ(popup->GetGlobalBonusType(), GlobalBonusType::NONE);
     EXPECT_FALSE(popup->content->GetGameObject().IsActiveSelf());
+}
+
+// A bonus pressed again while the popup slides shut ends in one state: shown
+// and armed with its type, the close button working, the board live again.
+enum class CloseBy { CLOSE_BUTTON, SPENT_ROTATION };
+
+class FlowBonusReopen : public FlowBonus, public testing::WithParamInterface<CloseBy> {};
+
+TEST_P(FlowBonusReopen, APressDuringTheCloseSlideOpensThePopupArmed) {
+    GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 50);
+    LevelDatabase::SetCurrentLevel(10);
+    DataState::isFromNextLevel = true;
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
+    Seconds(1.0);
+    const hl::Ref<PopupGlobalBonus> popup = Only<PopupGlobalBonus>();
+    const hl::Ref<GlobalBonusController> rotate = Bonus(GlobalBonusType::ROTATE);
+    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+    // The close slide lasts 0.15 s: nine frames.
+    for (int offset = 0; offset <= 10; ++offset) {
+        SCOPED_TRACE("pressed " + std::to_string(offset) + " frames into the close slide");
+        Click(*rotate);
+        Seconds(0.3);
+        ASSERT_TRUE(popup->IsOpen());
+        if (GetParam() == CloseBy::CLOSE_BUTTON) {
+            Click(*popup->closeButton);
+        } else {
+            const hl::Ref<BlockGroupController> group = deck->GetLastBlockGroupController(offset % 3);
+            driver().Click(ScreenOf(group->GetTransform().GetPosition()));
+        }
+        Frames(offset);
+        Click(*rotate);
+        Seconds(0.5);
+        EXPECT_TRUE(popup->content->GetGameObject().IsActiveSelf());
+        EXPECT_TRUE(popup->IsOpen());
+        EXPECT_EQ(popup->GetGlobalBonusType(), GlobalBonusType::ROTATE);
+        EXPECT_EQ(popup->content->GetAnchorMin(), glm::vec2(0.0f, 0.0f));
+        EXPECT_EQ(popup->content->GetAnchorMax(), glm::vec2(1.0f, 1.0f));
+
+        // Its close button closes it, and the box deals again.
+        Click(*popup->closeButton);
+        Seconds(0.3);
+        EXPECT_FALSE(popup->IsOpen());
+        EXPECT_FALSE(popup->content->GetGameObject().IsActiveSelf());
+        EXPECT_EQ(popup->GetGlobalBonusType(), GlobalBonusType::NONE);
+        const int queued = deck->GetIndexQueue();
+        TapBox();
+        Seconds(0.3);
+        EXPECT_NE(deck->GetIndexQueue(), queued) << "the box deals";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, FlowBonusReopen, testing::Values(CloseBy::CLOSE_BUTTON, CloseBy::SPENT_ROTATION),
+                         [](const testing::TestParamInfo<CloseBy>& param) {
+                             return param.param == CloseBy::CLOSE_BUTTON ? "CloseButton" : "SpentRotation";
+                         });
+
+// The bonus buttons open their popup only while the level is played.
+TEST_F(FlowBonus, BonusButtonsOpenThePopupOnlyInPlay) {
+    GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 5);
+    LevelDatabase::SetCurrentLevel(10);
+    DataState::isFromNextLevel = true;
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
+    const hl::Ref<PopupGlobalBonus> popup = Only<PopupGlobalBonus>();
+    const hl::Ref<GlobalBonusController> rotate = Bonus(GlobalBonusType::ROTATE);
+    for (const GameState state : {GameState::MAIN_MENU, GameState::IS_WINNING, GameState::WIN, GameState::IS_LOSING,
+                                  GameState::LOSE, GameState::IN_GAME}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        DataState::GameState = state;
+        rotate->OnClick();
+        DataState::GameState = GameState::IN_GAME;
+        Seconds(0.3);
+        EXPECT_EQ(popup->IsOpen(), state == GameState::IN_GAME);
+        EXPECT_EQ(popup->content->GetGameObject().IsActiveSelf(), state == GameState::IN_GAME);
+    }
+    popup->Close();
+    Seconds(0.3);
+
+    // On "Out of Moves!" a real click on the button opens nothing.
+    const hl::Ref<EndGameButtonController> giveUp = Only<EndGameButtonController>();
+    for (int tap = 0; tap < 30 && !giveUp->IsShow(); ++tap) {
+        TapBox();
+        Seconds(0.4);
+    }
+    ASSERT_TRUE(RunUntil([&] { return giveUp->IsShow(); }, 3.0));
+    Click(*giveUp);
+    ASSERT_TRUE(RunUntilState(GameState::LOSE, 0.1));
+    Seconds(2.0);
+    Click(*rotate);
+    Seconds(0.3);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popup->content->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(GlobalBonusDatabase::GetGlobalBonus(GlobalBonusType::ROTATE), 5);
 }
 
 TEST_F(FlowBonus, NoCountLeftOpensNoPopup) {

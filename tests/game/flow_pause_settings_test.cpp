@@ -67,6 +67,58 @@ TEST_F(FlowPause, ReloadWhilePausedStartsTheLevelAgain) {
     EXPECT_EQ(Events().size(), 2u);
 }
 
+// Both ends of a level asked for while paused: the give-up button (which
+// acts while paused) and the win. Either end screen comes up running, its
+// button grows in and leads to a level that plays.
+enum class EndBy { GIVE_UP, WIN };
+
+class FlowPauseEnd : public FlowGame, public testing::WithParamInterface<EndBy> {};
+
+TEST_P(FlowPauseEnd, AnEndAskedForWhilePausedRunsTheGameAgain) {
+    LevelDatabase::SetCurrentLevel(3);
+    MarkOpenedBefore();
+    DataState::isFromNextLevel = true;
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
+    Seconds(1.0);
+    const hl::Ref<EndGameButtonController> giveUp = Only<EndGameButtonController>();
+    for (int tap = 0; tap < 10 && !giveUp->IsShow(); ++tap) {
+        TapBox();
+        Seconds(1.0);
+    }
+    ASSERT_TRUE(RunUntil([&] { return giveUp->IsShow(); }, 3.0));
+    const hl::Ref<PauseController> pause = Only<PauseController>();
+    Click(pause->imageButton->GetGameObject());
+    ASSERT_FLOAT_EQ(hl::Time::GetTimeScale(), 0.0f);
+
+    hl::Ref<hl::RectTransform> button;
+    if (GetParam() == EndBy::GIVE_UP) {
+        Click(*giveUp);
+        ASSERT_TRUE(RunUntilState(GameState::LOSE, 0.1));
+        button = Only<LoseController>()->retryButton;
+    } else {
+        Only<GameManager>()->Win(0.5f);
+        ASSERT_TRUE(RunUntilState(GameState::WIN, 5.0));
+        button = Only<WinController>()->continueButton;
+    }
+    EXPECT_FLOAT_EQ(hl::Time::GetTimeScale(), 1.0f);
+    EXPECT_EQ(SpriteOf(pause->imageButton->GetGameObject()), "Images/icon-pause");
+    EXPECT_EQ(pause->pausePopup->GetTransform().GetLocalScale(), glm::vec3(0.0f));
+    ASSERT_TRUE(RunUntil([&] { return button->GetTransform().GetLocalScale().x == 1.0f; }, 3.0))
+        << "the end screen's button grows in";
+
+    Click(*button);
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME, 4.0));
+    EXPECT_EQ(Events().back(), Started(GetParam() == EndBy::GIVE_UP ? "3" : "4"));
+    EXPECT_FLOAT_EQ(hl::Time::GetTimeScale(), 1.0f);
+    EXPECT_EQ(SpriteOf(Only<PauseController>()->imageButton->GetGameObject()), "Images/icon-pause");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FlowPauseEnd, testing::Values(EndBy::GIVE_UP, EndBy::WIN),
+                         [](const testing::TestParamInfo<EndBy>& param) {
+                             return param.param == EndBy::GIVE_UP ? "GiveUp" : "Win";
+                         });
+
 class FlowSettings : public FlowGame {
 protected:
     // The main menu of a later launch, its settings opened.

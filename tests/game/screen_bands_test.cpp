@@ -13,6 +13,7 @@
 #include "Board/LinkGroupController.h"
 #include "Board/TileController.h"
 #include "Controllers/UI/InGameController.h"
+#include "Global/GlobalBonusDatabase.h"
 #include "UI/GlobalBonusController.h"
 #include "UI/GoalUIController.h"
 #include "engine/content/Instantiate.h"
@@ -161,6 +162,131 @@ TEST_P(ScreenBandsTest, TheDeckAndItsFooterKeepToTheDeckBand) {
         }
     }
 }
+
+// The deck's columns dealt deep, every drawn group of one orientation: a ROW
+// group reaches furthest sideways, a COLUMN group furthest down.
+class ScreenControlsTest : public ScreenBandsTest {
+protected:
+    static std::shared_ptr<BlockGroup> Dealt(const OrientationType orientation) {
+        return std::make_shared<BlockGroup>(
+            orientation, std::make_shared<std::vector<ColorType>>(
+                             std::vector<ColorType>{ColorType::RED, ColorType::GREEN, ColorType::BLUE}));
+    }
+
+    // Deals `depth` groups of `orientation` into every column.
+    void DealDeep(const OrientationType orientation, const int depth) {
+        const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+        for (int step = 0; step < depth; ++step) {
+            for (int column = 0; column < 3; ++column) {
+                deck->CreateBlockGroup(column, Dealt(orientation));
+            }
+            Seconds(0.5);
+        }
+        Seconds(0.5);
+    }
+
+    // Every graphic drawn of the give-up button and of the footer's buttons
+    // (their badges, price pills and labels), by button.
+    std::vector<std::pair<std::string, std::vector<Drawn>>> Controls() {
+        std::vector<std::pair<std::string, std::vector<Drawn>>> controls;
+        const auto add = [&](const std::string& name, hl::GameObject& root) {
+            std::vector<Drawn> drawn;
+            for (const hl::Ref<hl::Graphic>& graphic : root.GetComponentsInChildren<hl::Graphic>()) {
+                const hl::Ref<hl::RectTransform> rect = graphic->GetComponent<hl::RectTransform>();
+                const hl::PixelRect area = rect ? rect->GetScreenRect() : hl::PixelRect{};
+                if (graphic->color.a > 0.0f && area.width > 0.0f && area.height > 0.0f) {
+                    drawn.push_back({name + " " + graphic->GetGameObject().GetName(), RectOf(*rect)});
+                }
+            }
+            controls.emplace_back(name, drawn);
+        };
+        add("give-up", Only<EndGameButtonController>()->GetGameObject());
+        for (const auto& bonus : scene().FindObjectsOfType<GlobalBonusController>()) {
+            add(bonus->GetGameObject().GetName(), bonus->GetGameObject());
+        }
+        return controls;
+    }
+
+    // The deck's models that are drawn: the box and its lid, the columns' groups.
+    std::vector<Drawn> DeckModels() {
+        std::vector<Drawn> models;
+        for (const auto& model : Only<SpawnerController>()->GetComponentsInChildren<hl::MeshRenderer>()) {
+            if (model->IsEnabled()) {
+                models.push_back({"deck " + model->GetGameObject().GetName(), DrawnRect(*model)});
+            }
+        }
+        return models;
+    }
+};
+
+std::string Print(const ScreenRect& rect) {
+    return "(" + std::to_string(rect.min.x) + ", " + std::to_string(rect.min.y) + ")-(" + std::to_string(rect.max.x) +
+           ", " + std::to_string(rect.max.y) + ")";
+}
+
+// With the columns dealt deep, the give-up button and the footer's buttons,
+// badges and price pills stand apart from each other and from the deck.
+TEST_P(ScreenControlsTest, TheGiveUpButtonTheFooterAndTheDeckStandApart) {
+    GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 1);
+    GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::CLEAR, 0);  // its price pill shows
+    StartLevel(16);
+    for (const OrientationType orientation : {OrientationType::ROW, OrientationType::COLUMN}) {
+        SCOPED_TRACE(orientation == OrientationType::ROW ? "rows" : "columns");
+        DealDeep(orientation, 4);
+        const auto controls = Controls();
+        ASSERT_EQ(controls.size(), 3u);
+        const std::vector<Drawn> models = DeckModels();
+        for (std::size_t a = 0; a < controls.size(); ++a) {
+            ASSERT_FALSE(controls[a].second.empty()) << controls[a].first;
+            for (const Drawn& part : controls[a].second) {
+                for (const Drawn& model : models) {
+                    EXPECT_FALSE(Meets(part.rect, model.rect))
+                        << part.name << " " << Print(part.rect) << " covers " << model.name << " " << Print(model.rect);
+                }
+                for (std::size_t b = a + 1; b < controls.size(); ++b) {
+                    for (const Drawn& other : controls[b].second) {
+                        EXPECT_FALSE(Meets(part.rect, other.rect)) << part.name << " " << Print(part.rect) << " meets "
+                                                                   << other.name << " " << Print(other.rect);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A column group dealt first into the middle column, right above the box,
+// is drawn whole: none of its blocks dips under the box or its open lid.
+TEST_P(ScreenControlsTest, TheMiddleColumnsFirstGroupStandsClearOfTheBoxLid) {
+    StartLevel(16);
+    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+    while (deck->GetLastBlockGroupController(1)) {
+        const hl::Ref<BlockGroupController> group = deck->GetLastBlockGroupController(1);
+        deck->RemoveBlockGroupController(group.Get());
+        scene().Destroy(group->GetGameObject());
+        Frames(1);
+    }
+    deck->CreateBlockGroup(1, Dealt(OrientationType::COLUMN));
+    Seconds(0.8);
+    ScreenRect box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const auto& model : deck->GetCardboardController()->GetComponentsInChildren<hl::MeshRenderer>()) {
+        const ScreenRect drawn = DrawnRect(*model);
+        box.min = glm::min(box.min, drawn.min);
+        box.max = glm::max(box.max, drawn.max);
+    }
+    const hl::Ref<BlockGroupController> group = deck->GetLastBlockGroupController(1);
+    for (const hl::Ref<BlockController>& block : group->GetBlockControllers()) {
+        const ScreenRect drawn = DrawnRect(*block->GetComponentInChildren<hl::MeshRenderer>());
+        EXPECT_GE(drawn.min.y, box.max.y)
+            << block->GetGameObject().GetName() << " " << Print(drawn) << " dips under the box " << Print(box);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenControlsTest,
+                         ::testing::Values(glm::ivec2(405, 720), glm::ivec2(405, 877), glm::ivec2(405, 945),
+                                           glm::ivec2(720, 1280), glm::ivec2(1280, 720)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& param) {
+                             return std::to_string(param.param.x) + "x" + std::to_string(param.param.y);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenBandsTest,
                          ::testing::Values(glm::ivec2(405, 720), glm::ivec2(405, 877), glm::ivec2(720, 1280),

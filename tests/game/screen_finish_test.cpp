@@ -2,11 +2,13 @@
 // main menu shows no footer, the lose screen's buttons stand apart, every
 // price pill carries a coin, and a button's shine stays on its button.
 
+#include <functional>
 #include <set>
 
 #include "Board/BlockController.h"
 #include "Board/CardboardController.h"
 #include "Controllers/UI/LoseController.h"
+#include "Global/GlobalBonusDatabase.h"
 #include "UI/GlobalBonusController.h"
 #include "Utils/Shine.h"
 #include "engine/graphics/Material.h"
@@ -15,6 +17,8 @@
 #include "engine/graphics/TextMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UILayout.h"
 #include "flow_Fixture.h"
 
 namespace {
@@ -96,6 +100,72 @@ TEST_F(FlowFinish, LoseScreenButtonsStandApart) {
     }
 }
 
+bool IsUnder(const hl::GameObject& object, const hl::GameObject& root) {
+    for (const hl::Transform* t = &object.GetTransform(); t != nullptr; t = t->GetParent()) {
+        if (&t->GetGameObject() == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// An end screen's dim overlay lies over the footer's buttons, their red badges
+// included, and over the give-up button: it is drawn after them, and it takes
+// the pointer there.
+enum class EndScreen { LOSE, WIN };
+
+class FlowFinishOverlay : public FlowFinish, public testing::WithParamInterface<EndScreen> {};
+
+TEST_P(FlowFinishOverlay, TheEndScreensOverlayDimsTheFooterAndTheGiveUpButton) {
+    LevelDatabase::SetCurrentLevel(16);  // both bonuses unlocked, each with its red badge
+    DataState::isFromNextLevel = true;
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
+    const hl::Ref<EndGameButtonController> giveUp = Only<EndGameButtonController>();
+    giveUp->Show();
+    Seconds(0.6);
+    hl::Ref<hl::Image> overlay;
+    if (GetParam() == EndScreen::LOSE) {
+        giveUp->OnClick();
+        ASSERT_TRUE(RunUntilState(GameState::LOSE, 0.5));
+        overlay = Only<LoseController>()->background;
+    } else {
+        Only<GameManager>()->Win(0.5f);
+        ASSERT_TRUE(RunUntilState(GameState::WIN, 20.0));  // after the rest of the queue is paid out
+        overlay = Only<WinController>()->background;
+    }
+    Seconds(1.0);
+    const hl::GameObject& footer = Only<AllTimeController>()->footer->GetGameObject();
+    const std::vector<hl::UIElement> elements = hl::CollectUIElements(scene());
+    int overlayAt = -1;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (elements[i].graphic == overlay.Get()) {
+            overlayAt = static_cast<int>(i);
+        }
+    }
+    ASSERT_GE(overlayAt, 0);
+    int dimmed = 0;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const hl::GameObject& object = *elements[i].object;
+        if (IsUnder(object, footer) || IsUnder(object, giveUp->GetGameObject())) {
+            ++dimmed;
+            EXPECT_LT(static_cast<int>(i), overlayAt) << object.GetName() << " is drawn over the overlay";
+        }
+    }
+    EXPECT_GT(dimmed, 6);
+    for (const auto& bonus : scene().FindObjectsOfType<GlobalBonusController>()) {
+        const std::vector<hl::Ref<hl::GameObject>> hits =
+            hl::RaycastUI(scene(), CentreOf(*bonus->GetComponent<hl::RectTransform>()));
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().Get(), &overlay->GetGameObject()) << bonus->GetGameObject().GetName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FlowFinishOverlay, testing::Values(EndScreen::LOSE, EndScreen::WIN),
+                         [](const testing::TestParamInfo<EndScreen>& param) {
+                             return param.param == EndScreen::LOSE ? "Lose" : "Win";
+                         });
+
 TEST_F(FlowFinish, EveryPricePillCarriesACoin) {
     OpenMenuAt(16);
     int pills = 0;
@@ -121,32 +191,63 @@ TEST_F(FlowFinish, EveryPricePillCarriesACoin) {
     EXPECT_TRUE(coin) << "the bonus box's price has no coin";
 }
 
-TEST_F(FlowFinish, AShineIsDrawnOnlyOverItsButton) {
-    OpenMenuAt(5);
-    const hl::Ref<hl::RectTransform> button = Only<MainMenuController>()->playButton;
-    const hl::Ref<Shine> shine = button->GetComponent<Shine>();
-    ASSERT_TRUE(shine) << "the play button shines";
-    Frames(1);
+// Runs a pause and a whole sweep of the button's shine; every frame the band
+// is drawn, it lies inside the button.
+void ExpectShineInside(FlowFinish& test, hl::RectTransform& button, const std::function<void()>& frame) {
+    ASSERT_TRUE(button.GetComponent<Shine>()) << button.GetGameObject().GetName() << " shines";
+    frame();
     hl::RectTransform* band = nullptr;
-    for (const auto& rect : button->GetComponentsInChildren<hl::RectTransform>()) {
+    for (const auto& rect : button.GetComponentsInChildren<hl::RectTransform>()) {
         if (rect->GetGameObject().GetName() == "Shine") {
             band = rect.Get();
         }
     }
     ASSERT_NE(band, nullptr);
+    (void)test;
     int shown = 0;
-    for (int frame = 0; frame < 150; ++frame) {  // a pause and a whole sweep
-        Frames(1);
+    for (int step = 0; step < 150; ++step) {
+        frame();
         const Area area = AreaOf(*band);
         if (area.max.x - area.min.x <= 0.0f) {
             continue;
         }
         ++shown;
-        const Area own = AreaOf(*button);
-        EXPECT_GE(area.min.x, own.min.x - 0.5f) << "frame " << frame;
-        EXPECT_LE(area.max.x, own.max.x + 0.5f) << "frame " << frame;
+        const Area own = AreaOf(button);
+        EXPECT_GE(area.min.x, own.min.x - 0.5f) << "frame " << step;
+        EXPECT_LE(area.max.x, own.max.x + 0.5f) << "frame " << step;
+        EXPECT_GE(area.min.y, own.min.y - 0.5f) << "frame " << step;
+        EXPECT_LE(area.max.y, own.max.y + 0.5f) << "frame " << step;
     }
     EXPECT_GT(shown, 10);
+}
+
+TEST_F(FlowFinish, AShineIsDrawnOnlyOverItsButton) {
+    OpenMenuAt(5);
+    SCOPED_TRACE("the play button");
+    ExpectShineInside(*this, *Only<MainMenuController>()->playButton, [this] { Frames(1); });
+}
+
+// The low buttons too: the give-up pill and a bonus's price pill.
+TEST_F(FlowFinish, AShineIsDrawnOnlyOverALowButton) {
+    LevelDatabase::SetCurrentLevel(10);
+    MoneyDatabase::SetMoney(500);
+    GlobalBonusDatabase::SetGlobalBonus(GlobalBonusType::ROTATE, 0);  // its price pill shines
+    DataState::isFromNextLevel = true;
+    Launch();
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
+    const hl::Ref<EndGameButtonController> giveUp = Only<EndGameButtonController>();
+    giveUp->Show();
+    Seconds(0.6);
+    {
+        SCOPED_TRACE("the give-up button");
+        ExpectShineInside(*this, *giveUp->GetComponent<hl::RectTransform>(), [this] { Frames(1); });
+    }
+    for (const auto& bonus : scene().FindObjectsOfType<GlobalBonusController>()) {
+        if (bonus->globalBonusType == GlobalBonusType::ROTATE) {
+            SCOPED_TRACE("the rotate bonus's price pill");
+            ExpectShineInside(*this, *bonus->buyButton->GetComponent<hl::RectTransform>(), [this] { Frames(1); });
+        }
+    }
 }
 
 }  // namespace

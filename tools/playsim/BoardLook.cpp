@@ -4,15 +4,14 @@
 
 namespace playsim {
 
-using layoutcheck::ColorType;
-using layoutcheck::Level;
-using layoutcheck::LevelState;
 using layoutcheck::Move;
 using layoutcheck::MoveKind;
-using layoutcheck::Placement;
-using layoutcheck::StepBoard;
-using layoutcheck::StepState;
-using layoutcheck::TileGroupState;
+using rules::Level;
+using rules::LevelState;
+using rules::Placement;
+using rules::StepBoard;
+using rules::StepState;
+using rules::TileGroupState;
 
 std::vector<Move> ValidDrops(const Level& level, const LevelState& state) {
     std::vector<Move> drops;
@@ -20,12 +19,12 @@ std::vector<Move> ValidDrops(const Level& level, const LevelState& state) {
         return drops;
     }
     const StepBoard& board = level.Step(state.step);
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < rules::kDeckColumns; ++column) {
         const int top = state.deck.Top(column);
         if (top < 0) {
             continue;
         }
-        const layoutcheck::OrientationType orientation = level.Queue()[static_cast<size_t>(top)].orientation;
+        const OrientationType orientation = level.Queue()[static_cast<size_t>(top)].orientation;
         for (int tileGroup = 0; tileGroup < board.TileGroupCount(); ++tileGroup) {
             for (const Placement& placement : board.Placements(tileGroup, orientation)) {
                 if (level.CanDrop(state, column, tileGroup, placement)) {
@@ -58,7 +57,7 @@ int DeadTileGroups(const StepBoard& board, const StepState& state) {
 }
 
 bool Fits(const StepBoard& step, const StepState& board, const int tileGroup,
-          const layoutcheck::BlockGroupData& group) {
+          const rules::BlockGroupData& group) {
     for (const Placement& placement : step.Placements(tileGroup, group.orientation)) {
         if (step.CanTake(board, tileGroup, group, placement)) {
             return true;
@@ -70,7 +69,7 @@ bool Fits(const StepBoard& step, const StepState& board, const int tileGroup,
 bool ServedByTop(const Level& level, const LevelState& state, const StepState& board, const int tileGroup,
                  const int skip) {
     const StepBoard& step = level.Step(state.step);
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < rules::kDeckColumns; ++column) {
         const int top = state.deck.Top(column);
         if (column != skip && top >= 0 && Fits(step, board, tileGroup, level.Queue()[static_cast<size_t>(top)])) {
             return true;
@@ -83,7 +82,7 @@ DropLook LookAt(const Level& level, const LevelState& state, const Move& move) {
     DropLook look;
     look.move = move;
     const StepBoard& board = level.Step(state.step);
-    const layoutcheck::BlockGroupData& group = level.Queue()[static_cast<size_t>(state.deck.Top(move.column))];
+    const rules::BlockGroupData& group = level.Queue()[static_cast<size_t>(state.deck.Top(move.column))];
     look.after = state.board;
     look.outcome = board.Drop(look.after, move.tileGroup, group, move.placement);
     look.clearsStep = board.IsComplete(look.after);

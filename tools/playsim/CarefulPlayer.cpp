@@ -4,14 +4,13 @@
 
 namespace playsim {
 
-using layoutcheck::ColorType;
-using layoutcheck::Level;
-using layoutcheck::LevelState;
 using layoutcheck::Move;
 using layoutcheck::MoveKind;
-using layoutcheck::StepBoard;
-using layoutcheck::StepState;
-using layoutcheck::TileGroupState;
+using rules::Level;
+using rules::LevelState;
+using rules::StepBoard;
+using rules::StepState;
+using rules::TileGroupState;
 
 namespace {
 

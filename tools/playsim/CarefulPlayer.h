@@ -7,7 +7,7 @@ namespace playsim {
 // Weighs every drop with one score (see PlayerKind::CAREFUL).
 class CarefulPlayer : public Player {
 public:
-    std::optional<layoutcheck::Move> Choose(const layoutcheck::Level& level, const layoutcheck::LevelState& state,
+    std::optional<layoutcheck::Move> Choose(const rules::Level& level, const rules::LevelState& state,
                                             Random& random) override;
 };
 

@@ -4,10 +4,10 @@
 
 namespace playsim {
 
-using layoutcheck::Level;
-using layoutcheck::LevelState;
 using layoutcheck::Move;
 using layoutcheck::MoveKind;
+using rules::Level;
+using rules::LevelState;
 
 namespace {
 

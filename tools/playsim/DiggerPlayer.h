@@ -7,7 +7,7 @@ namespace playsim {
 // Plays only clean drops at once and taps the box for better ones (see PlayerKind::DIGGER).
 class DiggerPlayer : public Player {
 public:
-    std::optional<layoutcheck::Move> Choose(const layoutcheck::Level& level, const layoutcheck::LevelState& state,
+    std::optional<layoutcheck::Move> Choose(const rules::Level& level, const rules::LevelState& state,
                                             Random& random) override;
 
 private:

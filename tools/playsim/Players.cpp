@@ -11,7 +11,7 @@ namespace {
 class RandomPlayer : public Player {
 public:
     // Any drop that fits, with equal chance; a tap on the box only when nothing fits.
-    std::optional<layoutcheck::Move> Choose(const layoutcheck::Level& level, const layoutcheck::LevelState& state,
+    std::optional<layoutcheck::Move> Choose(const rules::Level& level, const rules::LevelState& state,
                                             Random& random) override {
         const std::vector<layoutcheck::Move> drops = ValidDrops(level, state);
         if (!drops.empty()) {
@@ -46,7 +46,7 @@ std::unique_ptr<Player> MakePlayer(const PlayerKind kind) {
     return nullptr;
 }
 
-bool HasDeadTileGroup(const layoutcheck::StepBoard& board, const layoutcheck::StepState& state) {
+bool HasDeadTileGroup(const rules::StepBoard& board, const rules::StepState& state) {
     return DeadTileGroups(board, state) > 0;
 }
 

@@ -3,7 +3,7 @@
 #include "BoardLook.h"
 #include "Random.h"
 
-#include "Level.h"
+#include "Rules/Level.h"
 #include "Solver.h"
 
 #include <array>
@@ -47,14 +47,14 @@ public:
     virtual ~Player() = default;
 
     // The next move, or none when it cannot move (no drop fits and the box is used up).
-    virtual std::optional<layoutcheck::Move> Choose(const layoutcheck::Level& level,
-                                                    const layoutcheck::LevelState& state, Random& random) = 0;
+    virtual std::optional<layoutcheck::Move> Choose(const rules::Level& level,
+                                                    const rules::LevelState& state, Random& random) = 0;
 };
 
 std::unique_ptr<Player> MakePlayer(PlayerKind kind);
 
 // An open tile group with two tiles forced to one colour: no block group (three different
 // colours) can ever fill it.
-bool HasDeadTileGroup(const layoutcheck::StepBoard& board, const layoutcheck::StepState& state);
+bool HasDeadTileGroup(const rules::StepBoard& board, const rules::StepState& state);
 
 }  // namespace playsim

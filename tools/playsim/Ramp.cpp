@@ -1,6 +1,7 @@
 #include "Ramp.h"
 
-#include "StepBoard.h"
+#include "DesignTable.h"
+#include "Rules/StepBoard.h"
 
 #include <array>
 #include <cstdio>
@@ -26,13 +27,13 @@ Band BandOf(const int folder) {
     return {0.50, 0.85, false, kHardFloor};
 }
 
-FolderShape ShapeOf(const std::vector<layoutcheck::StepLayout>& steps) {
+FolderShape ShapeOf(const std::vector<rules::StepLayout>& steps) {
     FolderShape shape;
     shape.steps = static_cast<int>(steps.size());
-    for (const layoutcheck::StepLayout& step : steps) {
-        for (const layoutcheck::LayoutLinkGroup& linkGroup : step.linkGroups) {
+    for (const rules::StepLayout& step : steps) {
+        for (const rules::LayoutLinkGroup& linkGroup : step.linkGroups) {
             std::vector<std::set<int>> linked(linkGroup.tileGroups.size());
-            for (const layoutcheck::LayoutLink& link : linkGroup.links) {
+            for (const rules::LayoutLink& link : linkGroup.links) {
                 linked[static_cast<size_t>(link.tileGroup1)].insert(link.tile1);
                 linked[static_cast<size_t>(link.tileGroup2)].insert(link.tile2);
             }
@@ -107,8 +108,9 @@ std::vector<std::string> RampProblems(const std::map<int, FolderShape>& shapes) 
     }
     earlierGroups /= earlier;
     earlierLinked /= earlier;
-    for (int folder = 16; folder <= 24; ++folder) {
-        const auto it = shapes.find(folder);
+    for (const layoutcheck::DesignEntry& design : layoutcheck::AllDesigns()) {
+        const int folder = design.folder;
+        const auto it = folder >= 16 ? shapes.find(folder) : shapes.end();
         if (it == shapes.end()) {
             continue;
         }
@@ -124,11 +126,10 @@ std::vector<std::string> RampProblems(const std::map<int, FolderShape>& shapes) 
     return problems;
 }
 
-std::vector<std::string> OrientationProblems(const int folder, const std::vector<layoutcheck::StepLayout>& steps,
-                                             const std::vector<layoutcheck::BlockGroupData>& queue) {
-    using layoutcheck::OrientationType;
+std::vector<std::string> OrientationProblems(const int folder, const std::vector<rules::StepLayout>& steps,
+                                             const std::vector<rules::BlockGroupData>& queue) {
     std::array<bool, 2> brought{false, false};
-    for (const layoutcheck::BlockGroupData& group : queue) {
+    for (const rules::BlockGroupData& group : queue) {
         brought[static_cast<size_t>(group.orientation)] = true;
     }
     std::vector<std::string> problems;
@@ -136,11 +137,11 @@ std::vector<std::string> OrientationProblems(const int folder, const std::vector
         return problems;
     }
     for (size_t step = 0; step < steps.size(); ++step) {
-        const layoutcheck::StepBoard board(steps[step]);
-        const layoutcheck::StepState start = board.InitialState();
+        const rules::StepBoard board(steps[step]);
+        const rules::StepState start = board.InitialState();
         std::array<bool, 2> taken{false, false};
         for (int group = 0; group < board.TileGroupCount(); ++group) {
-            if (start.linkGroups[static_cast<size_t>(board.LinkGroupOf(group))] != layoutcheck::LinkGroupState::SHOWN) {
+            if (start.linkGroups[static_cast<size_t>(board.LinkGroupOf(group))] != rules::LinkGroupState::SHOWN) {
                 continue;
             }
             for (const OrientationType orientation : {OrientationType::ROW, OrientationType::COLUMN}) {
@@ -157,8 +158,7 @@ std::vector<std::string> OrientationProblems(const int folder, const std::vector
     return problems;
 }
 
-std::vector<std::string> ShortGroupProblems(const std::map<int, std::vector<layoutcheck::StepLayout>>& folders) {
-    using layoutcheck::OrientationType;
+std::vector<std::string> ShortGroupProblems(const std::map<int, std::vector<rules::StepLayout>>& folders) {
     std::vector<std::pair<int, int>> order;  // folder and step, as the levels first play them
     for (const auto& [folder, steps] : folders) {
         for (size_t step = 0; step < steps.size(); ++step) {
@@ -166,9 +166,9 @@ std::vector<std::string> ShortGroupProblems(const std::map<int, std::vector<layo
         }
     }
     const auto hasShort = [&](const std::pair<int, int>& at) {
-        const layoutcheck::StepLayout& layout = folders.at(at.first)[static_cast<size_t>(at.second)];
-        for (const layoutcheck::LayoutLinkGroup& linkGroup : layout.linkGroups) {
-            for (const layoutcheck::LayoutTileGroup& group : linkGroup.tileGroups) {
+        const rules::StepLayout& layout = folders.at(at.first)[static_cast<size_t>(at.second)];
+        for (const rules::LayoutLinkGroup& linkGroup : layout.linkGroups) {
+            for (const rules::LayoutTileGroup& group : linkGroup.tileGroups) {
                 if (group.tiles.size() < 3) {
                     return true;
                 }
@@ -188,7 +188,7 @@ std::vector<std::string> ShortGroupProblems(const std::map<int, std::vector<layo
             problems.push_back(name + ": the step after the first short tile groups has none to use them again");
             continue;
         }
-        const layoutcheck::StepBoard board(folders.at(folder)[static_cast<size_t>(step)]);
+        const rules::StepBoard board(folders.at(folder)[static_cast<size_t>(step)]);
         for (int group = 0; group < board.TileGroupCount(); ++group) {
             const int tiles = board.TileGroupTileCount(group);
             if (tiles == 3) {

@@ -2,7 +2,7 @@
 
 #include "Simulation.h"
 
-#include "Layout.h"
+#include "Rules/Layout.h"
 
 #include <map>
 #include <string>
@@ -39,7 +39,7 @@ struct FolderShape {
     int hubs = 0;
 };
 
-FolderShape ShapeOf(const std::vector<layoutcheck::StepLayout>& steps);
+FolderShape ShapeOf(const std::vector<rules::StepLayout>& steps);
 
 // The level numbers that play a folder: 1-9 on the first pass only, 10-24 on every pass.
 std::string LevelsOf(int folder);
@@ -53,13 +53,13 @@ std::vector<std::string> RampProblems(const std::map<int, FolderShape>& shapes);
 
 // Steps whose tile groups, as the step starts, take block groups of one orientation only while
 // the queue brings both.
-std::vector<std::string> OrientationProblems(int folder, const std::vector<layoutcheck::StepLayout>& steps,
-                                             const std::vector<layoutcheck::BlockGroupData>& queue);
+std::vector<std::string> OrientationProblems(int folder, const std::vector<rules::StepLayout>& steps,
+                                             const std::vector<rules::BlockGroupData>& queue);
 
 // The step that brings the first tile groups of one or two tiles, in the order the levels play
 // the folders (1 to 24), and the step after it: they teach the short groups, so each of those
 // steps has some, and every short group there takes a held group with its spare blocks on
 // either side (the cells there hold no tile or lie off the board).
-std::vector<std::string> ShortGroupProblems(const std::map<int, std::vector<layoutcheck::StepLayout>>& folders);
+std::vector<std::string> ShortGroupProblems(const std::map<int, std::vector<rules::StepLayout>>& folders);
 
 }  // namespace playsim

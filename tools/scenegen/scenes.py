@@ -241,7 +241,8 @@ def bonus_button(name, kind, x):
                obj("Coin", [rect((0, 0.5), (0, 0.5), (34, 0), (48, 48)), image(WHITE, "icon-coin", False)]),
                label("Price", "0", rect((0, 0), (1, 1), (24, 0), (-48, 0)), 40)])
     locked = label("LevelMax", "Level 10", rect((0.5, 0), (0.5, 0), (0, -20), (180, 60)), 36, INK, cid=key + "LevelMax")
-    return obj(name, [rect((x, 0.5), (x, 0.5), (0, 60), (150, 150)), image("#00000055", "ui-circle"),
+    # On the box's row: its centre 200 units up, as the camera frames the box.
+    return obj(name, [rect((x, 0.5), (x, 0.5), (0, 104), (150, 150)), image("#00000055", "ui-circle"),
                       button(calls=[{"target": key + "Bonus", "method": "GlobalBonusController.OnClick"}]),
                       {"type": "GlobalBonusController", "id": key + "Bonus", "fields": {
                           "globalBonusType": kind, "countText": key + "Count", "levelMaxText": key + "LevelMax",
@@ -274,17 +275,22 @@ def header():
         money,
         icon_button("Reload", "icon-reload", rect((1, 1), (1, 1), (-40, -40), (130, 130), (1, 1)), bid="reloadButton"),
     ], oid="headerContent", active=False)
-    # Waits a whole footer's height below the screen, its buttons' tops included.
-    footer = obj("Footer", [rect((0, -0.2), (1, -0.1)),
-                            {"type": "FooterController", "fields": {"globalBonus1": "rotateBonus",
-                                                                    "globalBonus2": "clearBonus",
-                                                                    "popupGlobalBonus": "bonusPopup"}}],
-                 [bonus_button("Rotate", "ROTATE", 0.12),
-                  bonus_button("Clear", "CLEAR", 0.88)], oid="footer")
     return obj("Header", [stretch(), {"type": "AllTimeController", "fields": {
         "content": "headerContent", "footer": "footer", "moneyContainer": "headerMoney",
         "reloadButton": "reloadButton", "moneyText": "headerMoneyText", "levelText": "headerLevelText",
-        "popupTutorialMessage": None}}], [content, footer])
+        "popupTutorialMessage": None}}], [content])
+
+
+def footer():
+    # The header slides it in. It waits a whole footer's height below the
+    # screen, its buttons' tops included, and lies under the end screens,
+    # whose dim overlay covers it.
+    return obj("Footer", [rect((0, -0.2), (1, -0.1)),
+                          {"type": "FooterController", "fields": {"globalBonus1": "rotateBonus",
+                                                                  "globalBonus2": "clearBonus",
+                                                                  "popupGlobalBonus": "bonusPopup"}}],
+               [bonus_button("Rotate", "ROTATE", 0.12),
+                bonus_button("Clear", "CLEAR", 0.88)], oid="footer")
 
 
 def bonus_popup():
@@ -302,16 +308,20 @@ def bonus_popup():
 
 
 def give_up():
-    # Between the rotate button and the deck's first column, left of the box.
-    return obj("GiveUp", [rect((-1, 0), (-1, 0), (36, 234), (270, 96), (0, 0)), image(RED, "ui-button"), button(),
+    # Centred below the box, between the bonus buttons. It slides between the
+    # corners (0, 0) and (-1, 0) of a row one screen wide that starts at the
+    # screen's middle, so it comes in from the left and stops at the middle.
+    pill = obj("GiveUp", [rect((-1, 0), (-1, 0), (0, 8), (240, 66), (0.5, 0)), image(RED, "ui-button"), button(),
                           {"type": "EndGameButtonController"}],
-               [label("Label", "Give up", stretch(), 50)])
+               [label("Label", "Give up", stretch(), 42)])
+    return obj("GiveUpRow", [rect((0.5, 0), (1.5, 1))], [pill])
 
 
 def main_scene():
     ui = canvas("UICanvas", 0, [
         goal_bar(),
         give_up(),
+        footer(),
         main_menu(),
         in_game(),
         end_screen("Lose"),

@@ -29,25 +29,26 @@ void PopupController::Open() {
         return;
     }
     content->GetGameObject().SetActive(true);
-    hl::Tweens::NewSequence()
-        .Insert(0.0f, AnchorMinTo(*content, {0.0f, 0.0f}, kSlide))
-        .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 1.0f}, kSlide))
-        .SetTarget(GetGameObject().Watch())
-        .OnComplete([this] { OnOpened(); });
+    _slide.Kill();
+    _slide = Slide({0.0f, 0.0f}, {1.0f, 1.0f}).OnComplete([this] { OnOpened(); });
 }
 
 void PopupController::Close() {
     if (!content) {
         return;
     }
-    hl::Tweens::NewSequence()
-        .Insert(0.0f, AnchorMinTo(*content, {0.0f, 1.0f}, kSlide))
-        .Insert(0.0f, AnchorMaxTo(*content, {1.0f, 2.0f}, kSlide))
-        .SetTarget(GetGameObject().Watch())
-        .OnComplete([this] {
-            content->GetGameObject().SetActive(false);
-            OnClosed();
-        });
+    _slide.Kill();
+    _slide = Slide({0.0f, 1.0f}, {1.0f, 2.0f}).OnComplete([this] {
+        content->GetGameObject().SetActive(false);
+        OnClosed();
+    });
+}
+
+hl::Sequence& PopupController::Slide(const glm::vec2& anchorMin, const glm::vec2& anchorMax) {
+    return hl::Tweens::NewSequence()
+        .Insert(0.0f, AnchorMinTo(*content, anchorMin, kSlide))
+        .Insert(0.0f, AnchorMaxTo(*content, anchorMax, kSlide))
+        .SetTarget(GetGameObject().Watch());
 }
 
 void PopupController::Fields(hl::FieldVisitor& visitor) {

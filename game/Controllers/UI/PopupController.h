@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/anim/Sequence.h"
+#include "engine/anim/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 // Base of the popups: open slides the panel down into view, close slides it
-// up out of view; the subclass hears when each slide has ended.
+// up out of view; the subclass hears when each slide has ended. A slide
+// started while the other runs stops it where it stands: only the last one
+// ends, so an open during the close slide ends open.
 class PopupController : public hl::Component {
 public:
     hl::Ref<hl::RectTransform> content;
@@ -21,4 +25,10 @@ public:
 
 protected:
     PopupController() = default;
+
+private:
+    // The panel's two anchors moving together to their ends.
+    hl::Sequence& Slide(const glm::vec2& anchorMin, const glm::vec2& anchorMax);
+
+    hl::TweenHandle _slide;
 };
