@@ -245,19 +245,20 @@ TEST(Ramp, BandsAndTheirProblems) {
 TEST(Ramp, ThePanelsMedianKeepsTheBandAndEachStyleItsFloor) {
     struct Case {
         int folder;
-        std::array<double, 3> rates;  // careful, tidy, digger
+        std::array<double, 4> rates;  // careful, bot, tidy, digger
         int carefulDeadRun;
         int otherDeadRun;
         std::vector<std::string> problems;  // the start of each
     };
     const std::vector<Case> cases{
-        {11, {0.80, 0.40, 0.70}, 3, 9, {}},
-        {11, {0.95, 0.90, 0.40}, 3, 3, {"folder 11: the careful styles win 90.0%"}},
-        {11, {0.80, 0.30, 0.70}, 3, 3, {"folder 11: the tidy player wins 30.0%, under 35.0%"}},
-        {11, {0.80, 0.60, 0.70}, 5, 3, {"folder 11: the careful player's median game taps the box 5 times"}},
-        {14, {0.95, 0.72, 0.90}, 2, 2, {}},
-        {14, {0.95, 0.65, 0.90}, 2, 2, {"folder 14: the tidy player wins 65.0%, under 70.0%"}},
-        {6, {0.99, 0.86, 0.60}, 2, 2, {"folder 6: the digger player wins 60.0%, under 70.0%"}},
+        {11, {0.80, 0.75, 0.40, 0.70}, 3, 9, {}},
+        {11, {0.95, 0.85, 0.90, 0.40}, 3, 3, {"folder 11: the careful styles win 87.5%"}},
+        {11, {0.60, 0.45, 0.55, 0.20}, 3, 3, {"folder 11: the digger player wins 20.0%, under 35.0%"}},
+        {11, {0.80, 0.60, 0.30, 0.70}, 3, 3, {"folder 11: the tidy player wins 30.0%, under 35.0%"}},
+        {11, {0.80, 0.60, 0.60, 0.70}, 5, 3, {"folder 11: the careful player's median game taps the box 5 times"}},
+        {14, {0.95, 0.90, 0.72, 0.90}, 2, 2, {}},
+        {14, {0.95, 0.90, 0.65, 0.90}, 2, 2, {"folder 14: the tidy player wins 65.0%, under 70.0%"}},
+        {6, {0.99, 0.60, 0.86, 0.90}, 2, 2, {"folder 6: the bot player wins 60.0%, under 70.0%"}},
     };
     for (const Case& c : cases) {
         FolderFigures figures;

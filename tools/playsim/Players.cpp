@@ -1,5 +1,6 @@
 #include "Players.h"
 
+#include "BotPlayer.h"
 #include "CarefulPlayer.h"
 #include "DiggerPlayer.h"
 #include "TidyPlayer.h"
@@ -30,6 +31,7 @@ const char* PlayerName(const PlayerKind kind) {
     switch (kind) {
     case PlayerKind::RANDOM: return "random";
     case PlayerKind::CAREFUL: return "careful";
+    case PlayerKind::BOT: return "bot";
     case PlayerKind::TIDY: return "tidy";
     case PlayerKind::DIGGER: return "digger";
     }
@@ -40,6 +42,7 @@ std::unique_ptr<Player> MakePlayer(const PlayerKind kind) {
     switch (kind) {
     case PlayerKind::RANDOM: return std::make_unique<RandomPlayer>();
     case PlayerKind::CAREFUL: return std::make_unique<CarefulPlayer>();
+    case PlayerKind::BOT: return std::make_unique<BotPlayer>();
     case PlayerKind::TIDY: return std::make_unique<TidyPlayer>();
     case PlayerKind::DIGGER: return std::make_unique<DiggerPlayer>();
     }

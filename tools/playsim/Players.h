@@ -22,6 +22,11 @@ namespace playsim {
 // are forced, forcing colours that a visible top can take or that the groups dealt so far
 // often had.
 //
+// BOT is the game's own autoplay bot, its choices made by the rules model as the bot makes them
+// in the game: it remembers the groups dealt so far and looks one move ahead, and it taps the box
+// first when every drop would ruin a group, or when the best one forces a colour that few of
+// the groups dealt so far had while the box still holds plenty.
+//
 // TIDY remembers nothing and decides in a fixed order of preferences, one at a time: never a
 // drop that ruins a group, then a drop that clears something, then the one that fills the most
 // coloured tiles ("fill the rigid groups first"), then the one that colours the fewest new
@@ -32,11 +37,12 @@ namespace playsim {
 // taps the box for something better, up to twice in a row while the box holds twice as many
 // groups as there are tile groups left to fill, before it settles for the drop that strands the
 // fewest groups.
-enum class PlayerKind { RANDOM, CAREFUL, TIDY, DIGGER };
+enum class PlayerKind { RANDOM, CAREFUL, BOT, TIDY, DIGGER };
 
-constexpr std::array<PlayerKind, 4> kAllPlayers{PlayerKind::RANDOM, PlayerKind::CAREFUL, PlayerKind::TIDY,
-                                                PlayerKind::DIGGER};
-constexpr std::array<PlayerKind, 3> kCarefulStyles{PlayerKind::CAREFUL, PlayerKind::TIDY, PlayerKind::DIGGER};
+constexpr std::array<PlayerKind, 5> kAllPlayers{PlayerKind::RANDOM, PlayerKind::CAREFUL, PlayerKind::BOT,
+                                                PlayerKind::TIDY, PlayerKind::DIGGER};
+constexpr std::array<PlayerKind, 4> kCarefulStyles{PlayerKind::CAREFUL, PlayerKind::BOT, PlayerKind::TIDY,
+                                                   PlayerKind::DIGGER};
 
 // A short name for tables and messages: "careful".
 const char* PlayerName(PlayerKind kind);
