@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 
-#include "tools/layoutcheck/LayoutParser.h"
 #include "Rules/StepBoard.h"
+#include "tools/layoutcheck/LayoutParser.h"
 #include "tools/playsim/ColourTraps.h"
 #include "tools/playsim/Players.h"
 #include "tools/playsim/Ramp.h"

@@ -22,7 +22,9 @@ struct ShortCase {
     int step = 0;
 };
 
-void PrintTo(const ShortCase& c, std::ostream* out) { *out << "step " << c.step << ", " << screentest::ShapeName(c.shape); }
+void PrintTo(const ShortCase& c, std::ostream* out) {
+    *out << "step " << c.step << ", " << screentest::ShapeName(c.shape);
+}
 
 // A pair takes the spare block after it or before it, along its line; a
 // single any block of a group of either orientation.

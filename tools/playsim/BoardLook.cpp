@@ -56,8 +56,7 @@ int DeadTileGroups(const StepBoard& board, const StepState& state) {
     return dead;
 }
 
-bool Fits(const StepBoard& step, const StepState& board, const int tileGroup,
-          const rules::BlockGroupData& group) {
+bool Fits(const StepBoard& step, const StepState& board, const int tileGroup, const rules::BlockGroupData& group) {
     for (const Placement& placement : step.Placements(tileGroup, group.orientation)) {
         if (step.CanTake(board, tileGroup, group, placement)) {
             return true;

@@ -18,8 +18,8 @@ std::vector<layoutcheck::Move> ValidDrops(const rules::Level& level, const rules
 int DeadTileGroups(const rules::StepBoard& board, const rules::StepState& state);
 
 // Whether the top of some column other than `skip` could go on the tile group now.
-bool ServedByTop(const rules::Level& level, const rules::LevelState& state,
-                 const rules::StepState& board, int tileGroup, int skip);
+bool ServedByTop(const rules::Level& level, const rules::LevelState& state, const rules::StepState& board,
+                 int tileGroup, int skip);
 
 // Whether the group can go on the tile group in some placement, with the colours forced on it.
 bool Fits(const rules::StepBoard& step, const rules::StepState& board, int tileGroup,
@@ -31,9 +31,9 @@ struct DropLook {
     rules::StepState after;
     rules::DropOutcome outcome;
     bool clearsStep = false;
-    int newDead = 0;         // open tile groups it leaves unfillable
-    int forcedFilled = 0;    // tiles with a forced colour that it fills
-    int newlyForced = 0;     // tiles of open groups that get a colour they did not have
+    int newDead = 0;                // open tile groups it leaves unfillable
+    int forcedFilled = 0;           // tiles with a forced colour that it fills
+    int newlyForced = 0;            // tiles of open groups that get a colour they did not have
     std::vector<int> forcedGroups;  // the open groups those tiles belong to
 };
 

@@ -23,8 +23,8 @@ int Stranded(const Level& level, const LevelState& state, const DropLook& look) 
 }
 
 bool IsClean(const DropLook& look, const int stranded) {
-    return look.newDead == 0 && (look.clearsStep || look.outcome.completedLinkGroup || look.forcedFilled > 0 ||
-                                 stranded == 0);
+    return look.newDead == 0 &&
+           (look.clearsStep || look.outcome.completedLinkGroup || look.forcedFilled > 0 || stranded == 0);
 }
 
 // Whether the box still holds twice as many groups as there are tile groups left to fill.
@@ -48,9 +48,8 @@ std::optional<Move> DiggerPlayer::Choose(const Level& level, const LevelState& s
         const DropLook look = LookAt(level, state, drop);
         const int stranded = Stranded(level, state, look);
         if (IsClean(look, stranded)) {
-            const std::tuple<int, int, int, int> preference{look.clearsStep ? 1 : 0,
-                                                            look.outcome.completedLinkGroup ? 1 : 0,
-                                                            look.forcedFilled, -look.newlyForced};
+            const std::tuple<int, int, int, int> preference{
+                look.clearsStep ? 1 : 0, look.outcome.completedLinkGroup ? 1 : 0, look.forcedFilled, -look.newlyForced};
             if (clean.empty() || preference > bestClean) {
                 bestClean = preference;
                 clean.clear();

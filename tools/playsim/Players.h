@@ -53,8 +53,8 @@ public:
     virtual ~Player() = default;
 
     // The next move, or none when it cannot move (no drop fits and the box is used up).
-    virtual std::optional<layoutcheck::Move> Choose(const rules::Level& level,
-                                                    const rules::LevelState& state, Random& random) = 0;
+    virtual std::optional<layoutcheck::Move> Choose(const rules::Level& level, const rules::LevelState& state,
+                                                    Random& random) = 0;
 };
 
 std::unique_ptr<Player> MakePlayer(PlayerKind kind);

@@ -51,9 +51,7 @@ struct FolderFigures {
 
     PlayerFigures& Of(PlayerKind kind) { return players[static_cast<size_t>(kind)]; }
     const PlayerFigures& Of(PlayerKind kind) const { return players[static_cast<size_t>(kind)]; }
-    double WinRate(PlayerKind kind) const {
-        return games > 0 ? static_cast<double>(Of(kind).wins) / games : 0.0;
-    }
+    double WinRate(PlayerKind kind) const { return games > 0 ? static_cast<double>(Of(kind).wins) / games : 0.0; }
     // The median win rate of the careful styles.
     double PanelWinRate() const;
     double LostAfterThreeRate() const { return games > 0 ? static_cast<double>(lostAfterThree) / games : 0.0; }
