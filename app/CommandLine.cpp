@@ -55,10 +55,12 @@ const Flag kFlags[] = {
          c.dataDir = value;
          return true;
      }},
-    {"--print-store", nullptr, "print every saved entry as KEY<TAB>KIND<TAB>VALUE, sorted by key, and exit",
+    {"--print-store", nullptr,
+     "print every saved entry as KEY<TAB>KIND<TAB>VALUE, sorted by key, and exit; the save is only read",
      [](CommandLine& c, const std::string&, std::string&) { return c.printStore = true; }},
     {"--print-notifications", nullptr,
-     "print the notification channels and the scheduled reminders, sorted by fire time, and exit",
+     "print the notification channels and the scheduled reminders, sorted by fire time, and exit; the save is "
+     "only read",
      [](CommandLine& c, const std::string&, std::string&) { return c.printNotifications = true; }},
     {"--print-level", "N", "print the design of stored level N and exit; the save is not touched",
      [](CommandLine& c, const std::string& value, std::string& error) {
@@ -174,9 +176,11 @@ std::string CommandLine::Help() {
         const std::string left = std::string(flag.name) + (flag.valueName ? std::string(" ") + flag.valueName : "");
         text << "  " << std::left << std::setw(23) << left << ' ' << flag.help << "\n";
     }
-    text << "\nIn --print-store keys and values, a backslash, tab, line feed or carriage return\n"
-            "is written as \\\\, \\t, \\n or \\r, and any other control byte as \\xHH.\n"
-            "Exit status: 0 done, 1 the save, the content or the window could not be opened,\n"
-            "2 a bad command line, 130 or 143 stopped by SIGINT or SIGTERM (the save is kept).\n";
+    text << "\nIn the texts of --print-store and --print-notifications, a backslash, tab, line feed\n"
+            "or carriage return is written as \\\\, \\t, \\n or \\r, and any other control byte as \\xHH.\n"
+            "One game plays on a save at a time; the listings work beside it.\n"
+            "Exit status: 0 done, 1 the save, the content or the window could not be opened, the save\n"
+            "is in use by another game, or saved values could not be written; 2 a bad command line;\n"
+            "129, 130 or 143 stopped by SIGHUP, SIGINT or SIGTERM (the save is written first).\n";
     return text.str();
 }

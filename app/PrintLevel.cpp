@@ -1,23 +1,11 @@
 #include "PrintLevel.h"
 
+#include "Board/BoardController.h"
 #include "Global/DataState.h"
 #include "Global/LevelDatabase.h"
 #include "Utils/BlockGroupNotation.h"
 #include "Utils/LevelHandlers.h"
 #include "engine/platform/KeyValueStore.h"
-
-namespace {
-
-// The folder of the board's step layouts: designs 1 to 9 use the first-pass
-// folder only while the stored level equals the loop level.
-int LayoutFolder(const int level, const int loopLevel) {
-    if (loopLevel >= 1 && loopLevel <= 9 && level != loopLevel) {
-        return loopLevel + 15;
-    }
-    return loopLevel;
-}
-
-}  // namespace
 
 void PrintLevel(std::ostream& out, const int level) {
     hl::SetStore(nullptr);
@@ -28,7 +16,7 @@ void PrintLevel(std::ostream& out, const int level) {
 
     out << "level " << dataLevel->level << "\n";
     out << "loop " << loopLevel << "\n";
-    out << "folder " << LayoutFolder(level, loopLevel) << "\n";
+    out << "folder " << BoardController::GetBoardFolder(loopLevel, level) << "\n";
     const std::shared_ptr<DataStep> firstStep = dataLevel->GetCurrentStep(0);
     if (!firstStep) {
         out << "steps none\nqueue none\n";

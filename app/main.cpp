@@ -7,12 +7,10 @@
 #include "PlayGame.h"
 #include "PrintLevel.h"
 #include "PrintStore.h"
+#include "SaveSession.h"
 #include "bot/Autoplay.h"
 #include "engine/backend/DesktopBackend.h"
 #include "engine/backend/platform/HapticsSdl.h"
-#include "engine/backend/platform/NotificationsSqlite.h"
-#include "engine/backend/platform/SaveDatabase.h"
-#include "engine/backend/platform/SqliteKeyValueStore.h"
 #include "engine/backend/platform/StopSignal.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/Resources.h"
@@ -22,35 +20,12 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/NotificationsPrint.h"
-#include "engine/platform/RetryingKeyValueStore.h"
 #include "engine/platform/StopRequest.h"
 
 namespace {
 
 // Frames of a headless run (five seconds of game time).
 constexpr int kHeadlessFrames = 300;
-
-// Puts the save store and the reminder schedule of `folder` behind
-// hl::Store() and hl::Notifications(); returns the store.
-hl::RetryingKeyValueStore& OpenSave(const std::filesystem::path& folder) {
-    const auto database = hl::OpenSaveDatabase(folder, std::cerr);
-    auto store =
-        std::make_unique<hl::RetryingKeyValueStore>(std::make_unique<hl::SqliteKeyValueStore>(database), std::cerr);
-    hl::RetryingKeyValueStore& kept = *store;
-    hl::SetStore(std::move(store));
-    hl::SetNotifications(std::make_unique<hl::SqliteNotifications>(database, std::cerr));
-    return kept;
-}
-
-// The game session's exit status, once the values that the save refused
-// during play were written a last time.
-int FlushSave(hl::RetryingKeyValueStore& store, const int status) {
-    if (store.Flush()) {
-        return status;
-    }
-    std::cerr << "huelink: " << store.PendingCount() << " saved values could not be written and are lost\n";
-    return 1;
-}
 
 // The desktop backends of the services a game session uses. Without its
 // file the game runs on without analytics.
@@ -86,32 +61,34 @@ int Run(const CommandLine& commandLine) {
     }
 
     const std::filesystem::path folder = commandLine.dataDir ? *commandLine.dataDir : hl::DefaultDataFolder("huelink");
-    hl::RetryingKeyValueStore* store = nullptr;
-    try {
-        store = &OpenSave(folder);
-    } catch (const std::exception& error) {
-        std::cerr << "huelink: cannot open the save in " << folder.string() << ": " << error.what() << '\n';
+    if (commandLine.printStore || commandLine.printNotifications) {
+        if (!OpenSaveToRead(folder)) {
+            return 1;
+        }
+        if (commandLine.printStore) {
+            PrintStore(std::cout, hl::Store());
+        } else {
+            hl::PrintNotifications(std::cout);
+        }
+        return 0;
+    }
+    PlayedSave save;
+    if (!OpenSaveToPlay(folder, save)) {
         return 1;
     }
-    if (commandLine.printStore) {
-        PrintStore(std::cout, hl::Store());
-        return 0;
-    }
-    if (commandLine.printNotifications) {
-        hl::PrintNotifications(std::cout);
-        return 0;
-    }
     OpenDesktopServices(folder);
-    if (commandLine.autoplay) {
-        return FlushSave(*store, Autoplay(*commandLine.autoplay, commandLine.seed.value_or(1), std::cout));
-    }
-    if (commandLine.headless) {
-        return FlushSave(*store, PlayHeadless(kHeadlessFrames));
-    }
-    if (commandLine.screenshot) {
-        return FlushSave(*store, TakeScreenshot(*commandLine.screenshot, commandLine.frames));
-    }
-    return FlushSave(*store, PlayInWindow());
+    return PlayWithSave(*save.store, [&commandLine] {
+        if (commandLine.autoplay) {
+            return Autoplay(*commandLine.autoplay, commandLine.seed.value_or(1), std::cout);
+        }
+        if (commandLine.headless) {
+            return PlayHeadless(kHeadlessFrames);
+        }
+        if (commandLine.screenshot) {
+            return TakeScreenshot(*commandLine.screenshot, commandLine.frames);
+        }
+        return PlayInWindow();
+    });
 }
 
 }  // namespace

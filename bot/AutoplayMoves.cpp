@@ -1,16 +1,16 @@
 #include "AutoplayMoves.h"
 
-#include <map>
-
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
-#include "AutoplayPlanner.h"
 #include "Board/BlockGroupController.h"
 #include "Board/CardboardController.h"
 #include "Board/DragObject.h"
 #include "Board/SpawnerController.h"
+#include "Board/StepController.h"
 #include "Board/TileController.h"
 #include "Board/TileGroupController.h"
 #include "Controllers/UI/LoseController.h"
@@ -18,6 +18,8 @@
 #include "Controllers/UI/WinController.h"
 #include "Global/DataState.h"
 #include "Global/MoneyDatabase.h"
+#include "Models/BlockGroup.h"
+#include "Rules/AutoplayPlanner.h"
 #include "UI/EndGameButtonController.h"
 #include "engine/content/Engine.h"
 #include "engine/content/Time.h"
@@ -27,6 +29,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
+// The model's deck is the game's.
+static_assert(rules::kDeckColumns == SpawnerController::kColumnCount);
+
 namespace {
 
 constexpr float kFingerSpeed = 70.0f;  // pixels a frame
@@ -35,8 +40,6 @@ constexpr double kSettle = 0.9;  // after a drop or a refusal
 constexpr double kAfterTap = 0.6;
 constexpr double kLook = 0.25;          // when nothing can be done yet
 constexpr double kTutorialStart = 0.6;  // the guided tutorial starts 0.5 s into a level
-constexpr int kRiskyDrop = -120;        // a planner score this low forces a rare colour
-constexpr int kPlentyLeft = 12;         // groups still in the box
 
 hl::Scene& CurrentScene() { return hl::Engine::Current().GetScene(); }
 
@@ -49,6 +52,21 @@ bool AtFullSize(const hl::Component& component) {
 bool InView(const TileGroupController& tiles) {
     return std::abs(tiles.GetTransform().GetLossyScale().x - 1.0f) < 0.001f &&
            tiles.GetGameObject().IsActiveInHierarchy();
+}
+
+glm::vec2 Ground(const TileController& tile) {
+    const glm::vec3 at = tile.GetTransform().GetPosition();
+    return {at.x, at.z};
+}
+
+// A group of the queue as the deck deals it.
+rules::BlockGroupData QueuedGroup(const BlockGroup& group) {
+    rules::BlockGroupData data;
+    data.orientation = group.orientationType;
+    for (std::size_t i = 0; group.colorTypes && i < group.colorTypes->size() && i < data.colors.size(); ++i) {
+        data.colors[i] = (*group.colorTypes)[i];
+    }
+    return data;
 }
 
 }  // namespace
@@ -139,6 +157,7 @@ void AutoplayMoves::LeaveLevel() {
     _refused.clear();
     _dragged.Reset();
     _target.Reset();
+    _reading = BoardReading();
 }
 
 AutoplayMoves::Outcome AutoplayMoves::StepInGame() {
@@ -160,67 +179,94 @@ AutoplayMoves::Outcome AutoplayMoves::StepInGame() {
     return Outcome::None;
 }
 
-bool AutoplayMoves::StartDrag() {
-    hl::Scene& scene = CurrentScene();
-    const hl::Ref<SpawnerController> spawner = scene.FindObjectOfType<SpawnerController>();
-    if (!spawner || spawner->IsSpawning()) {
+bool AutoplayMoves::ReadStep(const SpawnerController& spawner) {
+    const std::vector<hl::Ref<StepController>> steps = CurrentScene().FindObjectsOfType<StepController>();
+    if (steps.empty()) {
         return false;
     }
-    const AutoplayPlanner planner(*spawner);
-    const std::vector<hl::Ref<TileGroupController>> tileGroups = scene.FindObjectsOfType<TileGroupController>();
-    const std::map<const TileController*, ColorType> asItStands;
-    struct Move {
-        hl::Ref<BlockGroupController> group;
-        hl::Ref<TileGroupController> tiles;
-        int firstBlock;
-    };
-    std::vector<Move> best;
-    int bestScore = 0;
-    for (int column = 0; column < 3; ++column) {
-        const hl::Ref<BlockGroupController> group = spawner->GetLastBlockGroupController(column);
-        // A group whose collider is off cannot be pressed (the tutorial keeps
-        // all but its own move off).
-        if (!group || group->IsHidden() || !group->IsColliderEnabled()) {
+    // The step loaded last is the one on the board; the one before may still slide out.
+    const StepController& step = *steps.back();
+    if (_reading.Step() == &step) {
+        return true;
+    }
+    float pitch = 0.0f;
+    for (const hl::Ref<BlockGroupController>& group : spawner.GetBlockGroupControllers()) {
+        pitch = group && pitch == 0.0f ? HeldPitch(*group) : pitch;
+    }
+    std::string error;
+    if (pitch <= 0.0f || !_reading.Read(step, pitch, error)) {
+        _reading = BoardReading();
+        return false;
+    }
+    return true;
+}
+
+rules::AutoplayView AutoplayMoves::View(const SpawnerController& spawner,
+                                        std::array<Top, rules::kDeckColumns>& tops) const {
+    rules::AutoplayView view;
+    for (int column = 0; column < SpawnerController::kColumnCount; ++column) {
+        const hl::Ref<BlockGroupController> group = spawner.GetLastBlockGroupController(column);
+        Top& top = tops[static_cast<std::size_t>(column)];
+        rules::BlockGroupData data;
+        if (!group || group->IsHidden() || !ReadBlockGroup(*group, data, top.blocks)) {
             continue;
         }
-        const AutoplayPlanner::Shape shape = AutoplayPlanner::ShapeOf(*group);
-        for (const hl::Ref<TileGroupController>& tiles : tileGroups) {
-            AutoplayPlanner::Cover cover;
-            if (!InView(*tiles) || _refused.count({group.Get(), tiles.Get()}) != 0 ||
-                !planner.FindCover(shape, *tiles, asItStands, cover)) {
-                continue;
-            }
-            const int score = planner.Score(*group, *tiles, cover, tileGroups);
-            if (best.empty() || score > bestScore) {
-                bestScore = score;
-                best.clear();
-            }
-            if (score == bestScore) {
-                best.push_back({group, tiles, cover.blockOnTile.front()});
+        top.group = group;
+        view.tops[static_cast<std::size_t>(column)] = data;
+    }
+    for (int tileGroup = 0; tileGroup < _reading.TileGroupCount(); ++tileGroup) {
+        const hl::Ref<TileGroupController> tiles = _reading.TileGroup(tileGroup);
+        for (int column = 0; column < SpawnerController::kColumnCount; ++column) {
+            const hl::Ref<BlockGroupController>& group = tops[static_cast<std::size_t>(column)].group;
+            // A group whose collider is off cannot be pressed (the tutorial keeps all but its own
+            // move off); a tile group out of view cannot be played yet.
+            const bool barred = !group || !group->IsColliderEnabled() || !tiles || !InView(*tiles) ||
+                                _refused.count({group.Get(), tiles.Get()}) != 0;
+            if (barred) {
+                view.barred.emplace_back(column, tileGroup);
             }
         }
     }
-    if (best.empty()) {
+    const std::shared_ptr<BlockGroupList>& queue = spawner.GetBlockGroupsQueue();
+    const int index = spawner.GetIndexQueue();
+    const int queued = queue ? static_cast<int>(queue->size()) : 0;
+    if (queue) {
+        // Once the queue has run out the deck's position is back at 0: every group was dealt.
+        const int dealt = index <= 0 ? queued : std::min(index, queued);
+        for (int i = 0; i < dealt; ++i) {
+            if ((*queue)[static_cast<std::size_t>(i)]) {
+                view.seen.push_back(QueuedGroup(*(*queue)[static_cast<std::size_t>(i)]));
+            }
+        }
+    }
+    view.queueLeft = queued - index;
+    const hl::Ref<CardboardController> box = spawner.GetCardboardController();
+    view.canTap = !(box && box->isBonusBox) && index < queued;
+    return view;
+}
+
+bool AutoplayMoves::StartDrag() {
+    const hl::Ref<SpawnerController> spawner = CurrentScene().FindObjectOfType<SpawnerController>();
+    if (!spawner || spawner->IsSpawning() || !ReadStep(*spawner)) {
         return false;
     }
-    // Every drop would leave a tile group that nothing can fill: more groups
-    // from the box are worth a tap.
-    if (bestScore <= AutoplayPlanner::kDooms / 2 && TapBox(false)) {
+    std::array<Top, rules::kDeckColumns> tops;
+    const rules::AutoplayView view = View(*spawner, tops);
+    const rules::AutoplayChoice choice = rules::ChooseAutoplayMove(_reading.Board(), _reading.State(), view);
+
+    if (choice.best.empty()) {
+        return false;
+    }
+    if (choice.tapFirst && TapBox(false)) {
         return true;
     }
-    // A drop that forces a colour few dealt groups had is worth a tap first
-    // while the box still holds plenty.
-    const int left = spawner->GetBlockGroupsQueue()
-                         ? static_cast<int>(spawner->GetBlockGroupsQueue()->size()) - spawner->GetIndexQueue()
-                         : 0;
-    if (bestScore < kRiskyDrop && left >= kPlentyLeft && TapBox(false)) {
-        return true;
-    }
-    const Move& move = best[static_cast<std::size_t>(_random.NextInt(0, static_cast<int>(best.size())))];
-    _dragged = move.group;
-    _target = move.tiles;
-    _firstBlock = move.firstBlock;
-    _finger = Steering(ScreenOf(move.group->GetTransform().GetPosition()), kFingerSpeed);
+    const rules::AutoplayMove& move =
+        choice.best[static_cast<std::size_t>(_random.NextInt(0, static_cast<int>(choice.best.size())))];
+    const Top& top = tops[static_cast<std::size_t>(move.column)];
+    _dragged = top.group;
+    _target = _reading.TileGroup(move.tileGroup);
+    _firstBlock = top.blocks[static_cast<std::size_t>(move.placement.blockOfTile[0])];
+    _finger = Steering(ScreenOf(_dragged->GetTransform().GetPosition()), kFingerSpeed);
     _runtime.GetPointer().PressAt(_finger.Finger());
     _phase = Phase::Dragging;
     return true;
@@ -231,8 +277,8 @@ void AutoplayMoves::Drag() {
     if (_target && !_target->GetTileControllers().empty()) {
         first = _target->GetTileControllers().front().Get();
     }
-    const AutoplayPlanner::Shape shape = _dragged ? AutoplayPlanner::ShapeOf(*_dragged) : AutoplayPlanner::Shape{};
-    if (!_dragged || first == nullptr || _firstBlock >= static_cast<int>(shape.offsets.size()) ||
+    const std::vector<glm::vec2> offsets = _dragged ? HeldOffsets(*_dragged) : std::vector<glm::vec2>{};
+    if (!_dragged || first == nullptr || _firstBlock >= static_cast<int>(offsets.size()) ||
         _finger.Frames() >= kMaxDragFrames) {
         _runtime.GetPointer().Release();
         _phase = Phase::Settling;
@@ -241,7 +287,7 @@ void AutoplayMoves::Drag() {
     }
     // The held group's centre goes where its chosen block lies on the first tile.
     const glm::vec3 tile = first->GetTransform().GetPosition();
-    const glm::vec2 aim = AutoplayPlanner::Ground(*first) - shape.offsets[static_cast<std::size_t>(_firstBlock)];
+    const glm::vec2 aim = Ground(*first) - offsets[static_cast<std::size_t>(_firstBlock)];
     const glm::vec3 held = _dragged->GetTransform().GetPosition();
     // The tiles take the group where it is drawn: its centre drawn over the aim.
     if (_finger.Step(_runtime.GetPointer(), ScreenOf({aim.x, tile.y, aim.y}) - ScreenOf(held))) {

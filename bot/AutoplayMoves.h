@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -7,7 +8,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "BoardReading.h"
 #include "Driver.h"
+#include "Rules/AutoplayPlanner.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Ref.h"
 
@@ -16,6 +19,7 @@ class Runtime;
 class RectTransform;
 }  // namespace hl
 class BlockGroupController;
+class SpawnerController;
 class TileGroupController;
 
 // The finger of the autoplay bot: each frame it looks at the game and moves
@@ -34,7 +38,17 @@ public:
 private:
     enum class Phase { Idle, Dragging, Settling };
 
+    // A top of the deck: its group and, for each block of the model's group, the group's block.
+    struct Top {
+        hl::Ref<BlockGroupController> group;
+        std::array<int, 3> blocks{0, 1, 2};
+    };
+
     Outcome StepInGame();
+    // Reads the step on the board into the rules model when it is new.
+    bool ReadStep(const SpawnerController& spawner);
+    // What the bot sees of the deck and may play, in the model's terms.
+    rules::AutoplayView View(const SpawnerController& spawner, std::array<Top, rules::kDeckColumns>& tops) const;
     bool StartDrag();
     void Drag();
     bool TapBox(bool forPurchase);
@@ -57,4 +71,5 @@ private:
     double _inGameSince = -1.0;  // game time the level's play began; -1 outside play
     // Pairs of block group and tile group that a drop refused on this board.
     std::set<std::pair<const void*, const void*>> _refused;
+    BoardReading _reading;  // the step on the board
 };

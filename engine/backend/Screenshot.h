@@ -6,7 +6,8 @@
 
 namespace hl {
 
-// Writes the image as a PNG file; false with a reason naming the file.
+// Writes the image as a PNG file, whole or not at all (no part of a file is
+// left when the disk refuses); false with a reason naming the file.
 bool WritePng(const std::string& path, const PixelImage& image, std::string& error);
 
 // Reads a PNG (or any image SDL2_image knows) as RGBA; false with a reason.

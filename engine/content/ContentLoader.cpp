@@ -21,6 +21,9 @@ namespace {
 
 using nlohmann::json;
 
+// The deepest a hierarchy of objects in one file may go.
+constexpr int kMaxObjectDepth = 64;
+
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // One file being read: its objects, its ids, and the fields to fill once
@@ -38,7 +41,8 @@ private:
         std::string path;
     };
 
-    GameObject& ReadObject(const json& data, const std::string& path, Transform* parent);
+    // `depth` counts from 1 for a root object.
+    GameObject& ReadObject(const json& data, const std::string& path, Transform* parent, int depth);
     void ReadComponent(GameObject& object, const json& data, const std::string& path);
     void AddId(const json& data, const std::string& path, Object& target);
 
@@ -60,7 +64,7 @@ void FileReader::ReadRoot(const json& document, bool singleRoot) {
         Fail("objects", "a template holds exactly one root object, not " + std::to_string(objects.size()));
     }
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        _content.AddRoot(ReadObject(objects[i], "objects[" + std::to_string(i) + "]", nullptr));
+        _content.AddRoot(ReadObject(objects[i], "objects[" + std::to_string(i) + "]", nullptr, 1));
     }
     for (const PendingFields& pending : _pending) {
         ReadDeclaredFields(*this, _ids, *pending.fields, pending.path,
@@ -75,9 +79,12 @@ void FileReader::AddId(const json& data, const std::string& path, Object& target
     }
 }
 
-GameObject& FileReader::ReadObject(const json& data, const std::string& path, Transform* parent) {
+GameObject& FileReader::ReadObject(const json& data, const std::string& path, Transform* parent, const int depth) {
     if (!data.is_object()) {
         Fail(path, "expected an object");
+    }
+    if (depth > kMaxObjectDepth) {
+        Fail(path, "objects nested deeper than " + std::to_string(kMaxObjectDepth));
     }
     GameObject* made = nullptr;
     if (data.contains("template")) {
@@ -117,7 +124,7 @@ GameObject& FileReader::ReadObject(const json& data, const std::string& path, Tr
             Fail(path + ".children", "expected a list of objects");
         }
         for (std::size_t i = 0; i < children.size(); ++i) {
-            ReadObject(children[i], path + ".children[" + std::to_string(i) + "]", &object.GetTransform());
+            ReadObject(children[i], path + ".children[" + std::to_string(i) + "]", &object.GetTransform(), depth + 1);
         }
     }
     // Last, as the active flag of an object goes after its children.

@@ -10,6 +10,13 @@ namespace {
 
 using nlohmann::json;
 
+// Deeper content is refused before anything reads it: every reader of
+// content may then walk it by recursion.
+constexpr std::size_t kMaxNesting = 200;
+
+// Thrown from the parser when the content nests deeper than kMaxNesting.
+struct TooDeep {};
+
 // Where the parser is: one entry per open object or array.
 class FieldPath {
 public:
@@ -18,6 +25,9 @@ public:
         case json::parse_event_t::object_start:
         case json::parse_event_t::array_start:
             CountElement();
+            if (_open.size() == kMaxNesting) {
+                throw TooDeep{};
+            }
             _open.push_back({event == json::parse_event_t::array_start, "", -1});
             break;
         case json::parse_event_t::key: _open.back().key = parsed.get<std::string>(); break;
@@ -71,6 +81,9 @@ json ParseContentJson(const std::string& label, const std::string& text) {
     } catch (const json::exception& error) {
         const std::string field = path.Current();
         throw ContentError(label + ": not valid JSON" + (field.empty() ? "" : " at " + field) + ": " + error.what());
+    } catch (const TooDeep&) {
+        throw ContentError(label + ": " + path.Current() + ": nested deeper than " + std::to_string(kMaxNesting) +
+                           " lists and objects");
     }
 }
 

@@ -68,9 +68,9 @@ glm::vec3 ParticleSystem::RandomDirection() {
 
 void ParticleSystem::Fields(FieldVisitor& visitor) {
     visitor.Field("count", count, 0, kMaxParticleCount);
-    visitor.Field("lifetime", lifetime);
+    visitor.Field("lifetime", lifetime, 0.0f, kMaxLifetime);
     visitor.Field("startSpeed", startSpeed);
-    visitor.Field("startSize", startSize);
+    visitor.Field("startSize", startSize, 0.0f, kMaxStartSize);
     visitor.Color("color", color);
     visitor.Field("gravity", gravity);
     visitor.Field("spreadAngle", spreadAngle);

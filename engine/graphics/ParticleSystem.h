@@ -25,6 +25,9 @@ class ParticleSystem : public Component {
 public:
     // The most particles one burst may emit; content asking for more is refused.
     static constexpr int kMaxParticleCount = 10000;
+    // Content's lifetime (seconds) and start size (units) go from 0 to these.
+    static constexpr float kMaxLifetime = 60.0f;
+    static constexpr float kMaxStartSize = 100.0f;
 
     struct Particle {
         glm::vec3 position{0.0f};

@@ -13,6 +13,17 @@ std::unique_ptr<KeyValueStore>& CurrentStore() {
 
 }  // namespace
 
+void KeyValueStore::WriteTogether(const std::function<void()>& writes) {
+    BeginWrites();
+    try {
+        writes();
+    } catch (...) {
+        RollbackWrites();
+        throw;
+    }
+    CommitWrites();
+}
+
 KeyValueStore& Store() { return *CurrentStore(); }
 
 void SetStore(std::unique_ptr<KeyValueStore> store) {

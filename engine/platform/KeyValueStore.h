@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,16 @@ public:
 
     // Every entry, sorted by key (byte order).
     virtual std::vector<KeyValueEntry> Entries() const = 0;
+
+    // Runs `writes` so that the store keeps all of their writes or, when it
+    // throws or the store refuses, none; reads inside see them already.
+    void WriteTogether(const std::function<void()>& writes);
+
+    // The steps of WriteTogether, for a store that passes groups on to the
+    // store under it; not nested. A store of single writes need do nothing.
+    virtual void BeginWrites() {}
+    virtual void CommitWrites() {}
+    virtual void RollbackWrites() {}
 };
 
 // The process-wide store that game code uses: in memory until the app sets

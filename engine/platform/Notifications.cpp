@@ -13,6 +13,17 @@ std::unique_ptr<NotificationCenter>& CurrentCenter() {
 
 }  // namespace
 
+void NotificationCenter::ChangeTogether(const std::function<void()>& changes) {
+    BeginChanges();
+    try {
+        changes();
+    } catch (...) {
+        RollbackChanges();
+        throw;
+    }
+    CommitChanges();
+}
+
 NotificationCenter& Notifications() { return *CurrentCenter(); }
 
 void SetNotifications(std::unique_ptr<NotificationCenter> center) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,16 @@ public:
 
     // Every notification sent and not cancelled, by fire time, then id.
     virtual std::vector<ScheduledNotification> Scheduled() const = 0;
+
+    // Runs `changes` (registrations, sends, cancels) so that the service
+    // takes all of them or, when it throws or the service refuses one, none.
+    void ChangeTogether(const std::function<void()>& changes);
+
+    // The steps of ChangeTogether; not nested. A service that takes one
+    // change at a time need do nothing.
+    virtual void BeginChanges() {}
+    virtual void CommitChanges() {}
+    virtual void RollbackChanges() {}
 };
 
 // The process-wide notification service: in memory until the app sets

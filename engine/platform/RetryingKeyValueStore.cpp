@@ -17,14 +17,28 @@ KeyValueEntry MakeEntry(const std::string& key, const KeyValueEntry::Kind kind) 
 
 }  // namespace
 
-RetryingKeyValueStore::RetryingKeyValueStore(std::unique_ptr<KeyValueStore> store, std::ostream& log)
-    : _store(std::move(store)), _log(log) {}
+RetryingKeyValueStore::RetryingKeyValueStore(std::unique_ptr<KeyValueStore> store, std::ostream& log, SteadyNow now)
+    : _store(std::move(store)), _log(log), _now(std::move(now)) {}
 
-template <typename Write>
-bool RetryingKeyValueStore::TryWrite(Write&& write) {
-    _lastTry = std::chrono::steady_clock::now();
+bool RetryingKeyValueStore::TryWrite() {
+    _lastTry = _now();
     try {
-        write();
+        _store->WriteTogether([this] {
+            if (_cleared) {
+                _store->DeleteAll();
+            }
+            for (const auto& [key, entry] : _pending) {
+                if (!entry) {
+                    _store->DeleteKey(key);
+                    continue;
+                }
+                switch (entry->kind) {
+                case KeyValueEntry::Kind::INT: _store->SetInt(key, entry->intValue); break;
+                case KeyValueEntry::Kind::FLOAT: _store->SetFloat(key, entry->floatValue); break;
+                case KeyValueEntry::Kind::STRING: _store->SetString(key, entry->stringValue); break;
+                }
+            }
+        });
     } catch (const std::runtime_error& error) {
         if (!_failing) {
             _log << "warning: cannot write the save (" << error.what()
@@ -37,30 +51,14 @@ bool RetryingKeyValueStore::TryWrite(Write&& write) {
 }
 
 bool RetryingKeyValueStore::Flush() {
-    if (_cleared) {
-        if (!TryWrite([this] { _store->DeleteAll(); })) {
-            return false;
-        }
-        _cleared = false;
+    if (PendingCount() == 0) {
+        return true;
     }
-    while (!_pending.empty()) {
-        const auto& [key, entry] = *_pending.begin();
-        const bool written = TryWrite([this, &key = key, &entry = entry] {
-            if (!entry) {
-                _store->DeleteKey(key);
-                return;
-            }
-            switch (entry->kind) {
-            case KeyValueEntry::Kind::INT: _store->SetInt(key, entry->intValue); break;
-            case KeyValueEntry::Kind::FLOAT: _store->SetFloat(key, entry->floatValue); break;
-            case KeyValueEntry::Kind::STRING: _store->SetString(key, entry->stringValue); break;
-            }
-        });
-        if (!written) {
-            return false;
-        }
-        _pending.erase(_pending.begin());
+    if (_inGroup || !TryWrite()) {
+        return false;
     }
+    _pending.clear();
+    _cleared = false;
     if (_failing) {
         _log << "warning: the save is written again\n";
         _failing = false;
@@ -69,7 +67,7 @@ bool RetryingKeyValueStore::Flush() {
 }
 
 void RetryingKeyValueStore::RetryWhenDue() const {
-    if (PendingCount() > 0 && std::chrono::steady_clock::now() - _lastTry >= kRetryInterval) {
+    if (PendingCount() > 0 && _now() - _lastTry >= kRetryInterval) {
         const_cast<RetryingKeyValueStore*>(this)->Flush();
     }
 }
@@ -160,6 +158,28 @@ std::vector<KeyValueEntry> RetryingKeyValueStore::Entries() const {
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+void RetryingKeyValueStore::BeginWrites() {
+    if (_inGroup) {
+        throw std::logic_error("RetryingKeyValueStore: a group of writes is already open");
+    }
+    _inGroup = true;
+    _pendingBeforeGroup = _pending;
+    _clearedBeforeGroup = _cleared;
+}
+
+void RetryingKeyValueStore::CommitWrites() {
+    _inGroup = false;
+    _pendingBeforeGroup.clear();
+    Flush();
+}
+
+void RetryingKeyValueStore::RollbackWrites() {
+    _inGroup = false;
+    _pending = std::move(_pendingBeforeGroup);
+    _pendingBeforeGroup.clear();
+    _cleared = _clearedBeforeGroup;
 }
 
 }  // namespace hl

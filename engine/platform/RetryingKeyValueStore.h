@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,13 +12,19 @@
 namespace hl {
 
 // Keeps the writes that the store under it refused (a full disk, a lock held
-// too long) and writes them again: before the next write, on any call once a
-// second has passed since the last try, and at Flush(). Until then reads see
-// the kept values. The first refusal of a run of failures is said on `log`,
-// once; play goes on.
+// by another program) and writes them again: before the next write, on any
+// call once a second has passed since the last try, and at Flush(). Until
+// then reads see the kept values. The kept values go to the store together,
+// in one group, so that a refusal leaves it as it was; a group of writes
+// (WriteTogether) is kept whole until it ends. The first refusal of a run of
+// failures is said on `log`, once; play goes on.
 class RetryingKeyValueStore final : public KeyValueStore {
 public:
-    RetryingKeyValueStore(std::unique_ptr<KeyValueStore> store, std::ostream& log);
+    // The time that the second between tries is counted on.
+    using SteadyNow = std::function<std::chrono::steady_clock::time_point()>;
+
+    RetryingKeyValueStore(std::unique_ptr<KeyValueStore> store, std::ostream& log,
+                          SteadyNow now = std::chrono::steady_clock::now);
 
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const override;
     void SetInt(const std::string& key, std::int32_t value) override;
@@ -34,7 +41,11 @@ public:
 
     std::vector<KeyValueEntry> Entries() const override;
 
-    // Writes every kept value now; false while some are still refused.
+    void BeginWrites() override;
+    void CommitWrites() override;
+    void RollbackWrites() override;
+
+    // Writes every kept value now; false while they are still refused.
     bool Flush();
     // Values (and deletions) still waiting to be written.
     std::size_t PendingCount() const { return _pending.size() + (_cleared ? 1 : 0); }
@@ -44,19 +55,25 @@ private:
     using Pending = std::optional<KeyValueEntry>;
 
     void Keep(const std::string& key, Pending entry);
-    // Runs `write` on the store; on a refusal keeps nothing itself and says so.
-    template <typename Write>
-    bool TryWrite(Write&& write);
+    // Writes everything kept in one group of the store under it; on a
+    // refusal keeps it all and says so.
+    bool TryWrite();
     // Flushes when the last try is a second old.
     void RetryWhenDue() const;
     const Pending* FindPending(const std::string& key) const;
 
     std::unique_ptr<KeyValueStore> _store;
     std::ostream& _log;
+    SteadyNow _now;
     std::map<std::string, Pending> _pending;
     bool _cleared = false;  // a DeleteAll waits to be written before _pending
     bool _failing = false;  // the last try was refused (and said)
     std::chrono::steady_clock::time_point _lastTry{};
+
+    // What was kept when the open group began, for its rollback.
+    bool _inGroup = false;
+    std::map<std::string, Pending> _pendingBeforeGroup;
+    bool _clearedBeforeGroup = false;
 };
 
 }  // namespace hl

@@ -10,6 +10,7 @@
 #include "Global/GameManager.h"
 #include "Global/GlobalBonusDatabase.h"
 #include "Global/LevelDatabase.h"
+#include "Utils/LevelDesignTable.h"
 #include "Utils/LevelHandlers.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
@@ -18,8 +19,6 @@
 
 namespace {
 constexpr float kWinDuration = 0.5f;
-constexpr int kFirstPassLoopLevels = 9;
-constexpr int kLaterPassFolderOffset = 15;
 
 void GiveFirstBonus(const GlobalBonusType type) {
     if (GlobalBonusDatabase::GetGlobalBonus(type) == -1) {
@@ -41,10 +40,10 @@ void BoardController::Start() {
 void BoardController::OnStart() { LoadStep(); }
 
 int BoardController::GetBoardFolder(const int loopLevel, const int storedLevel) {
-    if (loopLevel >= 1 && loopLevel <= kFirstPassLoopLevels) {
-        return storedLevel == loopLevel ? loopLevel : loopLevel + kLaterPassFolderOffset;
-    }
-    return loopLevel;
+    // The design table keeps each variant's folder: the first pass of loop levels 1 to 9 in
+    // folders 1 to 9, their later passes 15 further on, the other loop levels in their own.
+    const LevelDesign* design = LevelDesignTable::ForLevel(storedLevel, loopLevel);
+    return design != nullptr ? design->layoutFolder : loopLevel;
 }
 
 std::string BoardController::GetStepPath(const int folder, const int stepIndex) {

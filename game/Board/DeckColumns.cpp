@@ -11,7 +11,7 @@
 namespace {
 // One dealing step of a column: a new group stands this far above the last.
 const glm::vec3 kDealStep{0.0f, 0.2f, 0.1f};
-constexpr int kColumns = 3;
+constexpr int kColumns = SpawnerController::kColumnCount;
 }  // namespace
 
 void DeckColumns::Awake() { _spawnerController = GetComponent<SpawnerController>(); }
@@ -40,7 +40,7 @@ void DeckColumns::Arrange() {
         return;
     }
     _arranged = std::move(standing);
-    int depth[kColumns] = {0, 0, 0};
+    int depth[kColumns] = {};
     for (const hl::Ref<BlockGroupController>& group : groups) {
         if (group && group->columnIndex >= 0 && group->columnIndex < kColumns) {
             ++depth[group->columnIndex];
@@ -68,7 +68,7 @@ void DeckColumns::Arrange() {
         }
     }
     // The groups of a column, oldest first: those below the first drawn step are hidden.
-    int seen[kColumns] = {0, 0, 0};
+    int seen[kColumns] = {};
     for (const hl::Ref<BlockGroupController>& group : groups) {
         if (!group || group->columnIndex < 0 || group->columnIndex >= kColumns) {
             continue;

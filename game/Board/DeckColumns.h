@@ -4,10 +4,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "Board/SpawnerController.h"
 #include "engine/scene/Component.h"
 
 class BlockGroupController;
-class SpawnerController;
 
 // On the deck: keeps every column's drawn stack low, however deep it gets.
 // A column's parent sinks one dealing step for every group past the third,
@@ -26,7 +26,7 @@ public:
 
 private:
     hl::Ref<SpawnerController> _spawnerController;
-    glm::vec3 _columnBase[3]{};
+    glm::vec3 _columnBase[SpawnerController::kColumnCount]{};
     bool _hasBase = false;
     std::vector<const BlockGroupController*> _arranged;  // the groups as last arranged
 };

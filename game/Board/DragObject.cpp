@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "Board/BlockGroupController.h"
+#include "Board/SpawnerController.h"
 #include "Board/TileGroupController.h"
 #include "Global/DataState.h"
 #include "Global/GlobalBonusDatabase.h"
@@ -27,8 +28,6 @@ constexpr float kVolume = 0.7f;
 constexpr float kWrongVolume = 1.0f;
 constexpr float kLiftHeight = 0.4f;
 constexpr float kLiftForward = 2.0f;
-constexpr float kHeldScale = 1.25f;
-constexpr float kDeckScale = 0.85f;
 constexpr float kReturnDuration = 0.1f;
 constexpr float kRotateDuration = 0.15f;
 constexpr float kHalfTurn = 180.0f;
@@ -198,7 +197,7 @@ void DragObject::OnPointerUp() {
     }
     _isPlayingReleaseAnim = true;
     hl::Transform& transform = GetTransform();
-    transform.SetLocalScale(glm::vec3(kDeckScale));
+    transform.SetLocalScale(glm::vec3(SpawnerController::kDeckScale));
     const hl::Ref<DragObject> self(this);
     _releaseAnim = hl::Move(transform, _initialPosition, kReturnDuration).OnComplete([self] {
         if (self.Get() != nullptr) {

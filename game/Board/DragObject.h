@@ -21,6 +21,8 @@ class TileGroupController;
 // finger never left a few pixels around its press) places nothing.
 class DragObject : public hl::Component {
 public:
+    // A held group's scale.
+    static constexpr float kHeldScale = 1.25f;
     // How far the finger may move and still tap: units of the 1920-unit-high UI
     // canvas (20 px on a 1920-pixel-high phone, 7.5 px in a 720-pixel-high
     // window), never less than kMinTapSlop pixels.

@@ -15,7 +15,6 @@
 
 namespace {
 constexpr float kLinkShrinkDuration = 0.1f;
-constexpr float kBurstStep = 0.07f;
 constexpr float kSpawnMoveDuration = 0.15f;
 constexpr float kSpawnScaleDuration = 0.15f;
 }  // namespace
@@ -116,7 +115,7 @@ void LinkGroupController::UnlockGroupsBelow() {
                     self->CompleteRemoval();
                 }
             },
-            kBurstStep));
+            TileGroupController::kBurstStep));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "UI/EndGameButtonController.h"
 #include "UI/PopupGlobalBonus.h"
 #include "Utils/LevelHandlers.h"
+#include "Utils/RefusalShake.h"
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Instantiate.h"
@@ -31,14 +32,12 @@ namespace {
 constexpr char kBlockGroupPath[] = "Prefabs/BlockGroupPrefab";
 constexpr char kCardboardPath[] = "Prefabs/CardboardPrefab";
 constexpr char kCoinPath[] = "Prefabs/CoinMove";
-constexpr int kColumnCount = 3;
 constexpr float kDealStep = 0.05f;
 constexpr float kBoxVolume = 0.7f;
 constexpr float kPressScale = 0.85f;
 constexpr float kPressDuration = 0.15f;
-constexpr float kDealScaleUp = 0.85f * 1.25f;
+constexpr float kDealScaleUp = SpawnerController::kDeckScale * 1.25f;
 constexpr float kDealScaleUpDuration = 0.25f;
-constexpr float kDeckScale = 0.85f;
 constexpr float kDealScaleDownDuration = 0.15f;
 constexpr float kDealMoveDuration = 0.25f;
 constexpr float kColumnRise = 0.2f;
@@ -47,9 +46,6 @@ constexpr float kQuarterTurn = 90.0f;
 const glm::vec3 kBonusBoxStart{-10.0f, 0.0f, -21.0f};
 constexpr float kBonusBoxDelay = 0.75f;
 constexpr float kBonusBoxDuration = 0.4f;
-constexpr float kShakeDuration = 0.5f;
-constexpr float kShakeStrength = 5.0f;
-constexpr int kShakeVibrato = 5;
 constexpr float kPayoutWait = 0.5f;
 constexpr float kPayoutDealDelay = 0.25f;
 constexpr float kClearDuration = 0.1f;
@@ -306,9 +302,7 @@ void SpawnerController::Purchase() {
     _isPlayUnableToBuyAnim = true;
     hl::Haptics().PlayFailure();
     const hl::Ref<SpawnerController> self(this);
-    hl::ShakeRotation(GetTransform(), kShakeDuration, kShakeStrength, kShakeVibrato, 0.0f, true).OnComplete([self] {
-        self->_isPlayUnableToBuyAnim = false;
-    });
+    ShakeRefusal(GetTransform()).OnComplete([self] { self->_isPlayUnableToBuyAnim = false; });
 }
 
 void SpawnerController::CompletePurchase() {
@@ -347,7 +341,7 @@ void SpawnerController::AddBonusBlocks() {
 
 void SpawnerController::PlayEndLevel(std::function<void()> onEnd) {
     const int left = static_cast<int>(_blockGroupsQueue ? _blockGroupsQueue->size() : 0) - _indexQueue;
-    const int batches = static_cast<int>(std::ceil(static_cast<double>(left) / 3.0));
+    const int batches = static_cast<int>(std::ceil(static_cast<double>(left) / kColumnCount));
     if (!_blockGroupControllers.empty()) {
         const hl::Ref<SpawnerController> self(this);
         StartRoutine(SpawnDelay(batches, kPayoutDealDelay, [self, onEnd] {

@@ -27,6 +27,10 @@ class SpawnerController : public hl::Component {
 public:
     static constexpr int kBonusPrice = 100;
     static constexpr int kBonusGroupCount = 9;
+    // The deck's columns; a deal puts one group on each.
+    static constexpr int kColumnCount = 3;
+    // A group's scale while it stands in its column.
+    static constexpr float kDeckScale = 0.85f;
 
     hl::Ref<hl::GameObject> position1;
     hl::Ref<hl::GameObject> position2;

@@ -26,7 +26,6 @@
 
 namespace {
 constexpr float kCompletionDelay = 0.15f;
-constexpr float kBurstStep = 0.07f;
 constexpr float kPopUpScale = 1.4f;
 constexpr float kPopUpDuration = 0.07f;
 constexpr float kPopBackDuration = 0.07f;

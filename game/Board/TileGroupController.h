@@ -22,6 +22,9 @@ class TileController;
 // A row or column of tiles that takes one block group.
 class TileGroupController : public hl::Component {
 public:
+    // The burst's wait before each tile's pop.
+    static constexpr float kBurstStep = 0.07f;
+
     void Awake() override;
     bool HandlesPointer(hl::PointerEventType type) const override;
     void OnPointerDown() override;

@@ -48,15 +48,19 @@ void NotificationService::Initialize() {
     CreateFromStrategy(strategy);
 }
 
+// The plan is changed as a whole: a platform that refuses a part of it keeps
+// the plan it had.
 void NotificationService::CreateFromStrategy(const NotificationStrategy& notificationStrategy) {
-    EnsureChannel(GetAndroidChannel());
-    if (notificationStrategy.CancelExisting) {
-        CancelAll();
-    }
-    for (const int days : DayOffsets(notificationStrategy.Type)) {
-        const hl::LocalDateTime sendTime = hl::DeviceClock().Now() + std::chrono::hours(24 * days);
-        CreateNotification(notificationStrategy.Title, notificationStrategy.Text, sendTime);
-    }
+    hl::Notifications().ChangeTogether([&notificationStrategy] {
+        EnsureChannel(GetAndroidChannel());
+        if (notificationStrategy.CancelExisting) {
+            CancelAll();
+        }
+        for (const int days : DayOffsets(notificationStrategy.Type)) {
+            const hl::LocalDateTime sendTime = hl::DeviceClock().Now() + std::chrono::hours(24 * days);
+            CreateNotification(notificationStrategy.Title, notificationStrategy.Text, sendTime);
+        }
+    });
 }
 
 void NotificationService::CreateNotification(const std::string& title, const std::string& text,

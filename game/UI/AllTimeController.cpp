@@ -43,13 +43,20 @@ void AllTimeController::AddMoney() {
 
 void AllTimeController::RefreshMoney() {
     if (moneyText) {
-        moneyText->text = std::to_string(MoneyDatabase::GetMoney());
+        moneyText->text = std::to_string(SaturatingAdd(MoneyDatabase::GetMoney(), -_heldBackMoney));
     }
     // Every change of the balance comes here: the bonus buy buttons follow it.
     if (const hl::Ref<FooterController> footerController = GetScene().FindObjectOfType<FooterController>()) {
         footerController->RefreshCounts();
     }
 }
+
+void AllTimeController::HoldBackMoney(const int coins) {
+    _heldBackMoney = coins;
+    RefreshMoney();
+}
+
+void AllTimeController::ShowHeldBackMoney() { HoldBackMoney(0); }
 
 void AllTimeController::RefreshCurrentMoneyVar() { _currentMoney = MoneyDatabase::GetMoney(); }
 

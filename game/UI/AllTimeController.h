@@ -24,9 +24,13 @@ public:
     void OnReload();
     // Cached balance + 1, stored at once, counter pulses and refreshes.
     void AddMoney();
-    // The counter shows the stored balance; the bonus buttons redraw their
-    // buy buttons for it.
+    // The counter shows the stored balance, less the coins held back; the
+    // bonus buttons redraw their buy buttons for it.
     void RefreshMoney();
+    // Coins already stored that the counter leaves out until they are shown
+    // (the win's reward, during its count-up).
+    void HoldBackMoney(int coins);
+    void ShowHeldBackMoney();
     // The cached balance becomes the stored balance.
     void RefreshCurrentMoneyVar();
     // Slides the footer in, then calls onEnd when given.
@@ -42,4 +46,5 @@ private:
     bool _isPlayReloadScaleAnim = false;
     bool _isPlayMoneyScaleAnim = false;
     int _currentMoney = 0;
+    int _heldBackMoney = 0;
 };

@@ -10,6 +10,7 @@
 #include "Global/Saturate.h"
 #include "UI/AllTimeController.h"
 #include "UI/FooterController.h"
+#include "Utils/RefusalShake.h"
 #include "Utils/Shine.h"
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/FieldVisitor.h"
@@ -26,9 +27,6 @@ const glm::vec4 kBuyColor(0.0f, 1.0f, 0.0f, 1.0f);
 const glm::vec4 kBuyFadingColor(20.0f / 255.0f, 140.0f / 255.0f, 10.0f / 255.0f, 1.0f);
 const glm::vec4 kWhite(1.0f);
 // A refused buy shakes the buy button as a refused bonus box shakes the deck.
-constexpr float kShakeDuration = 0.5f;
-constexpr float kShakeStrength = 5.0f;
-constexpr int kShakeVibrato = 5;
 
 }  // namespace
 
@@ -146,12 +144,11 @@ void GlobalBonusController::RefuseBuy() {
     _isPlayUnableToBuyAnim = true;
     hl::Haptics().PlayFailure();
     const hl::Ref<GlobalBonusController> self(this);
-    hl::ShakeRotation(buyButton->GetTransform(), kShakeDuration, kShakeStrength, kShakeVibrato, 0.0f, true)
-        .OnComplete([self] {
-            if (self) {
-                self->_isPlayUnableToBuyAnim = false;
-            }
-        });
+    ShakeRefusal(buyButton->GetTransform()).OnComplete([self] {
+        if (self) {
+            self->_isPlayUnableToBuyAnim = false;
+        }
+    });
 }
 
 void GlobalBonusController::Fields(hl::FieldVisitor& visitor) {

@@ -238,3 +238,10 @@ const LevelDesign* LevelDesignTable::Find(const int loopLevel, const DesignPass 
     }
     return nullptr;
 }
+
+const LevelDesign* LevelDesignTable::ForLevel(const int storedLevel, const int loopLevel) {
+    if (const LevelDesign* first = Find(loopLevel, DesignPass::FIRST_PASS)) {
+        return storedLevel == loopLevel ? first : Find(loopLevel, DesignPass::LATER_PASSES);
+    }
+    return Find(loopLevel, DesignPass::EVERY_PASS);
+}

@@ -13,4 +13,9 @@ public:
 
     // The variant of `loopLevel` for `pass`; null when there is none.
     static const LevelDesign* Find(int loopLevel, DesignPass pass);
+
+    // The variant that stored level `storedLevel` of loop level `loopLevel` plays: where the
+    // loop level has a first-pass variant, that one while the stored level equals the loop
+    // level and the later-pass one after; otherwise the one of every pass. Null when none.
+    static const LevelDesign* ForLevel(int storedLevel, int loopLevel);
 };

@@ -5,20 +5,6 @@
 #include "Utils/BlockGroupNotation.h"
 #include "Utils/LevelDesignTable.h"
 
-namespace {
-
-const LevelDesign* ChooseDesign(const int current, const int loop) {
-    if (loop >= 1 && loop <= 9) {
-        return LevelDesignTable::Find(loop, current == loop ? DesignPass::FIRST_PASS : DesignPass::LATER_PASSES);
-    }
-    if (loop >= 10 && loop <= 15) {
-        return LevelDesignTable::Find(loop, DesignPass::EVERY_PASS);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 std::shared_ptr<DataLevel> LevelHandlers::GetDataLevel() {
     if (!_instance) {
         _instance = Build();
@@ -32,7 +18,7 @@ std::shared_ptr<DataLevel> LevelHandlers::Build() {
     const int current = LevelDatabase::GetCurrentLevel();
     const int loop = DataState::GetCurrentLoopLevel();
     auto dataLevel = std::make_shared<DataLevel>(current);
-    const LevelDesign* design = ChooseDesign(current, loop);
+    const LevelDesign* design = LevelDesignTable::ForLevel(current, loop);
     if (!design) {
         return dataLevel;
     }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Rules/Level.h"
+#include "Rules/StepBoard.h"
+#include "content/layout_Fixture.h"
+#include "tools/layoutcheck/BlockGroup.h"
 #include "tools/layoutcheck/LayoutParser.h"
-#include "tools/layoutcheck/Level.h"
 #include "tools/layoutcheck/Solver.h"
-#include "tools/layoutcheck/StepBoard.h"
 
 #include <string>
 #include <vector>
@@ -11,37 +13,18 @@
 namespace layoutcheck {
 namespace {
 
-StepLayout Parse(const std::string& text) {
-    const LayoutParse parse = ParseLayout(text, "test");
-    EXPECT_TRUE(parse.Ok()) << (parse.errors.empty() ? "" : parse.errors[0].Text());
-    return parse.layout;
-}
+using layouttest::Group;
+using layouttest::GroupNamed;
+using layouttest::Parse;
+using layouttest::Queue;
 
-BlockGroupData Group(const std::string& word) { return ParseBlockGroup(word).value(); }
-
-std::vector<BlockGroupData> Queue(const std::string& text) {
-    const QueueParse queue = ParseQueue(text);
-    EXPECT_TRUE(queue.error.empty()) << queue.error;
-    return queue.groups;
-}
-
-int GroupNamed(const StepBoard& board, const std::string& name) {
-    for (int group = 0; group < board.TileGroupCount(); ++group) {
-        if (board.TileGroupName(group) == name) {
-            return group;
-        }
-    }
-    ADD_FAILURE() << "no tile group " << name;
-    return 0;
-}
-
-const Placement& OnlyPlacement(const StepBoard& board, int group, OrientationType orientation) {
-    const std::vector<Placement>& placements = board.Placements(group, orientation);
+const rules::Placement& OnlyPlacement(const rules::StepBoard& board, int group, OrientationType orientation) {
+    const std::vector<rules::Placement>& placements = board.Placements(group, orientation);
     EXPECT_EQ(placements.size(), 1u);
     return placements.at(0);
 }
 
-ColorType Forced(const StepBoard& board, const StepState& state, const std::string& group, int tile) {
+ColorType Forced(const rules::StepBoard& board, const rules::StepState& state, const std::string& group, int tile) {
     return state.forcedColor[static_cast<size_t>(board.FirstTileOf(GroupNamed(board, group)) + tile)];
 }
 
@@ -59,8 +42,8 @@ linkgroup chain
 )";
 
 TEST(LayoutFlow, ColourRunsAlongTheChainInTimeOrder) {
-    const StepBoard board(Parse(kChain));
-    StepState state = board.InitialState();
+    const rules::StepBoard board(Parse(kChain));
+    rules::StepState state = board.InitialState();
     const int a = GroupNamed(board, "a");
     board.Drop(state, a, Group("rRGB"), OnlyPlacement(board, a, OrientationType::ROW));
 
@@ -76,8 +59,8 @@ TEST(LayoutFlow, ColourRunsAlongTheChainInTimeOrder) {
 }
 
 TEST(LayoutFlow, ForcedColourRefusesOtherBlocks) {
-    const StepBoard board(Parse(kChain));
-    StepState state = board.InitialState();
+    const rules::StepBoard board(Parse(kChain));
+    rules::StepState state = board.InitialState();
     const int a = GroupNamed(board, "a");
     const int b = GroupNamed(board, "b");
     board.Drop(state, a, Group("rRGB"), OnlyPlacement(board, a, OrientationType::ROW));
@@ -100,26 +83,26 @@ TEST(LayoutFlow, ForcedColourRefusesOtherBlocks) {
 }
 
 TEST(LayoutFlow, DoneGroupWithoutLinkBurstsAtOnceAndOthersWait) {
-    const StepBoard board(Parse(R"(
+    const rules::StepBoard board(Parse(R"(
 linkgroup mixed
   group loner row 3 at 0 0
   group x row 3 at 0 2
   group y row 3 at 0 4
   link x.1 y.1
 )"));
-    StepState state = board.InitialState();
+    rules::StepState state = board.InitialState();
     const int loner = GroupNamed(board, "loner");
     const int x = GroupNamed(board, "x");
     const int y = GroupNamed(board, "y");
 
-    DropOutcome outcome = board.Drop(state, x, Group("rRGB"), OnlyPlacement(board, x, OrientationType::ROW));
+    rules::DropOutcome outcome = board.Drop(state, x, Group("rRGB"), OnlyPlacement(board, x, OrientationType::ROW));
     EXPECT_TRUE(outcome.burstTileGroups.empty());
-    EXPECT_EQ(state.tileGroups[static_cast<size_t>(x)], TileGroupState::DONE);
+    EXPECT_EQ(state.tileGroups[static_cast<size_t>(x)], rules::TileGroupState::DONE);
 
     outcome = board.Drop(state, loner, Group("rOBY"), OnlyPlacement(board, loner, OrientationType::ROW));
     EXPECT_FALSE(outcome.completedLinkGroup);
     EXPECT_EQ(outcome.burstTileGroups, std::vector<int>{loner});
-    EXPECT_EQ(state.tileGroups[static_cast<size_t>(loner)], TileGroupState::REMOVED);
+    EXPECT_EQ(state.tileGroups[static_cast<size_t>(loner)], rules::TileGroupState::REMOVED);
 
     outcome = board.Drop(state, y, Group("rYGB"), OnlyPlacement(board, y, OrientationType::ROW));
     EXPECT_TRUE(outcome.completedLinkGroup);
@@ -127,7 +110,7 @@ linkgroup mixed
 }
 
 TEST(LayoutFlow, CompletionRevealsTheHiddenGroupsOfItsUnlockList) {
-    const StepBoard board(Parse(R"(
+    const rules::StepBoard board(Parse(R"(
 linkgroup first unlocks second
   group a row 3 at 0 0
 linkgroup second hidden
@@ -135,13 +118,14 @@ linkgroup second hidden
   group c row 3 at 0 4
   link b.0 c.0
 )"));
-    StepState state = board.InitialState();
+    rules::StepState state = board.InitialState();
     const int a = GroupNamed(board, "a");
     const int b = GroupNamed(board, "b");
-    const Placement& onB = OnlyPlacement(board, b, OrientationType::ROW);
+    const rules::Placement& onB = OnlyPlacement(board, b, OrientationType::ROW);
 
     EXPECT_FALSE(board.CanTake(state, b, Group("rRGB"), onB));
-    const DropOutcome outcome = board.Drop(state, a, Group("rRGB"), OnlyPlacement(board, a, OrientationType::ROW));
+    const rules::DropOutcome outcome =
+        board.Drop(state, a, Group("rRGB"), OnlyPlacement(board, a, OrientationType::ROW));
     EXPECT_TRUE(outcome.completedLinkGroup);
     EXPECT_EQ(outcome.revealedLinkGroups, std::vector<int>{1});
     EXPECT_FALSE(board.IsComplete(state));
@@ -150,7 +134,7 @@ linkgroup second hidden
 
 TEST(LayoutFlow, PlacementsFollowTheGeometry) {
     // 'pair' is a two-tile row with a tile right of it; 'single' stands alone; 'back' is turned.
-    const StepBoard board(Parse(R"(
+    const rules::StepBoard board(Parse(R"(
 linkgroup only
   group pair row 2 at 0 0
   group stop row 1 at 3 0
@@ -170,14 +154,14 @@ linkgroup only
     EXPECT_EQ(board.Placements(single, OrientationType::ROW).size(), 3u);
     EXPECT_EQ(board.Placements(single, OrientationType::COLUMN).size(), 3u);
     // A turned group reads the blocks the other way round.
-    const Placement& reversed = OnlyPlacement(board, back, OrientationType::ROW);
+    const rules::Placement& reversed = OnlyPlacement(board, back, OrientationType::ROW);
     EXPECT_EQ(reversed.blockOfTile, (std::array<int, 3>{2, 1, 0}));
     EXPECT_EQ(board.Placements(tall, OrientationType::COLUMN).size(), 2u);
     EXPECT_TRUE(board.Placements(tall, OrientationType::ROW).empty());
 }
 
 TEST(LayoutFlow, OverhangingBlocksMustNotLieOverATile) {
-    const StepBoard board(Parse(R"(
+    const rules::StepBoard board(Parse(R"(
 linkgroup only
   group pair row 2 at 0 0
   group next row 1 at 2 0
@@ -185,11 +169,11 @@ linkgroup only
   group belowunder row 1 at 4 1
 )"));
     // blocks 0-1 on 'pair' would put block 2 over 'next'.
-    const std::vector<Placement>& pair = board.Placements(GroupNamed(board, "pair"), OrientationType::ROW);
+    const std::vector<rules::Placement>& pair = board.Placements(GroupNamed(board, "pair"), OrientationType::ROW);
     ASSERT_EQ(pair.size(), 1u);
     EXPECT_EQ(pair[0].blockOfTile[0], 1);
     // A column over 'under' may only use its last block: the others put a block over 'belowunder'.
-    const std::vector<Placement>& under = board.Placements(GroupNamed(board, "under"), OrientationType::COLUMN);
+    const std::vector<rules::Placement>& under = board.Placements(GroupNamed(board, "under"), OrientationType::COLUMN);
     ASSERT_EQ(under.size(), 1u);
     EXPECT_EQ(under[0].blockOfTile[0], 2);
 }
@@ -207,15 +191,15 @@ linkgroup g4
 )";
 
 TEST(LayoutFlow, DropThatEmptiesTheDeckDealsAgain) {
-    const std::vector<StepBoard> steps{StepBoard(Parse(kSingles))};
-    const Level level(steps, Queue("rRGB rGBR rBRG rRGB rOYR"));
-    LevelState state = level.Start();
+    const std::vector<rules::StepBoard> steps{rules::StepBoard(Parse(kSingles))};
+    const rules::Level level(steps, Queue("rRGB rGBR rBRG rRGB rOYR"));
+    rules::LevelState state = level.Start();
     ASSERT_EQ(state.deck.GroupCount(), 3);
 
     const auto onSingle = [&](int group) { return level.Step(0).Placements(group, OrientationType::ROW).at(0); };
     EXPECT_FALSE(level.Drop(state, 0, 0, onSingle(0)).dealtAgain);
     EXPECT_FALSE(level.Drop(state, 1, 1, onSingle(1)).dealtAgain);
-    const LevelDrop last = level.Drop(state, 2, 2, onSingle(2));
+    const rules::LevelDrop last = level.Drop(state, 2, 2, onSingle(2));
     EXPECT_TRUE(last.dealtAgain);
     EXPECT_EQ(state.deck.columns[0], std::vector<int>{3});
     EXPECT_EQ(state.deck.columns[1], std::vector<int>{4});
@@ -223,12 +207,65 @@ TEST(LayoutFlow, DropThatEmptiesTheDeckDealsAgain) {
     EXPECT_FALSE(level.CanDeal(state));  // the queue is used up
 }
 
+// Six single tiles, each a link group of its own, so that every drop clears one.
+const char* const kSixSingles = R"(
+linkgroup g1
+  group s1 row 1 at 0 0
+linkgroup g2
+  group s2 row 1 at 2 0
+linkgroup g3
+  group s3 row 1 at 4 0
+linkgroup g4
+  group s4 row 1 at 0 2
+linkgroup g5
+  group s5 row 1 at 2 2
+linkgroup g6
+  group s6 row 1 at 4 2
+)";
+
+TEST(LayoutFlow, UsedUpQueueClosesTheBoxOrDealsAgainFromTheStart) {
+    struct Case {
+        rules::QueueEnd queueEnd;
+        int positionAfterUse;           // once the second deal has used the queue of four up
+        bool lastDropDeals;             // the drop of the last group left
+        std::vector<int> columnsAfter;  // each column's top after that drop, -1 for none
+        int positionAfter;
+    };
+    const Case cases[] = {
+        {rules::QueueEnd::CLOSES, 6, false, {-1, -1, -1}, 6},
+        {rules::QueueEnd::DEALS_AGAIN, 0, true, {0, 1, 2}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.queueEnd));
+        const std::vector<rules::StepBoard> steps{rules::StepBoard(Parse(kSixSingles))};
+        const rules::Level level(steps, Queue("rRGB rGBR rBRG rOYR"), c.queueEnd);
+        const auto onSingle = [&](int group) { return level.Step(0).Placements(group, OrientationType::ROW).at(0); };
+        rules::LevelState state = level.Start();
+        EXPECT_TRUE(level.CanDeal(state));
+        for (int column = 0; column < 3; ++column) {
+            level.Drop(state, column, column, onSingle(column));
+        }
+        // The emptied deck dealt the last group, which used the queue up.
+        EXPECT_EQ(state.deck.columns[0], std::vector<int>{3});
+        EXPECT_TRUE(state.deck.isUsedUp);
+        EXPECT_EQ(state.deck.nextIndex, c.positionAfterUse);
+        EXPECT_FALSE(level.CanDeal(state));
+
+        EXPECT_EQ(level.Drop(state, 0, 3, onSingle(3)).dealtAgain, c.lastDropDeals);
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_EQ(state.deck.Top(column), c.columnsAfter[static_cast<size_t>(column)]) << "column " << column;
+        }
+        EXPECT_EQ(state.deck.nextIndex, c.positionAfter);
+        EXPECT_FALSE(level.CanDeal(state));  // the box stays closed
+    }
+}
+
 TEST(LayoutFlow, StepsFollowEachOtherAndKeepTheDeck) {
-    const std::vector<StepBoard> steps{StepBoard(Parse("linkgroup g\n group a row 3 at 0 0\n")),
-                                       StepBoard(Parse("linkgroup g\n group b row 3 at 0 0\n"))};
-    const Level level(steps, Queue("rRGB rGBR rBRG"));
-    LevelState state = level.Start();
-    const Placement& all = level.Step(0).Placements(0, OrientationType::ROW)[0];
+    const std::vector<rules::StepBoard> steps{rules::StepBoard(Parse("linkgroup g\n group a row 3 at 0 0\n")),
+                                              rules::StepBoard(Parse("linkgroup g\n group b row 3 at 0 0\n"))};
+    const rules::Level level(steps, Queue("rRGB rGBR rBRG"));
+    rules::LevelState state = level.Start();
+    const rules::Placement& all = level.Step(0).Placements(0, OrientationType::ROW)[0];
     EXPECT_TRUE(level.Drop(state, 1, 0, all).stepCompleted);
     EXPECT_EQ(state.step, 1);
     EXPECT_EQ(state.deck.GroupCount(), 2);
@@ -239,13 +276,13 @@ TEST(LayoutFlow, StepsFollowEachOtherAndKeepTheDeck) {
 TEST(LayoutSolver, FindsTheLineWithFewestDealsAndItReplays) {
     // 'b' needs GREEN in its middle, which only the fourth group (dealt by the second deal)
     // brings once 'a' has forced it.
-    const std::vector<StepBoard> steps{StepBoard(Parse(R"(
+    const std::vector<rules::StepBoard> steps{rules::StepBoard(Parse(R"(
 linkgroup pair
   group a row 3 at 0 0
   group b row 3 at 0 2
   link a.1 b.1
 )"))};
-    const Level level(steps, Queue("rRGB rYRO rOYR rBGO rRBY rYOB"));
+    const rules::Level level(steps, Queue("rRGB rYRO rOYR rBGO rRBY rYOB"));
     Solver solver(level, SolverOptions{});
     const SolveResult result = solver.Solve();
     ASSERT_TRUE(result.won) << result.failure;
@@ -260,13 +297,13 @@ linkgroup pair
 TEST(LayoutSolver, ReportsAStepThatNoOrderWins) {
     // Whatever goes on 'a', 'b' must match its middle; the queue never repeats a middle colour
     // with a group still free.
-    const std::vector<StepBoard> steps{StepBoard(Parse(R"(
+    const std::vector<rules::StepBoard> steps{rules::StepBoard(Parse(R"(
 linkgroup pair
   group a row 3 at 0 0
   group b row 3 at 0 2
   link a.1 b.1
 )"))};
-    const Level level(steps, Queue("rRGB rYRO rOYR"));
+    const rules::Level level(steps, Queue("rRGB rYRO rOYR"));
     Solver solver(level, SolverOptions{});
     const SolveResult result = solver.Solve();
     EXPECT_FALSE(result.won);
@@ -274,8 +311,8 @@ linkgroup pair
 }
 
 TEST(LayoutSolver, ScriptedMovesComeFirst) {
-    const std::vector<StepBoard> steps{StepBoard(Parse(kSingles))};
-    const Level level(steps, Queue("rRGB rGBR rBRG rRGB rOYR rBRG"));
+    const std::vector<rules::StepBoard> steps{rules::StepBoard(Parse(kSingles))};
+    const rules::Level level(steps, Queue("rRGB rGBR rBRG rRGB rOYR rBRG"));
     Solver solver(level, SolverOptions{});
     const SolveResult result = solver.Solve({ScriptedMove{false, 2, 3}, ScriptedMove{true, 0, 0}});
     ASSERT_TRUE(result.won) << result.failure;

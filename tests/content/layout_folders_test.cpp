@@ -27,7 +27,7 @@ TEST(LayoutFolders, DesignTableHoldsEveryFolderWithItsQueue) {
         EXPECT_TRUE(queue.error.empty()) << "folder " << design.folder << ": " << queue.error;
         EXPECT_EQ(static_cast<int>(queue.groups.size()), design.groupCount) << "folder " << design.folder;
         groups += static_cast<int>(queue.groups.size());
-        for (const BlockGroupData& group : queue.groups) {
+        for (const rules::BlockGroupData& group : queue.groups) {
             EXPECT_NE(group.colors[0], group.colors[1]);
             EXPECT_NE(group.colors[1], group.colors[2]);
             EXPECT_NE(group.colors[0], group.colors[2]);
@@ -78,7 +78,7 @@ TEST(LayoutFolders, TutorialLevelsStartWithTheHandsMoves) {
     for (const int folder : {1, 2}) {
         const FolderLoad load = LoadFolder(kLayouts, folder);
         ASSERT_TRUE(load.errors.empty()) << load.errors[0];
-        const StepBoard board(load.steps[0]);
+        const rules::StepBoard board(load.steps[0]);
         std::vector<std::string> problems;
         const std::vector<ScriptedMove> script = TutorialScript(folder, load.steps[0], board, problems);
         EXPECT_TRUE(problems.empty()) << problems[0];
@@ -106,7 +106,7 @@ linkgroup g
 )",
                                           "Step0.txt");
     ASSERT_TRUE(parse.Ok());
-    const StepBoard board(parse.layout);
+    const rules::StepBoard board(parse.layout);
     std::vector<std::string> problems;
     TutorialScript(1, parse.layout, board, problems);
     ASSERT_EQ(problems.size(), 1u);

@@ -22,25 +22,25 @@ linkgroup below hidden
 )",
                                           "Step0.txt");
     ASSERT_TRUE(parse.Ok()) << parse.errors[0].Text();
-    const StepLayout& layout = parse.layout;
+    const rules::StepLayout& layout = parse.layout;
     ASSERT_EQ(layout.linkGroups.size(), 2u);
 
-    const LayoutLinkGroup& top = layout.linkGroups[0];
+    const rules::LayoutLinkGroup& top = layout.linkGroups[0];
     EXPECT_EQ(top.name, "top");
     EXPECT_FALSE(top.isHidden);
     EXPECT_EQ(top.unlocks, std::vector<int>{1});
     ASSERT_EQ(top.tileGroups.size(), 2u);
-    const LayoutTileGroup& a = top.tileGroups[0];
+    const rules::LayoutTileGroup& a = top.tileGroups[0];
     EXPECT_EQ(a.orientation, OrientationType::ROW);
     ASSERT_EQ(a.tiles.size(), 3u);
     EXPECT_TRUE(a.tiles[0].isReverseLink);
     EXPECT_FALSE(a.tiles[1].isReverseLink);
     EXPECT_TRUE(a.tiles[2].isReverseLink);
-    const LayoutTileGroup& b = top.tileGroups[1];
+    const rules::LayoutTileGroup& b = top.tileGroups[1];
     EXPECT_EQ(b.orientation, OrientationType::COLUMN);
     EXPECT_TRUE(b.isTurned);
-    EXPECT_EQ(b.TileCell(0), (Cell{4, 3}));
-    EXPECT_EQ(b.TileCell(1), (Cell{4, 2}));
+    EXPECT_EQ(b.TileCell(0), (rules::Cell{4, 3}));
+    EXPECT_EQ(b.TileCell(1), (rules::Cell{4, 2}));
     ASSERT_EQ(top.links.size(), 2u);
     EXPECT_EQ(top.links[0].tileGroup1, 0);
     EXPECT_EQ(top.links[0].tile1, 2);

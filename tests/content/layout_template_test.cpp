@@ -38,18 +38,18 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(_root); }
 
-    StepLayout Parse(const std::string& text) {
+    rules::StepLayout Parse(const std::string& text) {
         const LayoutParse parse = ParseLayout(text, "Step0.txt");
         EXPECT_TRUE(parse.Ok()) << (parse.errors.empty() ? "" : parse.errors[0].Text());
         return parse.layout;
     }
 
-    nlohmann::ordered_json Build(const StepLayout& layout) {
+    nlohmann::ordered_json Build(const rules::StepLayout& layout) {
         return layoutgen::BuildStepTemplate(layout, 0, _pieces, layoutgen::BoardGeometry{});
     }
 
     // Writes the template as Prefabs/Levels/16/Step0 and reads it back.
-    StepLayout WriteAndRead(const nlohmann::ordered_json& file, std::vector<std::string>& errors) {
+    rules::StepLayout WriteAndRead(const nlohmann::ordered_json& file, std::vector<std::string>& errors) {
         std::ofstream(_root / "Prefabs" / "Levels" / "16" / "Step0.json") << layoutgen::WriteContentJson(file);
         return ReadStepTemplate(_root, "Prefabs/Levels/16/Step0", _held, errors);
     }
@@ -100,29 +100,29 @@ linkgroup low hidden
 )";
 
 TEST_F(StepTemplates, ReadBackGivesTheLayoutTheyWereBuiltFrom) {
-    const StepLayout layout = Parse(kMixedLayout);
+    const rules::StepLayout layout = Parse(kMixedLayout);
     std::vector<std::string> errors;
-    const StepLayout read = WriteAndRead(Build(layout), errors);
+    const rules::StepLayout read = WriteAndRead(Build(layout), errors);
     ASSERT_TRUE(errors.empty()) << errors[0];
     EXPECT_FLOAT_EQ(_held.pitch, 1.25f);
 
     ASSERT_EQ(read.linkGroups.size(), layout.linkGroups.size());
     for (size_t lg = 0; lg < layout.linkGroups.size(); ++lg) {
-        const LayoutLinkGroup& want = layout.linkGroups[lg];
-        const LayoutLinkGroup& got = read.linkGroups[lg];
+        const rules::LayoutLinkGroup& want = layout.linkGroups[lg];
+        const rules::LayoutLinkGroup& got = read.linkGroups[lg];
         EXPECT_EQ(got.name, want.name);
         EXPECT_EQ(got.isHidden, want.isHidden);
         EXPECT_EQ(got.unlocks, want.unlocks);
         ASSERT_EQ(got.tileGroups.size(), want.tileGroups.size());
         for (size_t tg = 0; tg < want.tileGroups.size(); ++tg) {
-            const LayoutTileGroup& wantGroup = want.tileGroups[tg];
-            const LayoutTileGroup& gotGroup = got.tileGroups[tg];
+            const rules::LayoutTileGroup& wantGroup = want.tileGroups[tg];
+            const rules::LayoutTileGroup& gotGroup = got.tileGroups[tg];
             EXPECT_EQ(gotGroup.name, wantGroup.name);
             EXPECT_EQ(gotGroup.orientation, wantGroup.orientation) << wantGroup.name;
             ASSERT_EQ(gotGroup.tiles.size(), wantGroup.tiles.size());
             for (int tile = 0; tile < static_cast<int>(wantGroup.tiles.size()); ++tile) {
                 // The read grid has the board's middle cell (3, 4) at its origin.
-                const Cell expected{wantGroup.TileCell(tile).x - 3, wantGroup.TileCell(tile).y - 4};
+                const rules::Cell expected{wantGroup.TileCell(tile).x - 3, wantGroup.TileCell(tile).y - 4};
                 EXPECT_EQ(gotGroup.TileCell(tile), expected) << wantGroup.name << " tile " << tile;
             }
         }
@@ -137,8 +137,8 @@ TEST_F(StepTemplates, ReadBackGivesTheLayoutTheyWereBuiltFrom) {
     // The flags follow the layout's 'reverse' and alternate along the links elsewhere, so that
     // every bar grows away from the tile that fills it.
     EXPECT_TRUE(read.linkGroups[1].tileGroups[0].tiles[1].isReverseLink);
-    for (const LayoutLinkGroup& linkGroup : read.linkGroups) {
-        for (const LayoutLink& link : linkGroup.links) {
+    for (const rules::LayoutLinkGroup& linkGroup : read.linkGroups) {
+        for (const rules::LayoutLink& link : linkGroup.links) {
             EXPECT_NE(linkGroup.tileGroups[static_cast<size_t>(link.tileGroup1)]
                           .tiles[static_cast<size_t>(link.tile1)]
                           .isReverseLink,
@@ -204,7 +204,7 @@ TEST_F(StepTemplates, FaultsThatBreakADropAreReported) {
         nlohmann::ordered_json file = Build(Parse(kMixedLayout));
         c.edit(file);
         std::vector<std::string> errors;
-        const StepLayout read = WriteAndRead(file, errors);
+        const rules::StepLayout read = WriteAndRead(file, errors);
         std::string all;
         for (const std::string& error : errors) {
             all += error + "\n";
@@ -251,9 +251,9 @@ TEST(GameStepTemplates, TutorialLevelsStartWithTheHandsMoves) {
         ASSERT_TRUE(game.errors.empty()) << game.errors[0];
         int linkGroup = 0;
         int link = 0;
-        ASSERT_TRUE(FindFirstLink(game.steps[0], linkGroup, link));
-        const LayoutLinkGroup& group = game.steps[0].linkGroups[static_cast<size_t>(linkGroup)];
-        const LayoutLink& first = group.links[static_cast<size_t>(link)];
+        ASSERT_TRUE(rules::FindFirstLink(game.steps[0], linkGroup, link));
+        const rules::LayoutLinkGroup& group = game.steps[0].linkGroups[static_cast<size_t>(linkGroup)];
+        const rules::LayoutLink& first = group.links[static_cast<size_t>(link)];
         EXPECT_EQ(group.tileGroups[static_cast<size_t>(first.tileGroup1)].name, "top") << "folder " << folder;
         EXPECT_EQ(group.tileGroups[static_cast<size_t>(first.tileGroup2)].name, "bottom") << "folder " << folder;
         EXPECT_GE(group.tileGroups[static_cast<size_t>(first.tileGroup1)].tiles.size(), 2u);

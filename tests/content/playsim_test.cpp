@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "Rules/StepBoard.h"
 #include "tools/layoutcheck/LayoutParser.h"
-#include "tools/layoutcheck/StepBoard.h"
 #include "tools/playsim/ColourTraps.h"
 #include "tools/playsim/Players.h"
 #include "tools/playsim/Ramp.h"
@@ -15,8 +15,8 @@
 namespace playsim {
 namespace {
 
-using layoutcheck::BlockGroupData;
-using layoutcheck::StepLayout;
+using rules::BlockGroupData;
+using rules::StepLayout;
 
 StepLayout Parse(const std::string& text) {
     const layoutcheck::LayoutParse parse = layoutcheck::ParseLayout(text, "test");
@@ -61,18 +61,18 @@ linkgroup g
   link a.0 hub.0
   link b.0 hub.2
 )");
-    const layoutcheck::StepBoard board(step);
-    layoutcheck::StepState state = board.InitialState();
+    const rules::StepBoard board(step);
+    rules::StepState state = board.InitialState();
     EXPECT_FALSE(HasDeadTileGroup(board, state));
     // A group whose block over the single tile is red.
-    const auto redOn = [](const layoutcheck::Placement& placement) {
+    const auto redOn = [](const rules::Placement& placement) {
         const char* const words[] = {"rRGB", "rGRB", "rGBR"};
         return Queue(words[placement.blockOfTile[0]])[0];
     };
-    const layoutcheck::Placement& onA = board.Placements(0, layoutcheck::OrientationType::ROW).at(0);
+    const rules::Placement& onA = board.Placements(0, OrientationType::ROW).at(0);
     board.Drop(state, 0, redOn(onA), onA);
     EXPECT_FALSE(HasDeadTileGroup(board, state));
-    const layoutcheck::Placement& onB = board.Placements(1, layoutcheck::OrientationType::ROW).at(0);
+    const rules::Placement& onB = board.Placements(1, OrientationType::ROW).at(0);
     board.Drop(state, 1, redOn(onB), onB);
     EXPECT_TRUE(HasDeadTileGroup(board, state));
 }
@@ -88,8 +88,8 @@ linkgroup g
   link a.0 hub.0
   link b.0 hub.2
 )");
-    const std::vector<layoutcheck::StepBoard> boards{layoutcheck::StepBoard(step)};
-    const layoutcheck::Level level(boards, Queue("rRGB rRBY rRYO rGBO rBOG rYBG rOGY rBYG rGYR rYRO rBRG rOYB"));
+    const std::vector<rules::StepBoard> boards{rules::StepBoard(step)};
+    const rules::Level level(boards, Queue("rRGB rRBY rRYO rGBO rBOG rYBG rOGY rBYG rGYR rYRO rBRG rOYB"));
     for (const PlayerKind kind : {PlayerKind::RANDOM, PlayerKind::CAREFUL}) {
         for (std::uint64_t seed = 0; seed < 5; ++seed) {
             const GameResult first = PlayGame(level, kind, seed);

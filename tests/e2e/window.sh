@@ -38,6 +38,16 @@ expect_status 2 "$huelink" --headless --screenshot "$work/x.png"
 expect_status 0 timeout 120 "$huelink" --screenshot "$work/start.png" --frames 30 --data-dir "$work/data"
 "$e2e" --check-picture "$work/start.png" || fail "the start scene's screenshot is blank"
 
+# A picture the disk refuses is an error of one line, and no part of a file
+# is left: on a full device, and where a file may grow to 8 KiB only.
+expect_status 1 timeout 120 "$huelink" --screenshot /dev/full --frames 5 --data-dir "$work/data"
+grep -q "cannot write '/dev/full'" "$work/err" || { cat "$work/err"; fail "the failed write to /dev/full is not said"; }
+mkdir "$work/shots"
+expect_status 1 bash -c 'trap "" XFSZ; ulimit -f 8; exec timeout 120 "$@"' limited \
+  "$huelink" --screenshot "$work/shots/cut.png" --frames 5 --data-dir "$work/data"
+grep -q "cannot write '$work/shots/cut.png'" "$work/err" || { cat "$work/err"; fail "the cut picture is not said"; }
+[ -z "$(ls -A "$work/shots")" ] || { ls -la "$work/shots"; fail "a part of the picture was left"; }
+
 # The test scene: a red box in the middle, a button at the bottom (its centre
 # 80 pixels above the bottom edge of the 360 x 640 window).
 "$e2e" --content "$here/data" --scene Window --screenshot "$work/scene.png" --wait-clicks 30 \

@@ -3,7 +3,6 @@
 
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/backend/platform/SaveDatabase.h"
 #include "engine/backend/platform/SqliteDatabase.h"
@@ -43,12 +42,21 @@ private:
     hl::MemoryKeyValueStore _store;
 };
 
+// A steady clock that moves only when told.
+struct ManualClock {
+    std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
+
+    hl::RetryingKeyValueStore::SteadyNow Reader() {
+        return [this] { return now; };
+    }
+};
+
 class RetryingStoreTest : public testing::Test {
 protected:
     RetryingStoreTest() {
         auto inner = std::make_unique<FailingStore>(failing);
         store = inner.get();
-        retrying = std::make_unique<hl::RetryingKeyValueStore>(std::move(inner), log);
+        retrying = std::make_unique<hl::RetryingKeyValueStore>(std::move(inner), log, clock.Reader());
     }
 
     std::string Listed() const {
@@ -60,6 +68,7 @@ protected:
     }
 
     bool failing = false;
+    ManualClock clock;
     FailingStore* store = nullptr;
     std::ostringstream log;
     std::unique_ptr<hl::RetryingKeyValueStore> retrying;
@@ -107,7 +116,10 @@ TEST_F(RetryingStoreTest, AReadRetriesOnceASecondHasPassed) {
     failing = true;
     retrying->SetInt("CurrentLevelKey", 3);
     failing = false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    clock.now += std::chrono::milliseconds(999);
+    EXPECT_EQ(retrying->GetInt("other", 0), 0);
+    EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 1) << "tried again before the second was over";
+    clock.now += std::chrono::milliseconds(101);
     EXPECT_EQ(retrying->GetInt("other", 0), 0);
     EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 3);
 }
@@ -138,6 +150,42 @@ TEST_F(RetryingStoreTest, ASecondRunOfFailuresIsSaidAgain) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;  // refused, written again, refused
 }
 
+// A group of writes reaches the store only as a whole, when it ends; one
+// that throws leaves nothing kept and nothing written.
+TEST_F(RetryingStoreTest, AGroupOfWritesIsKeptWholeUntilItEnds) {
+    retrying->SetInt("MoneyAmountKey", 10);
+    retrying->WriteTogether([this] {
+        retrying->SetInt("CurrentLevelKey", 8);
+        EXPECT_EQ(retrying->GetInt("CurrentLevelKey", 1), 8) << "reads in the group see its writes";
+        EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 1) << "half a group reached the store";
+        retrying->SetInt("MoneyAmountKey", 27);
+    });
+    EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 8);
+    EXPECT_EQ(store->GetInt("MoneyAmountKey", 0), 27);
+
+    EXPECT_THROW(retrying->WriteTogether([this] {
+        retrying->SetInt("CurrentLevelKey", 9);
+        retrying->DeleteKey("MoneyAmountKey");
+        throw std::runtime_error("the level was not won after all");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(retrying->PendingCount(), 0u);
+    EXPECT_EQ(retrying->GetInt("CurrentLevelKey", 1), 8);
+    EXPECT_EQ(retrying->GetInt("MoneyAmountKey", 0), 27);
+
+    failing = true;
+    retrying->WriteTogether([this] {
+        retrying->SetInt("CurrentLevelKey", 9);
+        retrying->SetInt("MoneyAmountKey", 44);
+    });
+    EXPECT_EQ(retrying->PendingCount(), 2u);
+    EXPECT_EQ(retrying->GetInt("MoneyAmountKey", 0), 44);
+    failing = false;
+    EXPECT_TRUE(retrying->Flush());
+    EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 9);
+    EXPECT_EQ(store->GetInt("MoneyAmountKey", 0), 44);
+}
+
 // The real save on a disk that fills up: SQLite refuses the write, play goes
 // on, and the value lands once there is room again.
 TEST(RetryingSqliteStore, FullDiskKeepsTheValueUntilThereIsRoom) {
@@ -163,26 +211,60 @@ TEST(RetryingSqliteStore, FullDiskKeepsTheValueUntilThereIsRoom) {
     EXPECT_EQ(reopened.GetString("big", "").size(), 100000u);
 }
 
-// Another process holding the write lock for a while: the write waits for
-// it instead of failing at once.
-TEST(RetryingSqliteStore, AWriteWaitsOutALockHeldForSeconds) {
+// A group that the disk refuses as it commits leaves the file as it was,
+// none of its values in, and goes in whole once there is room.
+TEST(RetryingSqliteStore, AGroupRefusedByAFullDiskLeavesTheFileAsItWas) {
     TempFolder folder;
     std::ostringstream log;
     const auto database = hl::OpenSaveDatabase(folder.Path(), log);
     hl::RetryingKeyValueStore store(std::make_unique<hl::SqliteKeyValueStore>(database), log);
+    store.SetInt("CurrentLevelKey", 2);
+    store.SetInt("MoneyAmountKey", 10);
+    database->Exec("PRAGMA max_page_count = 1");
+    store.WriteTogether([&store] {
+        store.SetInt("CurrentLevelKey", 3);
+        store.SetString("big", std::string(100000, 'x'));
+        store.SetInt("MoneyAmountKey", 27);
+    });
+    EXPECT_EQ(store.PendingCount(), 3u);
+    hl::SqliteKeyValueStore file(database);
+    EXPECT_EQ(file.GetInt("CurrentLevelKey", 1), 2);
+    EXPECT_EQ(file.GetInt("MoneyAmountKey", 0), 10);
+    EXPECT_FALSE(file.HasKey("big"));
+    database->Exec("PRAGMA max_page_count = 1073741823");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(file.GetInt("CurrentLevelKey", 1), 3);
+    EXPECT_EQ(file.GetInt("MoneyAmountKey", 0), 27);
+}
+
+// Another program holding the write lock for seconds: the write waits for
+// it no longer than play allows, is kept, read back, and written once the
+// lock is gone and a second has passed; nothing is lost.
+TEST(RetryingSqliteStore, ALockHeldForSecondsNeitherStopsPlayNorLosesTheWrite) {
+    TempFolder folder;
+    std::ostringstream log;
+    const auto database = hl::OpenSaveDatabase(folder.Path(), log);
+    database->SetLockWait(std::chrono::milliseconds(5));
+    ManualClock clock;
+    hl::RetryingKeyValueStore store(std::make_unique<hl::SqliteKeyValueStore>(database), log, clock.Reader());
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((folder.Path() / "save.db").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    std::thread holder([other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    });
+
     store.SetInt("CurrentLevelKey", 6);
-    holder.join();
+    EXPECT_EQ(store.PendingCount(), 1u) << "the write waited for the lock";
+    EXPECT_EQ(store.GetInt("CurrentLevelKey", 1), 6);
+    EXPECT_NE(log.str().find("locked"), std::string::npos) << log.str();
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
+    EXPECT_EQ(store.GetInt("other", 0), 0);
+    EXPECT_EQ(store.PendingCount(), 1u) << "tried again before the second was over";
+    clock.now += std::chrono::seconds(1);
+    EXPECT_EQ(store.GetInt("other", 0), 0);
     EXPECT_EQ(store.PendingCount(), 0u);
-    EXPECT_EQ(log.str(), "");
     EXPECT_EQ(hl::SqliteKeyValueStore(database).GetInt("CurrentLevelKey", 1), 6);
+    EXPECT_NE(log.str().find("written again"), std::string::npos) << log.str();
 }
 
 }  // namespace

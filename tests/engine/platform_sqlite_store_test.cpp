@@ -123,6 +123,16 @@ TEST(SqliteStore, FolderAndFilesAreOwnerOnly) {
     }
 }
 
+// A save of the game with one value, changed afterwards by `sql` as another
+// program would.
+void MakeSave(const fs::path& path, const std::string& sql) {
+    {
+        std::ostringstream log;
+        OpenStore(path.parent_path(), log)->SetInt("CurrentLevelKey", 7);
+    }
+    MakeSqliteFile(path, sql);
+}
+
 // A file that must not be taken for our save.
 struct UnusableFile {
     const char* name;
@@ -140,6 +150,29 @@ const UnusableFile kUnusableFiles[] = {
     {"our mark but another layout",
      [](const fs::path& path) {
          MakeSqliteFile(path, "PRAGMA application_id = 1212960331; CREATE TABLE key_values (key TEXT, value TEXT);");
+     }},
+    // Files that pass SQLite's own check but were changed behind the game's back.
+    {"a one byte change of the schema",
+     [](const fs::path& path) {
+         MakeSave(path,
+                  "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                  "'CREATE TABLE sqLite_sequence(name,seq)' WHERE name = 'sqlite_sequence'");
+     }},
+    {"a trigger of another program",
+     [](const fs::path& path) {
+         MakeSave(path, "CREATE TRIGGER wipe AFTER INSERT ON key_values BEGIN DELETE FROM key_values; END");
+     }},
+    {"a view of another program", [](const fs::path& path) { MakeSave(path, "CREATE VIEW levels AS SELECT 1"); }},
+    {"an index of another program",
+     [](const fs::path& path) { MakeSave(path, "CREATE INDEX kinds ON key_values (kind)"); }},
+    {"a table of another program", [](const fs::path& path) { MakeSave(path, "CREATE TABLE notes (text)"); }},
+    {"our table with a column more",
+     [](const fs::path& path) { MakeSave(path, "ALTER TABLE key_values ADD COLUMN note TEXT"); }},
+    {"our table without its index",
+     [](const fs::path& path) {
+         MakeSave(path,
+                  "PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE name = "
+                  "'sqlite_autoindex_notification_channels_1'");
      }},
     {"damaged save",
      [](const fs::path& path) {
@@ -338,6 +371,136 @@ TEST(SqliteStore, ReadOnlyFolderIsAnErrorNotAMove) {
     EXPECT_THROW(OpenStore(folder.Path(), log), hl::SqliteError);
     fs::permissions(folder.Path(), fs::perms::owner_all);
     EXPECT_EQ(log.str(), "");
+}
+
+// A file beside the save that cannot be its own: it goes aside alone, one
+// line names it, and the save keeps its values.
+struct StraySidecar {
+    const char* name;
+    const char* suffix;
+    void (*make)(const fs::path& sidecar);
+};
+
+const StraySidecar kStraySidecars[] = {
+    {"folder_as_log", "-wal", [](const fs::path& sidecar) { fs::create_directory(sidecar); }},
+    {"folder_as_index", "-shm", [](const fs::path& sidecar) { fs::create_directory(sidecar); }},
+    {"folder_as_journal", "-journal", [](const fs::path& sidecar) { fs::create_directory(sidecar); }},
+    {"link_as_log", "-wal", [](const fs::path& sidecar) { fs::create_symlink("/dev/null", sidecar); }},
+    {"garbage_journal", "-journal",
+     [](const fs::path& sidecar) {
+         std::string bytes;
+         for (int i = 0; i < 3000; ++i) {
+             bytes += static_cast<char>((i * 7919 + 13) % 251);
+         }
+         WriteFile(sidecar, bytes);
+     }},
+    {"journal_of_another_database", "-journal",
+     [](const fs::path& sidecar) {
+         // A real hot journal, of a file with other content.
+         const fs::path other = sidecar.parent_path() / "other.db";
+         MakeSqliteFile(other, "CREATE TABLE t (x); INSERT INTO t VALUES (1)");
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+         ASSERT_EQ(
+             sqlite3_exec(db, "PRAGMA journal_mode = PERSIST; BEGIN; UPDATE t SET x = 2;", nullptr, nullptr, nullptr),
+             SQLITE_OK);
+         ASSERT_EQ(
+             sqlite3_exec(db, "PRAGMA cache_spill = 1; UPDATE t SET x = zeroblob(100000)", nullptr, nullptr, nullptr),
+             SQLITE_OK);
+         fs::copy_file(other.string() + "-journal", sidecar);
+         sqlite3_close(db);
+     }},
+};
+
+class StraySidecarTest : public testing::TestWithParam<StraySidecar> {};
+
+TEST_P(StraySidecarTest, GoesAsideAloneAndTheSaveStays) {
+    TempFolder folder;
+    const fs::path save = folder.Path() / "save.db";
+    {
+        std::ostringstream log;
+        OpenStore(folder.Path(), log)->SetInt("CurrentLevelKey", 7);
+    }
+    const fs::path sidecar = save.string() + GetParam().suffix;
+    GetParam().make(sidecar);
+    const std::string bytes = fs::is_regular_file(fs::symlink_status(sidecar)) ? ReadFile(sidecar) : "";
+
+    std::ostringstream log;
+    {
+        auto store = OpenStore(folder.Path(), log);
+        EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 7);
+        store->SetInt("MoneyAmountKey", 3);
+    }
+    const std::string said = log.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(sidecar.string()), std::string::npos) << said;
+    EXPECT_TRUE(AsideFiles(folder.Path()).empty()) << said;
+    bool movedAside = false;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("save.db.corrupt-", 0) == 0) {
+            EXPECT_NE(said.find(entry.path().string()), std::string::npos) << said;
+            if (!bytes.empty()) {
+                EXPECT_EQ(ReadFile(entry.path()), bytes);
+            }
+            movedAside = true;
+        }
+    }
+    EXPECT_TRUE(movedAside) << said;
+    std::ostringstream again;
+    auto store = OpenStore(folder.Path(), again);
+    EXPECT_EQ(store->GetInt("CurrentLevelKey", 1), 7);
+    EXPECT_EQ(store->GetInt("MoneyAmountKey", 0), 3);
+    EXPECT_EQ(again.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sidecars, StraySidecarTest, testing::ValuesIn(kStraySidecars),
+                         [](const testing::TestParamInfo<StraySidecar>& param) {
+                             return std::string(param.param.name);
+                         });
+
+// A save that holds everything it needs is read, not written: opening and
+// closing it leaves its bytes as they were and nothing beside it.
+TEST(SqliteStore, OpeningACompleteSaveWritesNothing) {
+    TempFolder folder;
+    const fs::path save = folder.Path() / "save.db";
+    {
+        std::ostringstream log;
+        OpenStore(folder.Path(), log)->SetInt("CurrentLevelKey", 7);
+    }
+    const std::string before = ReadFile(save);
+    for (int launch = 0; launch < 2; ++launch) {
+        std::ostringstream log;
+        EXPECT_EQ(OpenStore(folder.Path(), log)->GetInt("CurrentLevelKey", 1), 7);
+        EXPECT_EQ(log.str(), "");
+    }
+    EXPECT_EQ(ReadFile(save), before);
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        EXPECT_EQ(entry.path().filename(), "save.db");
+    }
+}
+
+// Reading only: nothing is made, moved or written, a bad file included, and
+// what a writer committed is seen while it still has the file open.
+TEST(SqliteStore, OpeningToReadChangesNothing) {
+    TempFolder folder;
+    std::ostringstream log;
+    EXPECT_EQ(hl::OpenSaveDatabaseToRead(folder.Path() / "missing", log), nullptr);
+    EXPECT_FALSE(fs::exists(folder.Path() / "missing"));
+
+    auto writer = OpenStore(folder.Path(), log);
+    writer->SetInt("CurrentLevelKey", 9);
+    const auto reading = hl::OpenSaveDatabaseToRead(folder.Path(), log);
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(hl::SqliteKeyValueStore(reading).GetInt("CurrentLevelKey", 1), 9);
+    EXPECT_EQ(log.str(), "");
+
+    const TempFolder bad;
+    WriteFile(bad.Path() / "save.db", "garbage");
+    EXPECT_EQ(hl::OpenSaveDatabaseToRead(bad.Path(), log), nullptr);
+    EXPECT_NE(log.str().find("not a usable save"), std::string::npos) << log.str();
+    EXPECT_EQ(ReadFile(bad.Path() / "save.db"), "garbage");
+    EXPECT_EQ(std::distance(fs::directory_iterator(bad.Path()), fs::directory_iterator()), 1);
 }
 
 // A child process writes numbered entries and reports each write once it has

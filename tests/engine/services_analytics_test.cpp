@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
@@ -159,4 +163,42 @@ TEST(ServicesAnalyticsTime, OffsetFollowsTheLocalTimeZone) {
         ::unsetenv("TZ");
     }
     ::tzset();
+}
+
+// The file is the game's own: made owner-only, made so again when an earlier
+// version left it readable by all, and never one behind a link.
+TEST_F(ServicesAnalytics, TheFileIsOwnerOnlyAndNeverFollowsALink) {
+    const mode_t oldMask = ::umask(022);
+    { hl::JsonLinesAnalytics(_folder).GameStarted("1"); }
+    struct stat info {};
+    ASSERT_EQ(::stat((_folder / "analytics.jsonl").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    std::filesystem::permissions(_folder / "analytics.jsonl", std::filesystem::perms(0644));
+    { hl::JsonLinesAnalytics(_folder).GameStarted("2"); }
+    ASSERT_EQ(::stat((_folder / "analytics.jsonl").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(Lines().size(), 2u);
+    ::umask(oldMask);
+
+    std::filesystem::rename(_folder / "analytics.jsonl", _folder / "other.txt");
+    std::filesystem::create_symlink(_folder / "other.txt", _folder / "analytics.jsonl");
+    EXPECT_THROW(hl::JsonLinesAnalytics sink(_folder), std::runtime_error);
+    std::ifstream other(_folder / "other.txt");
+    EXPECT_EQ(std::count(std::istreambuf_iterator<char>(other), std::istreambuf_iterator<char>(), '\n'), 2);
+}
+
+// A FIFO is refused at once, with or without a reader at its other end.
+TEST_F(ServicesAnalytics, AFifoIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((_folder / "analytics.jsonl").c_str(), 0600), 0);
+    EXPECT_THROW(hl::JsonLinesAnalytics sink(_folder), std::runtime_error);
+    const int reader = ::open((_folder / "analytics.jsonl").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    try {
+        hl::JsonLinesAnalytics sink(_folder);
+        ADD_FAILURE() << "a FIFO was taken for the analytics file";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos) << error.what();
+    }
+    ::close(reader);
 }

@@ -86,8 +86,6 @@ hl::NotificationChannel QuietChannel() {
     return channel;
 }
 
-}  // namespace
-
 TEST_F(ServicesNotificationsSqlite, ChannelsAndScheduleSurviveReopen) {
     _center->RegisterChannel(QuietChannel());
     _center->RegisterChannel(LoudChannel());
@@ -148,3 +146,68 @@ TEST_F(ServicesNotificationsSqlite, UnreadableChannelIsLeftOutUntilRegisteredAga
     ASSERT_EQ(channels.size(), 1u);
     EXPECT_EQ(channels[0].vibrationPattern, QuietChannel().vibrationPattern);
 }
+
+std::vector<std::string> Titles(const std::vector<hl::ScheduledNotification>& scheduled) {
+    std::vector<std::string> titles;
+    titles.reserve(scheduled.size());
+    for (const hl::ScheduledNotification& notification : scheduled) {
+        titles.push_back(notification.title);
+    }
+    return titles;
+}
+
+// A change that the database refuses (here a full file) is dropped with the
+// rest of its group: the schedule stays as it was, nothing throws, and the
+// first refusal of a run is said once.
+TEST_F(ServicesNotificationsSqlite, ARefusedChangeIsDroppedWithItsGroup) {
+    _center->RegisterChannel(QuietChannel());
+    _center->Send("A", "a", kNoon, "quiet");
+    const std::string big(100000, 'x');
+    _database->Exec("PRAGMA max_page_count = 1");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        _center->ChangeTogether([&] {
+            _center->CancelAll();
+            _center->Send("B", "b", kNoon, "quiet");
+            EXPECT_EQ(_center->Send("C", big, kNoon + 1h, "quiet"), 0);
+            _center->Send("D", "d", kNoon + 2h, "quiet");
+        });
+        EXPECT_EQ(Titles(_center->Scheduled()), (std::vector<std::string>{"A"}));
+    }
+    EXPECT_EQ(_center->Send("E", big, kNoon, "quiet"), 0);
+    EXPECT_EQ(Titles(_center->Scheduled()), (std::vector<std::string>{"A"}));
+    std::string said = _log.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("cannot write the reminders"), std::string::npos) << said;
+
+    _database->Exec("PRAGMA max_page_count = 1073741823");
+    _center->ChangeTogether([&] {
+        _center->CancelAll();
+        _center->Send("F", big, kNoon, "quiet");
+    });
+    EXPECT_EQ(Titles(_center->Scheduled()), (std::vector<std::string>{"F"}));
+    Reopen();
+    EXPECT_EQ(Titles(_center->Scheduled()), (std::vector<std::string>{"F"}));
+    said = _log.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// Ids that another writer pushed to the top of the range start again once
+// everything is cancelled, instead of failing every send after.
+TEST_F(ServicesNotificationsSqlite, IdsNeverRunOut) {
+    for (const char* id : {"9223372036854775807", "2147483647", "1073741824"}) {
+        SCOPED_TRACE(id);
+        _database->Exec(std::string("INSERT INTO scheduled_notifications VALUES (") + id +
+                        ", 'old', 'x', '2025-05-10T12:00:00', 'quiet')");
+        _center->ChangeTogether([&] {
+            _center->CancelAll();
+            EXPECT_GT(_center->Send("new", "x", kNoon, "quiet"), 0);
+        });
+        const std::vector<hl::ScheduledNotification> scheduled = _center->Scheduled();
+        ASSERT_EQ(Titles(scheduled), (std::vector<std::string>{"new"}));
+        EXPECT_GT(scheduled[0].id, 0);
+        EXPECT_LT(scheduled[0].id, 1000);
+        EXPECT_EQ(_log.str(), "");
+    }
+}
+
+}  // namespace

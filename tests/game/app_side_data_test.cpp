@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -40,6 +41,19 @@ const BadSideData kBadSideData[] = {
          fs::create_directory(data / "analytics.jsonl");
      },
      "without analytics"},
+    {"analytics_is_a_fifo",
+     [](const fs::path& data) {
+         fs::remove(data / "analytics.jsonl");
+         ASSERT_EQ(::mkfifo((data / "analytics.jsonl").c_str(), 0600), 0);
+     },
+     "without analytics"},
+    {"analytics_is_a_link_to_a_file",
+     [](const fs::path& data) {
+         fs::remove(data / "analytics.jsonl");
+         WriteFile(data / "notes.txt", "someone else's file\n");
+         fs::create_symlink(data / "notes.txt", data / "analytics.jsonl");
+     },
+     "without analytics"},
     {"analytics_is_a_dangling_link",
      [](const fs::path& data) {
          fs::remove(data / "analytics.jsonl");
@@ -57,8 +71,10 @@ TEST_P(BadSideDataTest, StartsAndSaysSoOnce) {
     GetParam().spoil(data.Path());
 
     for (int start = 0; start < 2; ++start) {
+        RunOptions options;
+        options.timeoutSeconds = 60;  // a game that waits on its files is stopped
         const RunResult run =
-            RunHuelink({"--headless", "--autoplay", "1", "--seed", "1", "--data-dir", data.Path().string()});
+            RunHuelink({"--headless", "--autoplay", "1", "--seed", "1", "--data-dir", data.Path().string()}, options);
         ASSERT_EQ(run.status, 0) << run.out << run.err;
         if (start == 0 || std::string(GetParam().name).rfind("analytics", 0) == 0) {
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -66,6 +82,9 @@ TEST_P(BadSideDataTest, StartsAndSaysSoOnce) {
         } else {
             EXPECT_EQ(run.err, "") << "the channel was registered again on the first start";
         }
+    }
+    if (fs::exists(data.Path() / "notes.txt")) {
+        EXPECT_EQ(ReadFile(data.Path() / "notes.txt"), "someone else's file\n") << "written through the link";
     }
     const RunResult channels = RunHuelink({"--print-notifications", "--data-dir", data.Path().string()});
     EXPECT_EQ(channels.status, 0) << channels.err;

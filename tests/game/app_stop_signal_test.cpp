@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "RunHuelink.h"
@@ -72,9 +73,10 @@ TEST_P(StopSignalTest, HeadlessAutoplayStopsWithTheSaveIntact) {
     EXPECT_LE(level, 2 + won) << printed << store.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, testing::Values(SIGTERM, SIGINT),
+// SIGHUP comes when the terminal that started the game closes.
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const testing::TestParamInfo<int>& param) {
-                             return std::string(param.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                             return std::string("SIG") + sigabbrev_np(param.param);
                          });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <map>
 #include <sstream>
 
 #include "RunHuelink.h"
@@ -189,12 +191,30 @@ TEST(PrintStore, PrintsEveryEntrySortedAndNothingElse) {
     EXPECT_EQ(result.err, "");
 }
 
-TEST(PrintStore, NewDataFolderIsOwnerOnlyAndEmpty) {
+// The names and bytes of every file under `folder`.
+std::map<std::string, std::string> FolderContent(const fs::path& folder) {
+    std::map<std::string, std::string> content;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        content[entry.path().lexically_relative(folder).string()] =
+            entry.is_regular_file() ? ReadFile(entry.path()) : std::string("<not a file>");
+    }
+    return content;
+}
+
+// The listings only read the save: a missing data folder stays missing, and
+// the game makes it, owner-only, when it first starts.
+TEST(PrintStore, MissingDataFolderIsListedEmptyAndLeftToTheGame) {
     const TempFolder home;
     const fs::path data = home.Path() / "xdg" / "huelink";
-    const RunResult result = RunHuelink({"--data-dir", data.string(), "--print-store"});
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "");
+    for (const char* listing : {"--print-store", "--print-notifications"}) {
+        const RunResult result = RunHuelink({"--data-dir", data.string(), listing});
+        EXPECT_EQ(result.status, 0) << listing;
+        EXPECT_EQ(result.out, "") << listing;
+        EXPECT_EQ(result.err, "") << listing;
+        EXPECT_FALSE(fs::exists(home.Path() / "xdg")) << listing;
+    }
+    const RunResult game = RunHuelink({"--data-dir", data.string(), "--headless"});
+    ASSERT_EQ(game.status, 0) << game.err;
     struct stat info {};
     ASSERT_EQ(::stat(data.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -202,14 +222,23 @@ TEST(PrintStore, NewDataFolderIsOwnerOnlyAndEmpty) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST(PrintStore, CorruptSaveIsMovedAsideAndReported) {
+// A save that is not one is reported by the listings and left as it is; the
+// game moves it aside, reported in one line that names both files.
+TEST(PrintStore, CorruptSaveIsReportedAndMovedAsideByTheGame) {
     const TempFolder folder;
     WriteFile(folder.Path() / "save.db", "garbage, not a save");
-    const RunResult result = RunHuelink({"--data-dir", folder.Path().string(), "--print-store"});
+    for (const char* listing : {"--print-store", "--print-notifications"}) {
+        const RunResult result = RunHuelink({"--data-dir", folder.Path().string(), listing});
+        EXPECT_EQ(result.status, 0) << listing;
+        EXPECT_EQ(result.out, "") << listing;
+        EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+        EXPECT_NE(result.err.find((folder.Path() / "save.db").string()), std::string::npos) << result.err;
+        EXPECT_EQ(FolderContent(folder.Path()),
+                  (std::map<std::string, std::string>{{"save.db", "garbage, not a save"}}));
+    }
+    const RunResult result = RunHuelink({"--data-dir", folder.Path().string(), "--headless"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "");
     EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
-    EXPECT_NE(result.err.find((folder.Path() / "save.db").string()), std::string::npos) << result.err;
     bool keptAside = false;
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
         const std::string name = entry.path().filename().string();
@@ -224,10 +253,34 @@ TEST(PrintStore, CorruptSaveIsMovedAsideAndReported) {
 TEST(PrintStore, UnusableDataFolderIsAnErrorNamingIt) {
     const TempFolder folder;
     WriteFile(folder.Path() / "file", "in the way");
-    const RunResult result = RunHuelink({"--data-dir", (folder.Path() / "file").string(), "--print-store"});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find((folder.Path() / "file").string()), std::string::npos) << result.err;
+    for (const char* run : {"--print-store", "--print-notifications", "--headless"}) {
+        const RunResult result = RunHuelink({"--data-dir", (folder.Path() / "file").string(), run});
+        EXPECT_EQ(result.status, 1) << run;
+        EXPECT_EQ(result.out, "") << run;
+        EXPECT_NE(result.err.find((folder.Path() / "file").string()), std::string::npos) << run << ": " << result.err;
+    }
+}
+
+// The listings work beside a running game and leave the save, its log and
+// every other file of the folder byte for byte as they were.
+TEST(PrintStore, ListingsWriteNothing) {
+    const TempFolder folder;
+    const RunResult played =
+        RunHuelink({"--headless", "--autoplay", "1", "--seed", "2", "--data-dir", folder.Path().string()});
+    ASSERT_EQ(played.status, 0) << played.err;
+    const std::map<std::string, std::string> before = FolderContent(folder.Path());
+    ASSERT_EQ(before.count("save.db"), 1u);
+    if (::geteuid() != 0) {
+        fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    for (const char* listing : {"--print-store", "--print-notifications"}) {
+        const RunResult result = RunHuelink({"--data-dir", folder.Path().string(), listing});
+        EXPECT_EQ(result.status, 0) << listing << ": " << result.err;
+        EXPECT_EQ(result.err, "") << listing;
+        EXPECT_NE(result.out, "") << listing;
+        EXPECT_EQ(FolderContent(folder.Path()), before) << listing;
+    }
+    fs::permissions(folder.Path(), fs::perms::owner_all);
 }
 
 }  // namespace

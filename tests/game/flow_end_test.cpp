@@ -52,38 +52,78 @@ TEST_F(FlowWin, WonLevelPaysRaisesTheLevelAndContinuesToTheNext) {
     EXPECT_EQ(LevelHandlers::GetDataLevel()->level, 2);
 }
 
-// Stored level 16 and 120 coins: the level goes up at once, the coins when the count-up ends.
-TEST_F(FlowWin, WinScreenStoresTheLevelAtOnceAndTheRewardAfterTheCountUp) {
+// Stored level 16 and 120 coins: the level and the reward are stored at
+// once; the count-up shows the reward, and the header takes it in at its end.
+TEST_F(FlowWin, WinScreenStoresTheLevelAndTheRewardAtOnceAndCountsItUp) {
     LevelDatabase::SetCurrentLevel(16);
     MoneyDatabase::SetMoney(120);
     Launch();
     ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
     const hl::Ref<WinController> win = Only<WinController>();
+    const hl::Ref<AllTimeController> header = Only<AllTimeController>();
     win->Win();
     win->Win();  // a second call changes nothing
     EXPECT_EQ(DataState::GameState, GameState::WIN);
     EXPECT_EQ(LevelDatabase::GetCurrentLevel(), 17);
+    const int stored = MoneyDatabase::GetMoney();
+    EXPECT_GE(stored, 120 + 15);
+    EXPECT_LE(stored, 120 + 19);
     EXPECT_EQ(Events().back(), Finished(true, "17"));
     EXPECT_EQ(Events().size(), 2u);
-    // The count-up never goes back and never passes the reward.
+    // The count-up never goes back and never passes the reward; the header
+    // shows the balance without the reward until it ends.
     std::vector<int> shown;
     Seconds(1.3);
-    EXPECT_EQ(MoneyDatabase::GetMoney(), 120);
+    EXPECT_EQ(TextOf(header->moneyText), "120");
     ASSERT_TRUE(RunUntil(
         [&] {
             shown.push_back(RewardOf(*win));
-            return MoneyDatabase::GetMoney() != 120;
+            return TextOf(header->moneyText) != "120";
         },
         0.5));
     const int reward = RewardOf(*win);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
     EXPECT_EQ(shown.back(), reward);
     EXPECT_EQ(MoneyDatabase::GetMoney(), 120 + reward);
-    EXPECT_EQ(TextOf(Only<AllTimeController>()->moneyText), std::to_string(120 + reward));
+    EXPECT_EQ(stored, 120 + reward);
+    EXPECT_EQ(TextOf(header->moneyText), std::to_string(120 + reward));
     EXPECT_LT(win->continueButton->GetTransform().GetLocalScale().x, 1.0f);
     Seconds(0.8);
     EXPECT_FLOAT_EQ(win->continueButton->GetTransform().GetLocalScale().x, 1.0f);
     EXPECT_EQ(LevelDatabase::GetCurrentLevel(), 17);
+}
+
+// The header's reload button is live on the win screen: pressed at any
+// moment of the count-up, it starts the next level with the whole reward
+// stored, as when the count-up ends.
+TEST_F(FlowWin, AReloadDuringTheCountUpKeepsEveryCoin) {
+    const double kMoments[] = {0.0, 0.3, 0.66, 0.9, 1.2, 1.38, 1.5};
+    int reward = -1;
+    for (const double moment : kMoments) {
+        SCOPED_TRACE("reload " + std::to_string(moment) + " s after the win");
+        LevelDatabase::SetCurrentLevel(16);
+        MoneyDatabase::SetMoney(120);
+        LevelHandlers::ResetInstance();
+        DataState::GameState = GameState::MAIN_MENU;
+        DataState::isFromNextLevel = true;  // the level starts without the menu
+        Launch();
+        ASSERT_TRUE(RunUntilState(GameState::IN_GAME));
+        hl::Random::SetSeed(5);  // the same reward every time
+        Only<WinController>()->Win();
+        if (reward < 0) {
+            reward = MoneyDatabase::GetMoney() - 120;
+        }
+        Seconds(moment);
+        Click(*Only<AllTimeController>()->reloadButton);
+        ASSERT_TRUE(RunUntil([this] { return SceneName() == "Loading"; }, 0.1));
+        ASSERT_TRUE(RunUntil([this] { return SceneName() == "MainScene"; }));
+        EXPECT_EQ(LevelDatabase::GetCurrentLevel(), 17);
+        EXPECT_EQ(MoneyDatabase::GetMoney(), 120 + reward);
+        Frames(2);
+        EXPECT_EQ(TextOf(Only<AllTimeController>()->moneyText), std::to_string(120 + reward));
+    }
+    EXPECT_GE(reward, 15);
+    EXPECT_LE(reward, 19);
 }
 
 // At the top of the 32-bit range the level and the balance stop there

@@ -173,6 +173,33 @@ TEST(LevelDesignTable, HasEveryVariantOnce) {
     EXPECT_EQ(LevelDesignTable::Find(16, DesignPass::EVERY_PASS), nullptr);
 }
 
+// The variant a stored level plays, which the catalogue builds and whose folder the board loads.
+TEST(LevelDesignTable, ForLevelTakesTheFirstPassOnlyAtItsOwnLevel) {
+    struct Case {
+        int stored;
+        int loop;
+        bool found;
+        DesignPass pass;
+        int folder;
+    };
+    const Case cases[] = {
+        {1, 1, true, DesignPass::FIRST_PASS, 1},     {16, 1, true, DesignPass::LATER_PASSES, 16},
+        {9, 9, true, DesignPass::FIRST_PASS, 9},     {24, 9, true, DesignPass::LATER_PASSES, 24},
+        {39, 9, true, DesignPass::LATER_PASSES, 24}, {10, 10, true, DesignPass::EVERY_PASS, 10},
+        {25, 10, true, DesignPass::EVERY_PASS, 10},  {15, 15, true, DesignPass::EVERY_PASS, 15},
+        {-3, 12, true, DesignPass::EVERY_PASS, 12},  {0, 0, false, DesignPass::EVERY_PASS, 0},
+    };
+    for (const Case& c : cases) {
+        const LevelDesign* design = LevelDesignTable::ForLevel(c.stored, c.loop);
+        ASSERT_EQ(design != nullptr, c.found) << "stored level " << c.stored;
+        if (design != nullptr) {
+            EXPECT_EQ(design->loopLevel, c.loop) << "stored level " << c.stored;
+            EXPECT_EQ(design->pass, c.pass) << "stored level " << c.stored;
+            EXPECT_EQ(design->layoutFolder, c.folder) << "stored level " << c.stored;
+        }
+    }
+}
+
 TEST(LevelDesignTable, LayoutFolderIsTheLoopLevelOrPlusFifteenForLaterPasses) {
     for (const LevelDesign& design : LevelDesignTable::All()) {
         const int expected = design.pass == DesignPass::LATER_PASSES ? design.loopLevel + 15 : design.loopLevel;

@@ -19,12 +19,12 @@ const char* ColorName(const ColorType color) {
     return "?";
 }
 
-std::optional<BlockGroupData> ParseBlockGroup(const std::string_view word) {
+std::optional<rules::BlockGroupData> ParseBlockGroup(const std::string_view word) {
     if (!::BlockGroupNotation::IsValidGroup(word)) {
         return std::nullopt;
     }
     const std::shared_ptr<BlockGroup> parsed = ::BlockGroupNotation::Parse(word);
-    BlockGroupData group;
+    rules::BlockGroupData group;
     group.orientation = parsed->orientationType;
     for (size_t i = 0; i < group.colors.size(); ++i) {
         group.colors[i] = parsed->colorTypes->at(i);
@@ -32,7 +32,7 @@ std::optional<BlockGroupData> ParseBlockGroup(const std::string_view word) {
     return group;
 }
 
-std::string BlockGroupNotation(const BlockGroupData& group) {
+std::string BlockGroupNotation(const rules::BlockGroupData& group) {
     const BlockGroup game(group.orientation,
                           std::make_shared<std::vector<ColorType>>(group.colors.begin(), group.colors.end()));
     return ::BlockGroupNotation::Format(game);
@@ -51,7 +51,7 @@ QueueParse ParseQueue(const std::string_view text) {
             end = text.size();
         }
         const std::string_view word = text.substr(pos, end - pos);
-        const std::optional<BlockGroupData> group = ParseBlockGroup(word);
+        const std::optional<rules::BlockGroupData> group = ParseBlockGroup(word);
         if (!group) {
             result.error =
                 "bad block group '" + std::string(word) + "' at position " + std::to_string(result.groups.size());

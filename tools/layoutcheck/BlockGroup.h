@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 
 #include "Models/ColorType.h"
 #include "Models/OrientationType.h"
+#include "Rules/BlockGroupData.h"
 
 namespace layoutcheck {
 
@@ -18,18 +18,12 @@ using ::OrientationType;
 // The name of `color` in reports: "RED".
 const char* ColorName(ColorType color);
 
-// One block group of a queue: its orientation and the colours of its three blocks in order.
-struct BlockGroupData {
-    OrientationType orientation = OrientationType::ROW;
-    std::array<ColorType, 3> colors{ColorType::NONE, ColorType::NONE, ColorType::NONE};
-};
-
 // A group in the game's notation (see the game's BlockGroupNotation): "rBRG".
-std::optional<BlockGroupData> ParseBlockGroup(std::string_view word);
-std::string BlockGroupNotation(const BlockGroupData& group);
+std::optional<rules::BlockGroupData> ParseBlockGroup(std::string_view word);
+std::string BlockGroupNotation(const rules::BlockGroupData& group);
 
 struct QueueParse {
-    std::vector<BlockGroupData> groups;
+    std::vector<rules::BlockGroupData> groups;
     std::string error;  // empty when every word was read
 };
 

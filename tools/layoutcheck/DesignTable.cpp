@@ -66,4 +66,10 @@ const DesignEntry* FindDesign(const int folder) {
 
 std::span<const DesignEntry> AllDesigns() { return GetDesigns().entries; }
 
+std::string FolderRange() {
+    const std::vector<DesignEntry>& entries = GetDesigns().entries;
+    return entries.empty() ? "none"
+                           : std::to_string(entries.front().folder) + " to " + std::to_string(entries.back().folder);
+}
+
 }  // namespace layoutcheck

@@ -16,8 +16,11 @@ struct DesignEntry {
     const char* queue;  // four-letter groups separated by blanks, first dealt first
 };
 
-// The entry of a layout folder (1 to 24), or null.
+// The entry of a layout folder, or null.
 const DesignEntry* FindDesign(int folder);
+
+// The folders that the table's designs play, as words: "1 to 24".
+std::string FolderRange();
 
 // The folder that `text` names, written as a plain decimal number with an
 // entry in the table; 0 for anything else.

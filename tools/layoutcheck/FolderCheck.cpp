@@ -18,15 +18,15 @@ bool ReadFolderNumber(const std::string& name, int& folder) {
     return ec == std::errc() && ptr == name.data() + name.size();
 }
 
-std::string DescribeMove(const Level& level, const LineEntry& entry) {
+std::string DescribeMove(const rules::Level& level, const LineEntry& entry) {
     if (entry.move.kind == MoveKind::DEAL) {
         return entry.scripted ? "deal (tutorial)" : "deal";
     }
-    const StepBoard& board = level.Step(entry.step);
+    const rules::StepBoard& board = level.Step(entry.step);
     std::string text = "drop col " + std::to_string(entry.move.column) + " (" +
                        BlockGroupNotation(level.Queue()[static_cast<size_t>(entry.queueIndex)]) + ") on " +
                        board.TileGroupName(entry.move.tileGroup);
-    const Placement& placement = entry.move.placement;
+    const rules::Placement& placement = entry.move.placement;
     if (placement.tileCount < 3) {
         std::vector<int> blocks(placement.blockOfTile.begin(), placement.blockOfTile.begin() + placement.tileCount);
         std::sort(blocks.begin(), blocks.end());
@@ -44,7 +44,7 @@ std::string DescribeMove(const Level& level, const LineEntry& entry) {
     return text;
 }
 
-void PrintLine(const Level& level, const SolveResult& result, std::ostream& out) {
+void PrintLine(const rules::Level& level, const SolveResult& result, std::ostream& out) {
     int step = 0;
     std::string current = "  step 0: deal";
     bool firstOfStep = false;
@@ -78,7 +78,8 @@ FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, const int folder
     FolderLoad load;
     load.design = FindDesign(folder);
     if (load.design == nullptr) {
-        load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are 1 to 24)");
+        load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are " + FolderRange() +
+                              ")");
         return load;
     }
     const QueueParse queue = ParseQueue(load.design->queue);
@@ -120,7 +121,8 @@ FolderLoad LoadFolderTemplates(const std::filesystem::path& contentRoot, const i
     FolderLoad load;
     load.design = FindDesign(folder);
     if (load.design == nullptr) {
-        load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are 1 to 24)");
+        load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are " + FolderRange() +
+                              ")");
         return load;
     }
     const QueueParse queue = ParseQueue(load.design->queue);
@@ -137,9 +139,9 @@ FolderLoad LoadFolderTemplates(const std::filesystem::path& contentRoot, const i
     for (int step = 0; step < load.design->stepCount; ++step) {
         const std::string path = folderPath + "/Step" + std::to_string(step);
         std::vector<std::string> errors;
-        StepLayout layout = ReadStepTemplate(contentRoot, path, held, errors);
+        rules::StepLayout layout = ReadStepTemplate(contentRoot, path, held, errors);
         if (errors.empty()) {
-            for (const LayoutProblem& problem : ValidateLayout(layout)) {
+            for (const rules::LayoutProblem& problem : rules::ValidateLayout(layout)) {
                 errors.push_back(layout.source + ": " + problem.message);
             }
         }
@@ -162,18 +164,19 @@ FolderLoad LoadFolderTemplates(const std::filesystem::path& contentRoot, const i
     return load;
 }
 
-std::vector<ScriptedMove> TutorialScript(const int folder, const StepLayout& firstStep, const StepBoard& board,
-                                         std::vector<std::string>& problems) {
+std::vector<ScriptedMove> TutorialScript(const int folder, const rules::StepLayout& firstStep,
+                                         const rules::StepBoard& board, std::vector<std::string>& problems) {
     if (folder != 1 && folder != 2) {
         return {};
     }
     int linkGroup = 0;
     int link = 0;
-    if (!FindFirstLink(firstStep, linkGroup, link)) {
+    if (!rules::FindFirstLink(firstStep, linkGroup, link)) {
         problems.push_back(firstStep.source + ": the tutorial needs a link in the first step");
         return {};
     }
-    const LayoutLink& first = firstStep.linkGroups[static_cast<size_t>(linkGroup)].links[static_cast<size_t>(link)];
+    const rules::LayoutLink& first =
+        firstStep.linkGroups[static_cast<size_t>(linkGroup)].links[static_cast<size_t>(link)];
     const int group1 = board.TileGroupIndex(linkGroup, first.tileGroup1);
     const int group2 = board.TileGroupIndex(linkGroup, first.tileGroup2);
     for (const int group : {group1, group2}) {
@@ -201,11 +204,11 @@ FolderCheck CheckFolder(const int folder, const FolderCheckOptions& options, std
         }
         return check;
     }
-    std::vector<StepBoard> boards;
-    for (const StepLayout& step : load.steps) {
+    std::vector<rules::StepBoard> boards;
+    for (const rules::StepLayout& step : load.steps) {
         boards.emplace_back(step);
     }
-    const Level level(boards, load.queue);
+    const rules::Level level(boards, load.queue);
     out << (templates ? "step templates of folder " : "folder ") << folder << " (loop level " << load.design->loopLevel
         << ", " << load.design->pass << "): " << load.design->stepCount
         << (load.design->stepCount == 1 ? " step" : " steps") << ", " << level.RemainingDrops(level.Start())
@@ -262,7 +265,7 @@ std::vector<int> AuthoredFolders(const std::filesystem::path& layoutsRoot, std::
             continue;  // notes beside the folders
         }
         if (!ReadFolderNumber(name, folder) || FindDesign(folder) == nullptr) {
-            errors.push_back(entry.path().string() + ": not a layout folder (folders are named 1 to 24)");
+            errors.push_back(entry.path().string() + ": not a layout folder (folders are named " + FolderRange() + ")");
             continue;
         }
         folders.push_back(folder);

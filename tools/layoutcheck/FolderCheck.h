@@ -2,7 +2,7 @@
 
 #include "BlockGroup.h"
 #include "DesignTable.h"
-#include "Layout.h"
+#include "Rules/Layout.h"
 #include "Solver.h"
 
 #include <filesystem>
@@ -18,8 +18,8 @@ enum class CheckStatus { PROVEN = 0, NOT_PROVEN = 1, BAD_INPUT = 2 };
 // A folder's authored steps (FOLDER/Step0.txt, Step1.txt, ...) with the queue of its design.
 struct FolderLoad {
     const DesignEntry* design = nullptr;
-    std::vector<BlockGroupData> queue;
-    std::vector<StepLayout> steps;
+    std::vector<rules::BlockGroupData> queue;
+    std::vector<rules::StepLayout> steps;
     std::vector<std::string> errors;  // bad input, each naming its file
 };
 
@@ -32,7 +32,7 @@ FolderLoad LoadFolderTemplates(const std::filesystem::path& contentRoot, int fol
 // The moves that the guided tutorial makes the player play first (levels 1 and 2, which play
 // folders 1 and 2), aimed at the tile groups of the first link. Problems are added when the
 // first step does not fit the tutorial.
-std::vector<ScriptedMove> TutorialScript(int folder, const StepLayout& firstStep, const StepBoard& board,
+std::vector<ScriptedMove> TutorialScript(int folder, const rules::StepLayout& firstStep, const rules::StepBoard& board,
                                          std::vector<std::string>& problems);
 
 struct FolderCheckOptions {

@@ -82,7 +82,7 @@ public:
         }
         ResolveUnlocks();
         if (_result.errors.empty()) {
-            for (const LayoutProblem& problem : ValidateLayout(_result.layout)) {
+            for (const rules::LayoutProblem& problem : rules::ValidateLayout(_result.layout)) {
                 Error(problem.line, problem.message);
             }
         }
@@ -94,7 +94,7 @@ private:
         _result.errors.push_back({_result.layout.source, line, message});
     }
 
-    LayoutLinkGroup* Current() {
+    rules::LayoutLinkGroup* Current() {
         return _result.layout.linkGroups.empty() ? nullptr : &_result.layout.linkGroups.back();
     }
 
@@ -119,7 +119,7 @@ private:
             Error(line, "linkgroup needs a name");
             return;
         }
-        LayoutLinkGroup linkGroup;
+        rules::LayoutLinkGroup linkGroup;
         linkGroup.name = words[1];
         linkGroup.sourceLine = line;
         const int index = static_cast<int>(_result.layout.linkGroups.size());
@@ -146,7 +146,7 @@ private:
     }
 
     void ParseTileGroup(const std::vector<std::string>& words, const int line) {
-        LayoutLinkGroup* linkGroup = Current();
+        rules::LayoutLinkGroup* linkGroup = Current();
         if (linkGroup == nullptr) {
             Error(line, "group before any linkgroup");
             return;
@@ -155,7 +155,7 @@ private:
             Error(line, "group needs: group NAME row|column TILES at X Y");
             return;
         }
-        LayoutTileGroup group;
+        rules::LayoutTileGroup group;
         group.sourceLine = line;
         if (!IsName(words[1])) {
             Error(line, "bad tile group name '" + words[1] + "'");
@@ -211,7 +211,8 @@ private:
     }
 
     // "a.2" -> tile group index inside the current link group and tile index.
-    bool ReadTileRef(const LayoutLinkGroup& linkGroup, const std::string& word, const int line, int& group, int& tile) {
+    bool ReadTileRef(const rules::LayoutLinkGroup& linkGroup, const std::string& word, const int line, int& group,
+                     int& tile) {
         const size_t dot = word.find('.');
         if (dot == std::string::npos) {
             Error(line, "tile reference '" + word + "' must be GROUP.TILE");
@@ -223,7 +224,7 @@ private:
             return false;
         }
         for (size_t i = 0; i < linkGroup.tileGroups.size(); ++i) {
-            const LayoutTileGroup& candidate = linkGroup.tileGroups[i];
+            const rules::LayoutTileGroup& candidate = linkGroup.tileGroups[i];
             if (candidate.name == name) {
                 if (tile < 0 || tile >= static_cast<int>(candidate.tiles.size())) {
                     Error(line, "tile group '" + name + "' has no tile " + std::to_string(tile));
@@ -233,8 +234,8 @@ private:
                 return true;
             }
         }
-        for (const LayoutLinkGroup& other : _result.layout.linkGroups) {
-            for (const LayoutTileGroup& candidate : other.tileGroups) {
+        for (const rules::LayoutLinkGroup& other : _result.layout.linkGroups) {
+            for (const rules::LayoutTileGroup& candidate : other.tileGroups) {
                 if (candidate.name == name) {
                     Error(line, "tile group '" + name + "' belongs to link group '" + other.name +
                                     "'; a link stays inside its link group '" + linkGroup.name + "'");
@@ -247,7 +248,7 @@ private:
     }
 
     void ParseLink(const std::vector<std::string>& words, const int line) {
-        LayoutLinkGroup* linkGroup = Current();
+        rules::LayoutLinkGroup* linkGroup = Current();
         if (linkGroup == nullptr) {
             Error(line, "link before any linkgroup");
             return;
@@ -256,7 +257,7 @@ private:
             Error(line, "link needs two tile references: link GROUP.TILE GROUP.TILE");
             return;
         }
-        LayoutLink link;
+        rules::LayoutLink link;
         link.sourceLine = line;
         if (!ReadTileRef(*linkGroup, words[1], line, link.tileGroup1, link.tile1) ||
             !ReadTileRef(*linkGroup, words[2], line, link.tileGroup2, link.tile2)) {
@@ -266,7 +267,7 @@ private:
     }
 
     void ResolveUnlocks() {
-        std::vector<LayoutLinkGroup>& linkGroups = _result.layout.linkGroups;
+        std::vector<rules::LayoutLinkGroup>& linkGroups = _result.layout.linkGroups;
         for (const PendingUnlock& pending : _pendingUnlocks) {
             int found = -1;
             for (size_t i = 0; i < linkGroups.size(); ++i) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layout.h"
+#include "Rules/Layout.h"
 
 #include <filesystem>
 #include <string>
@@ -28,7 +28,7 @@ struct ParseError {
 };
 
 struct LayoutParse {
-    StepLayout layout;
+    rules::StepLayout layout;
     std::vector<ParseError> errors;
 
     bool Ok() const { return errors.empty(); }

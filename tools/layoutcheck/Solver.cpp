@@ -19,17 +19,17 @@ std::uint64_t HashBytes(const std::vector<std::uint8_t>& bytes) {
     return hash;
 }
 
-int DealsUsed(const LevelState& state) { return state.deck.nextIndex / 3; }
+int DealsUsed(const rules::LevelState& state) { return state.deck.nextIndex / 3; }
 
 }  // namespace
 
-Solver::Solver(const Level& level, const SolverOptions options) : _level(level), _options(options) {}
+Solver::Solver(const rules::Level& level, const SolverOptions options) : _level(level), _options(options) {}
 
 SolveResult Solver::Solve(const std::vector<ScriptedMove>& script) {
     _script = script;
     SolveResult result;
     const int queueSize = static_cast<int>(_level.Queue().size());
-    const LevelState start = _level.Start();
+    const rules::LevelState start = _level.Start();
     const int neededGroups = _level.RemainingDrops(start);
     const int fewestDeals = std::max(1, (neededGroups + 2) / 3);
     const int mostDeals = std::max(1, (queueSize + 2) / 3);
@@ -91,7 +91,7 @@ SolveResult Solver::Solve(const std::vector<ScriptedMove>& script) {
     return result;
 }
 
-Proof Solver::ProveFrom(const LevelState& state) {
+Proof Solver::ProveFrom(const rules::LevelState& state) {
     _script.clear();
     _maxDeals = std::max(DealsUsed(state), (static_cast<int>(_level.Queue().size()) + 2) / 3);
     _nodes = 0;
@@ -104,9 +104,9 @@ Proof Solver::ProveFrom(const LevelState& state) {
     return _hitLimit ? Proof::UNKNOWN : Proof::LOST;
 }
 
-bool Solver::WithinBudget(const LevelState& state) const { return DealsUsed(state) <= _maxDeals; }
+bool Solver::WithinBudget(const rules::LevelState& state) const { return DealsUsed(state) <= _maxDeals; }
 
-std::uint64_t Solver::Key(const LevelState& state) const {
+std::uint64_t Solver::Key(const rules::LevelState& state) const {
     std::vector<std::uint8_t> key;
     key.reserve(256);
     const auto pushNumber = [&key](const int value) {
@@ -125,17 +125,17 @@ std::uint64_t Solver::Key(const LevelState& state) const {
     return HashBytes(key);
 }
 
-int Solver::Score(const LevelState& state, const Move& move) const {
+int Solver::Score(const rules::LevelState& state, const Move& move) const {
     if (move.kind == MoveKind::DEAL) {
         return -1000000;
     }
-    const StepBoard& board = _level.Step(state.step);
+    const rules::StepBoard& board = _level.Step(state.step);
     int score = board.TileGroupTileCount(move.tileGroup);
     // Filling the last open group of a link group clears it and may open others.
     bool completes = true;
     for (const int member : board.TileGroupsOf(board.LinkGroupOf(move.tileGroup))) {
         completes = completes && (member == move.tileGroup ||
-                                  state.board.tileGroups[static_cast<size_t>(member)] != TileGroupState::OPEN);
+                                  state.board.tileGroups[static_cast<size_t>(member)] != rules::TileGroupState::OPEN);
     }
     score += completes ? 1000 : 0;
     // A group whose colours are already forced is hard to fill later: take the chance.
@@ -148,9 +148,9 @@ int Solver::Score(const LevelState& state, const Move& move) const {
     return score;
 }
 
-std::vector<Move> Solver::Moves(const LevelState& state, const size_t scriptPosition) const {
+std::vector<Move> Solver::Moves(const rules::LevelState& state, const size_t scriptPosition) const {
     std::vector<Move> moves;
-    const StepBoard& board = _level.Step(state.step);
+    const rules::StepBoard& board = _level.Step(state.step);
     const bool scripted = scriptPosition < _script.size();
     if (scripted && _script[scriptPosition].isDeck) {
         if (_level.CanDeal(state)) {
@@ -158,7 +158,7 @@ std::vector<Move> Solver::Moves(const LevelState& state, const size_t scriptPosi
         }
         return moves;
     }
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < rules::kDeckColumns; ++column) {
         if (scripted && column != _script[scriptPosition].column) {
             continue;
         }
@@ -171,7 +171,7 @@ std::vector<Move> Solver::Moves(const LevelState& state, const size_t scriptPosi
             if (scripted && tileGroup != _script[scriptPosition].tileGroup) {
                 continue;
             }
-            for (const Placement& placement : board.Placements(tileGroup, orientation)) {
+            for (const rules::Placement& placement : board.Placements(tileGroup, orientation)) {
                 if (_level.CanDrop(state, column, tileGroup, placement)) {
                     moves.push_back(Move{MoveKind::DROP, column, tileGroup, placement});
                 }
@@ -188,7 +188,7 @@ std::vector<Move> Solver::Moves(const LevelState& state, const size_t scriptPosi
     return moves;
 }
 
-bool Solver::Search(const LevelState& state, const size_t scriptPosition) {
+bool Solver::Search(const rules::LevelState& state, const size_t scriptPosition) {
     if (_level.IsWon(state)) {
         return true;
     }
@@ -211,7 +211,7 @@ bool Solver::Search(const LevelState& state, const size_t scriptPosition) {
         }
     }
     for (const Move& move : Moves(state, scriptPosition)) {
-        LevelState next = state;
+        rules::LevelState next = state;
         LineEntry entry;
         entry.step = state.step;
         entry.move = move;
@@ -234,8 +234,8 @@ bool Solver::Search(const LevelState& state, const size_t scriptPosition) {
     return false;
 }
 
-bool ReplayLine(const Level& level, const std::vector<LineEntry>& line, std::string& reason) {
-    LevelState state = level.Start();
+bool ReplayLine(const rules::Level& level, const std::vector<LineEntry>& line, std::string& reason) {
+    rules::LevelState state = level.Start();
     for (size_t index = 0; index < line.size(); ++index) {
         const LineEntry& entry = line[index];
         if (entry.move.kind == MoveKind::DEAL) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Level.h"
+#include "Rules/Level.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ struct Move {
     MoveKind kind = MoveKind::DEAL;
     int column = 0;
     int tileGroup = 0;
-    Placement placement;
+    rules::Placement placement;
 };
 
 // One entry of a winning line, as played.
@@ -58,22 +58,22 @@ struct SolveResult {
 // so the first line found uses the fewest groups of the queue.
 class Solver {
 public:
-    Solver(const Level& level, SolverOptions options);
+    Solver(const rules::Level& level, SolverOptions options);
 
     SolveResult Solve(const std::vector<ScriptedMove>& script = {});
 
     // Whether the level can still be won from a state of play, with every deal the queue has
     // left; UNKNOWN when the node limit cuts the search short.
-    Proof ProveFrom(const LevelState& state);
+    Proof ProveFrom(const rules::LevelState& state);
 
 private:
-    bool Search(const LevelState& state, size_t scriptPosition);
-    std::vector<Move> Moves(const LevelState& state, size_t scriptPosition) const;
-    int Score(const LevelState& state, const Move& move) const;
-    std::uint64_t Key(const LevelState& state) const;
-    bool WithinBudget(const LevelState& state) const;
+    bool Search(const rules::LevelState& state, size_t scriptPosition);
+    std::vector<Move> Moves(const rules::LevelState& state, size_t scriptPosition) const;
+    int Score(const rules::LevelState& state, const Move& move) const;
+    std::uint64_t Key(const rules::LevelState& state) const;
+    bool WithinBudget(const rules::LevelState& state) const;
 
-    const Level& _level;
+    const rules::Level& _level;
     SolverOptions _options;
     std::vector<ScriptedMove> _script;
     int _maxDeals = 0;
@@ -84,6 +84,6 @@ private:
 };
 
 // Plays a line from the start and tells whether it is legal and wins; the reason otherwise.
-bool ReplayLine(const Level& level, const std::vector<LineEntry>& line, std::string& reason);
+bool ReplayLine(const rules::Level& level, const std::vector<LineEntry>& line, std::string& reason);
 
 }  // namespace layoutcheck

@@ -11,7 +11,6 @@ namespace layoutcheck {
 
 namespace {
 
-constexpr float kGridTolerance = 0.02f;  // of a pitch
 constexpr float kShrunkScale = 0.1f;
 
 glm::vec3 ColliderSize(const ContentObject& object) {
@@ -158,12 +157,12 @@ public:
         }
     }
 
-    StepLayout Build() {
-        StepLayout layout;
+    rules::StepLayout Build() {
+        rules::StepLayout layout;
         layout.source = _label;
         for (size_t lg = 0; lg < _linkGroups.size(); ++lg) {
             const LinkGroupRead& read = _linkGroups[lg];
-            LayoutLinkGroup linkGroup;
+            rules::LayoutLinkGroup linkGroup;
             linkGroup.name = read.object->name;
             const nlohmann::json* hidden = read.object->FieldOf("LinkGroupController", "isHidden");
             linkGroup.isHidden = hidden != nullptr && hidden->get<bool>();
@@ -184,7 +183,7 @@ public:
                 linkGroup.tileGroups.push_back(TileGroup(group));
             }
             for (const LinkRead& link : read.links) {
-                LayoutLink layoutLink;
+                rules::LayoutLink layoutLink;
                 if (Link(link, static_cast<int>(lg), layoutLink)) {
                     linkGroup.links.push_back(layoutLink);
                 }
@@ -197,13 +196,11 @@ public:
 private:
     void Problem(const std::string& message) { _errors.push_back(_label + ": " + message); }
 
-    Cell CellOf(const TileRead& tile) {
+    rules::Cell CellOf(const TileRead& tile) {
         const glm::vec3 position(tile.matrix[3]);
-        const float x = position.x / _held.pitch;
-        const float y = -position.z / _held.pitch;
-        const Cell cell{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
-        if (std::abs(x - static_cast<float>(cell.x)) > kGridTolerance ||
-            std::abs(y - static_cast<float>(cell.y)) > kGridTolerance || std::abs(position.y) > kGridTolerance) {
+        rules::Cell cell;
+        if (!rules::CellAtPoint(position.x, position.z, _held.pitch, cell) ||
+            std::abs(position.y) > rules::kGridTolerance) {
             Problem("tile '" + tile.object->name + "' stands off the board's grid of " + std::to_string(_held.pitch));
         }
         CheckCollider(tile);
@@ -239,52 +236,32 @@ private:
         if (!_hasSensorShift) {
             _sensorShift = shift;
             _hasSensorShift = true;
-        } else if (glm::length(shift - _sensorShift) > kGridTolerance) {
+        } else if (glm::length(shift - _sensorShift) > rules::kGridTolerance) {
             Problem("tile '" + tile.object->name +
                     "': its collider stands off the tile another way than the "
                     "other tiles' do");
         }
     }
 
-    LayoutTileGroup TileGroup(const GroupRead& group) {
-        LayoutTileGroup out;
+    rules::LayoutTileGroup TileGroup(const GroupRead& group) {
+        rules::LayoutTileGroup out;
         out.name = group.object->name;
-        std::vector<Cell> cells;
+        std::vector<rules::Cell> cells;
         for (const int tile : group.tiles) {
             cells.push_back(CellOf(_tiles[static_cast<size_t>(tile)]));
-            LayoutTile layoutTile;
+            rules::LayoutTile layoutTile;
             const nlohmann::json* reverse =
                 _tiles[static_cast<size_t>(tile)].object->FieldOf("TileController", "isReverseLink");
             layoutTile.isReverseLink = reverse != nullptr && reverse->get<bool>();
             out.tiles.push_back(layoutTile);
         }
-        if (cells.empty()) {
-            return out;  // the layout check reports the empty group
-        }
-        if (cells.size() == 1) {
-            const float yaw = YawDegrees(group.matrix);
-            const bool column = std::abs(yaw - 90.0f) < 1.0f || std::abs(yaw - 270.0f) < 1.0f;
-            out.orientation = column ? OrientationType::COLUMN : OrientationType::ROW;
-            out.position = cells[0];
-            return out;
-        }
-        const Cell step{cells[1].x - cells[0].x, cells[1].y - cells[0].y};
-        bool line = std::abs(step.x) + std::abs(step.y) == 1;
-        for (size_t i = 0; i < cells.size() && line; ++i) {
-            const int k = static_cast<int>(i);
-            line = cells[i] == Cell{cells[0].x + step.x * k, cells[0].y + step.y * k};
-        }
-        if (!line) {
+        if (!rules::PlaceTileGroup(cells, YawDegrees(group.matrix), out)) {
             Problem("tile group '" + out.name + "': its tiles do not stand in a line of neighbouring cells in order");
-            return out;
         }
-        out.orientation = step.y == 0 ? OrientationType::ROW : OrientationType::COLUMN;
-        out.isTurned = step.x < 0 || step.y < 0;
-        out.position = out.isTurned ? cells.back() : cells.front();
         return out;
     }
 
-    bool Link(const LinkRead& link, const int linkGroup, LayoutLink& out) {
+    bool Link(const LinkRead& link, const int linkGroup, rules::LayoutLink& out) {
         const TileRead* ends[2] = {nullptr, nullptr};
         const char* names[2] = {"tile1", "tile2"};
         for (int end = 0; end < 2; ++end) {
@@ -368,11 +345,11 @@ bool ReadHeldGroupGeometry(const std::filesystem::path& contentRoot, HeldGroupGe
     return true;
 }
 
-StepLayout ReadStepTemplate(const std::filesystem::path& contentRoot, const std::string& resourcePath,
-                            const HeldGroupGeometry& held, std::vector<std::string>& errors) {
+rules::StepLayout ReadStepTemplate(const std::filesystem::path& contentRoot, const std::string& resourcePath,
+                                   const HeldGroupGeometry& held, std::vector<std::string>& errors) {
     const ContentFile file = ReadContentFile(contentRoot, resourcePath);
     errors.insert(errors.end(), file.errors.begin(), file.errors.end());
-    StepLayout layout;
+    rules::StepLayout layout;
     layout.source = file.label;
     if (!file.errors.empty()) {
         return layout;

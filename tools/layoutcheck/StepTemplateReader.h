@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layout.h"
+#include "Rules/Layout.h"
 
 #include <glm/vec3.hpp>
 
@@ -34,7 +34,7 @@ bool ReadHeldGroupGeometry(const std::filesystem::path& contentRoot, HeldGroupGe
 // tiles on a grid of the held group's pitch, tile colliders that a held block reaches and
 // touches one at a time, hidden link groups below their place with their tile groups shrunk.
 // Problems go to `errors`, each naming the file.
-StepLayout ReadStepTemplate(const std::filesystem::path& contentRoot, const std::string& resourcePath,
-                            const HeldGroupGeometry& held, std::vector<std::string>& errors);
+rules::StepLayout ReadStepTemplate(const std::filesystem::path& contentRoot, const std::string& resourcePath,
+                                   const HeldGroupGeometry& held, std::vector<std::string>& errors);
 
 }  // namespace layoutcheck

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         } else {
             const int folder = FolderNamed(arg);
             if (folder == 0) {
-                return args.Usage("unknown folder or flag '" + arg + "' (folders are 1 to 24)");
+                return args.Usage("unknown folder or flag '" + arg + "' (folders are " + FolderRange() + ")");
             }
             folders.push_back(folder);
         }

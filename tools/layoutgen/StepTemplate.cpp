@@ -7,12 +7,11 @@
 
 namespace layoutgen {
 
-using layoutcheck::Cell;
-using layoutcheck::LayoutLink;
-using layoutcheck::LayoutLinkGroup;
-using layoutcheck::LayoutTileGroup;
-using layoutcheck::OrientationType;
-using layoutcheck::StepLayout;
+using rules::Cell;
+using rules::LayoutLink;
+using rules::LayoutLinkGroup;
+using rules::LayoutTileGroup;
+using rules::StepLayout;
 
 namespace {
 
@@ -108,7 +107,7 @@ std::vector<std::vector<bool>> ReverseFlags(const LayoutLinkGroup& linkGroup) {
     std::vector<std::vector<bool>> fixed;
     for (const LayoutTileGroup& group : linkGroup.tileGroups) {
         std::vector<bool> groupFlags;
-        for (const layoutcheck::LayoutTile& tile : group.tiles) {
+        for (const rules::LayoutTile& tile : group.tiles) {
             groupFlags.push_back(tile.isReverseLink);
         }
         flags.push_back(groupFlags);

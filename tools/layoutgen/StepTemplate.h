@@ -2,7 +2,7 @@
 
 #include "Pieces.h"
 
-#include "Layout.h"
+#include "Rules/Layout.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +30,7 @@ struct BoardGeometry {
 // The Tile piece's collider centre is given as for a row group; it is turned with each group so
 // that every tile's sensor stands the same way in world space. Its "Plate" child is stretched into one plate under the whole group:
 // each tile's part reaches the middle between it and its neighbours, and `plateRim` past the ends.
-nlohmann::ordered_json BuildStepTemplate(const layoutcheck::StepLayout& layout, int step, const Pieces& pieces,
+nlohmann::ordered_json BuildStepTemplate(const rules::StepLayout& layout, int step, const Pieces& pieces,
                                          const BoardGeometry& geometry);
 
 }  // namespace layoutgen

@@ -13,7 +13,7 @@
 
 #include "DesignTable.h"
 #include "FolderCheck.h"
-#include "Layout.h"
+#include "Rules/Layout.h"
 #include "ToolArgs.h"
 
 #include <filesystem>
@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
         } else {
             const int folder = layoutcheck::FolderNamed(arg);
             if (folder == 0) {
-                return args.Usage("unknown folder or flag '" + arg + "' (folders are 1 to 24)");
+                return args.Usage("unknown folder or flag '" + arg + "' (folders are " + layoutcheck::FolderRange() +
+                                  ")");
             }
             folders.push_back(folder);
         }
@@ -91,9 +92,9 @@ int main(int argc, char** argv) {
         const layoutcheck::FolderLoad load = layoutcheck::LoadFolder(layoutsRoot, folder);
         errors.insert(errors.end(), load.errors.begin(), load.errors.end());
         for (size_t step = 0; step < load.steps.size() && load.errors.empty(); ++step) {
-            const layoutcheck::StepLayout& layout = load.steps[step];
-            const std::vector<layoutcheck::LayoutProblem> problems = layoutcheck::ValidateLayout(layout);
-            for (const layoutcheck::LayoutProblem& problem : problems) {
+            const rules::StepLayout& layout = load.steps[step];
+            const std::vector<rules::LayoutProblem> problems = rules::ValidateLayout(layout);
+            for (const rules::LayoutProblem& problem : problems) {
                 errors.push_back(layout.source + ":" + std::to_string(problem.line) + ": " + problem.message);
             }
             if (!problems.empty()) {

@@ -1,14 +1,13 @@
 #include "ColourTraps.h"
 
-#include "StepBoard.h"
+#include "Rules/StepBoard.h"
 
 #include <array>
 
 namespace playsim {
 
-using layoutcheck::BlockGroupData;
-using layoutcheck::ColorType;
-using layoutcheck::StepBoard;
+using rules::BlockGroupData;
+using rules::StepBoard;
 
 namespace {
 
@@ -20,7 +19,7 @@ std::vector<ColourSet> ReachableColours(const StepBoard& board, const std::vecto
     for (int tileGroup = 0; tileGroup < board.TileGroupCount(); ++tileGroup) {
         const int first = board.FirstTileOf(tileGroup);
         for (const BlockGroupData& group : queue) {
-            for (const layoutcheck::Placement& placement : board.Placements(tileGroup, group.orientation)) {
+            for (const rules::Placement& placement : board.Placements(tileGroup, group.orientation)) {
                 for (int tile = 0; tile < placement.tileCount; ++tile) {
                     const ColorType colour =
                         group.colors[static_cast<size_t>(placement.blockOfTile[static_cast<size_t>(tile)])];
@@ -34,16 +33,16 @@ std::vector<ColourSet> ReachableColours(const StepBoard& board, const std::vecto
 
 }  // namespace
 
-std::vector<std::string> FindColourTraps(const std::vector<layoutcheck::StepLayout>& steps,
+std::vector<std::string> FindColourTraps(const std::vector<rules::StepLayout>& steps,
                                          const std::vector<BlockGroupData>& queue) {
     std::vector<std::string> traps;
     for (size_t step = 0; step < steps.size(); ++step) {
-        const layoutcheck::StepLayout& layout = steps[step];
+        const rules::StepLayout& layout = steps[step];
         const StepBoard board(layout);
         const std::vector<ColourSet> colours = ReachableColours(board, queue);
         for (size_t linkGroup = 0; linkGroup < layout.linkGroups.size(); ++linkGroup) {
-            const layoutcheck::LayoutLinkGroup& group = layout.linkGroups[linkGroup];
-            for (const layoutcheck::LayoutLink& link : group.links) {
+            const rules::LayoutLinkGroup& group = layout.linkGroups[linkGroup];
+            for (const rules::LayoutLink& link : group.links) {
                 const std::array<std::pair<int, int>, 2> ends{std::make_pair(link.tileGroup1, link.tile1),
                                                               std::make_pair(link.tileGroup2, link.tile2)};
                 std::array<int, 2> tiles{};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BlockGroup.h"
-#include "Layout.h"
+#include "Rules/Layout.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ namespace playsim {
 // end, which then accepts only that colour. When one end can take a colour (some group of the
 // queue brings it there) that no group of the queue can bring onto the other end, a single drop
 // makes the level unwinnable. One text per trap, naming the step, the link and the colour.
-std::vector<std::string> FindColourTraps(const std::vector<layoutcheck::StepLayout>& steps,
-                                         const std::vector<layoutcheck::BlockGroupData>& queue);
+std::vector<std::string> FindColourTraps(const std::vector<rules::StepLayout>& steps,
+                                         const std::vector<rules::BlockGroupData>& queue);
 
 }  // namespace playsim

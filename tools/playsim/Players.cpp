@@ -4,15 +4,14 @@
 
 namespace playsim {
 
-using layoutcheck::ColorType;
-using layoutcheck::Level;
-using layoutcheck::LevelState;
 using layoutcheck::Move;
 using layoutcheck::MoveKind;
-using layoutcheck::Placement;
-using layoutcheck::StepBoard;
-using layoutcheck::StepState;
-using layoutcheck::TileGroupState;
+using rules::Level;
+using rules::LevelState;
+using rules::Placement;
+using rules::StepBoard;
+using rules::StepState;
+using rules::TileGroupState;
 
 namespace {
 
@@ -40,12 +39,12 @@ int DeadTileGroups(const StepBoard& board, const StepState& state) {
 bool ServedByTop(const Level& level, const LevelState& state, const StepState& board, const int tileGroup,
                  const int skip) {
     const StepBoard& step = level.Step(state.step);
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < rules::kDeckColumns; ++column) {
         const int top = state.deck.Top(column);
         if (column == skip || top < 0) {
             continue;
         }
-        const layoutcheck::BlockGroupData& group = level.Queue()[static_cast<size_t>(top)];
+        const rules::BlockGroupData& group = level.Queue()[static_cast<size_t>(top)];
         for (const Placement& placement : step.Placements(tileGroup, group.orientation)) {
             if (step.CanTake(board, tileGroup, group, placement)) {
                 return true;
@@ -65,7 +64,7 @@ double SeenFit(const Level& level, const LevelState& state, const StepState& boa
     const int seen = std::min(state.deck.nextIndex, static_cast<int>(level.Queue().size()));
     int fits = 0;
     for (int position = 0; position < seen; ++position) {
-        const layoutcheck::BlockGroupData& group = level.Queue()[static_cast<size_t>(position)];
+        const rules::BlockGroupData& group = level.Queue()[static_cast<size_t>(position)];
         for (const Placement& placement : step.Placements(tileGroup, group.orientation)) {
             if (step.CanTake(board, tileGroup, group, placement)) {
                 fits += 1;
@@ -90,9 +89,9 @@ bool SameForced(const StepBoard& board, const StepState& a, const StepState& b, 
 // groups dealt so far.
 int CarefulScore(const Level& level, const LevelState& state, const Move& move) {
     const StepBoard& board = level.Step(state.step);
-    const layoutcheck::BlockGroupData& group = level.Queue()[static_cast<size_t>(state.deck.Top(move.column))];
+    const rules::BlockGroupData& group = level.Queue()[static_cast<size_t>(state.deck.Top(move.column))];
     StepState after = state.board;
-    const layoutcheck::DropOutcome outcome = board.Drop(after, move.tileGroup, group, move.placement);
+    const rules::DropOutcome outcome = board.Drop(after, move.tileGroup, group, move.placement);
     if (board.IsComplete(after)) {
         return kClearsStep;
     }
@@ -128,12 +127,12 @@ std::vector<Move> ValidDrops(const Level& level, const LevelState& state) {
         return drops;
     }
     const StepBoard& board = level.Step(state.step);
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < rules::kDeckColumns; ++column) {
         const int top = state.deck.Top(column);
         if (top < 0) {
             continue;
         }
-        const layoutcheck::OrientationType orientation = level.Queue()[static_cast<size_t>(top)].orientation;
+        const OrientationType orientation = level.Queue()[static_cast<size_t>(top)].orientation;
         for (int tileGroup = 0; tileGroup < board.TileGroupCount(); ++tileGroup) {
             for (const Placement& placement : board.Placements(tileGroup, orientation)) {
                 if (level.CanDrop(state, column, tileGroup, placement)) {

@@ -2,7 +2,7 @@
 
 #include "Random.h"
 
-#include "Level.h"
+#include "Rules/Level.h"
 #include "Solver.h"
 
 #include <optional>
@@ -13,11 +13,11 @@ namespace playsim {
 enum class PlayerKind { RANDOM, CAREFUL };
 
 // Every drop the deck's tops can make on the board as it stands.
-std::vector<layoutcheck::Move> ValidDrops(const layoutcheck::Level& level, const layoutcheck::LevelState& state);
+std::vector<layoutcheck::Move> ValidDrops(const rules::Level& level, const rules::LevelState& state);
 
 // An open tile group with two tiles forced to one colour: no block group (three different
 // colours) can ever fill it.
-bool HasDeadTileGroup(const layoutcheck::StepBoard& board, const layoutcheck::StepState& state);
+bool HasDeadTileGroup(const rules::StepBoard& board, const rules::StepState& state);
 
 // The player's next move, or none when it cannot move (no drop fits and the box is used up).
 //
@@ -28,7 +28,7 @@ bool HasDeadTileGroup(const layoutcheck::StepBoard& board, const layoutcheck::St
 // bring something else, and among the other drops it prefers those that clear link groups, fill
 // tiles whose colours are forced, and force colours that a visible top can take or that the
 // groups dealt so far often had.
-std::optional<layoutcheck::Move> ChooseMove(PlayerKind kind, const layoutcheck::Level& level,
-                                            const layoutcheck::LevelState& state, Random& random);
+std::optional<layoutcheck::Move> ChooseMove(PlayerKind kind, const rules::Level& level, const rules::LevelState& state,
+                                            Random& random);
 
 }  // namespace playsim

@@ -1,5 +1,7 @@
 #include "Ramp.h"
 
+#include "DesignTable.h"
+
 #include <cstdio>
 #include <set>
 
@@ -20,13 +22,13 @@ Band BandOf(const int folder) {
     return {0.50, 0.85, false};
 }
 
-FolderShape ShapeOf(const std::vector<layoutcheck::StepLayout>& steps) {
+FolderShape ShapeOf(const std::vector<rules::StepLayout>& steps) {
     FolderShape shape;
     shape.steps = static_cast<int>(steps.size());
-    for (const layoutcheck::StepLayout& step : steps) {
-        for (const layoutcheck::LayoutLinkGroup& linkGroup : step.linkGroups) {
+    for (const rules::StepLayout& step : steps) {
+        for (const rules::LayoutLinkGroup& linkGroup : step.linkGroups) {
             std::vector<std::set<int>> linked(linkGroup.tileGroups.size());
-            for (const layoutcheck::LayoutLink& link : linkGroup.links) {
+            for (const rules::LayoutLink& link : linkGroup.links) {
                 linked[static_cast<size_t>(link.tileGroup1)].insert(link.tile1);
                 linked[static_cast<size_t>(link.tileGroup2)].insert(link.tile2);
             }
@@ -90,8 +92,9 @@ std::vector<std::string> RampProblems(const std::map<int, FolderShape>& shapes) 
     }
     earlierGroups /= earlier;
     earlierLinked /= earlier;
-    for (int folder = 16; folder <= 24; ++folder) {
-        const auto it = shapes.find(folder);
+    for (const layoutcheck::DesignEntry& design : layoutcheck::AllDesigns()) {
+        const int folder = design.folder;
+        const auto it = folder >= 16 ? shapes.find(folder) : shapes.end();
         if (it == shapes.end()) {
             continue;
         }

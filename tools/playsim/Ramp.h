@@ -2,7 +2,7 @@
 
 #include "Simulation.h"
 
-#include "Layout.h"
+#include "Rules/Layout.h"
 
 #include <map>
 #include <string>
@@ -33,7 +33,7 @@ struct FolderShape {
     int hubs = 0;
 };
 
-FolderShape ShapeOf(const std::vector<layoutcheck::StepLayout>& steps);
+FolderShape ShapeOf(const std::vector<rules::StepLayout>& steps);
 
 // The level numbers that play a folder: 1-9 on the first pass only, 10-24 on every pass.
 std::string LevelsOf(int folder);

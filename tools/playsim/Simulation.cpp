@@ -4,9 +4,9 @@
 
 namespace playsim {
 
-using layoutcheck::Level;
-using layoutcheck::LevelState;
 using layoutcheck::MoveKind;
+using rules::Level;
+using rules::LevelState;
 
 namespace {
 

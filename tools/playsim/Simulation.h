@@ -2,7 +2,7 @@
 
 #include "Players.h"
 
-#include "Level.h"
+#include "Rules/Level.h"
 #include "Solver.h"
 
 #include <cstdint>
@@ -21,9 +21,9 @@ struct GameResult {
 // tells whether the game got that far.
 // The moves of the guided tutorial (levels 1 and 2) come first, as the game makes the player
 // play them.
-GameResult PlayGame(const layoutcheck::Level& level, PlayerKind kind, std::uint64_t seed,
-                    const std::vector<layoutcheck::ScriptedMove>& script = {},
-                    layoutcheck::LevelState* afterThree = nullptr, bool* reached = nullptr);
+GameResult PlayGame(const rules::Level& level, PlayerKind kind, std::uint64_t seed,
+                    const std::vector<layoutcheck::ScriptedMove>& script = {}, rules::LevelState* afterThree = nullptr,
+                    bool* reached = nullptr);
 
 struct SimulationOptions {
     int games = 2000;
@@ -49,7 +49,7 @@ struct FolderFigures {
     double LostAfterThreeRate() const { return games > 0 ? static_cast<double>(lostAfterThree) / games : 0.0; }
 };
 
-FolderFigures SimulateFolder(int folder, const layoutcheck::Level& level,
+FolderFigures SimulateFolder(int folder, const rules::Level& level,
                              const std::vector<layoutcheck::ScriptedMove>& script, const SimulationOptions& options);
 
 }  // namespace playsim

@@ -19,7 +19,7 @@
 #include "Simulation.h"
 
 #include "FolderCheck.h"
-#include "StepBoard.h"
+#include "Rules/StepBoard.h"
 
 #include "ToolArgs.h"
 
@@ -94,14 +94,15 @@ int main(int argc, char** argv) {
         } else {
             const int folder = layoutcheck::FolderNamed(arg);
             if (folder == 0) {
-                return args.Usage("unknown flag or folder '" + arg + "' (folders are 1 to 24)");
+                return args.Usage("unknown flag or folder '" + arg + "' (folders are " + layoutcheck::FolderRange() +
+                                  ")");
             }
             folders.push_back(folder);
         }
     }
     if (all) {
-        for (int folder = 1; folder <= 24; ++folder) {
-            folders.push_back(folder);
+        for (const layoutcheck::DesignEntry& design : layoutcheck::AllDesigns()) {
+            folders.push_back(design.folder);
         }
     }
     if (folders.empty()) {
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
     struct FolderRun {
         int folder = 0;
         layoutcheck::FolderLoad load;
-        std::vector<layoutcheck::StepBoard> boards;
+        std::vector<rules::StepBoard> boards;
         std::vector<layoutcheck::ScriptedMove> script;
         std::vector<std::string> tutorialProblems;
         FolderFigures figures;
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
             badInput = true;
             continue;
         }
-        for (const layoutcheck::StepLayout& step : run.load.steps) {
+        for (const rules::StepLayout& step : run.load.steps) {
             run.boards.emplace_back(step);
         }
         run.script = layoutcheck::TutorialScript(folder, run.load.steps[0], run.boards[0], run.tutorialProblems);
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
     const auto work = [&]() {
         for (size_t index = next++; index < runs.size(); index = next++) {
             FolderRun& run = runs[index];
-            const layoutcheck::Level level(run.boards, run.load.queue);
+            const rules::Level level(run.boards, run.load.queue);
             run.figures = SimulateFolder(run.folder, level, run.script, options);
         }
     };

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/backend/platform/SqliteError.h"
+
 namespace hl {
 
 namespace {
@@ -70,6 +72,10 @@ SqliteNotifications::SqliteNotifications(std::shared_ptr<SqliteDatabase> databas
           "INSERT INTO scheduled_notifications (title, text, fire_time, channel_id) VALUES (?, ?, ?, ?) "
           "RETURNING id")),
       _cancelAll(_database->Prepare("DELETE FROM scheduled_notifications")),
+      // Ids go on counting after a cancel, up to half the 32-bit range;
+      // past that (a save written by hand) the next cancel starts them at 1.
+      _restartIds(_database->Prepare(
+          "DELETE FROM sqlite_sequence WHERE name = 'scheduled_notifications' AND seq >= 1073741824")),
       _listScheduled(_database->Prepare(
           "SELECT id, title, text, fire_time, channel_id FROM scheduled_notifications ORDER BY fire_time, id")) {}
 
@@ -103,41 +109,124 @@ std::vector<NotificationChannel> SqliteNotifications::Channels() const {
     return channels;
 }
 
+void SqliteNotifications::Refused(const std::exception& error) {
+    if (!_saidRefusal) {
+        _log << "warning: cannot write the reminders (" << error.what() << "); they are dropped\n";
+        _saidRefusal = true;
+    }
+}
+
+void SqliteNotifications::Change(const std::function<void()>& change) {
+    if (_inGroup && _groupRefused) {
+        return;
+    }
+    try {
+        change();
+        if (!_inGroup) {
+            _saidRefusal = false;
+        }
+    } catch (const SqliteError& error) {
+        Refused(error);
+        _database->NoteFailedWrite(error);
+        if (_inGroup) {
+            _groupRefused = true;
+        }
+        // Ends our group; outside one it only lets the database make room.
+        if (_inGroup || !_database->InTransaction()) {
+            _database->Rollback();
+        }
+    }
+}
+
+void SqliteNotifications::BeginChanges() {
+    _inGroup = true;
+    _groupRefused = false;
+    try {
+        _database->Begin();
+    } catch (const SqliteError& error) {
+        Refused(error);
+        _groupRefused = true;
+    }
+}
+
+void SqliteNotifications::CommitChanges() {
+    _inGroup = false;
+    if (_groupRefused) {
+        return;
+    }
+    try {
+        _database->Commit();
+        _saidRefusal = false;
+    } catch (const SqliteError& error) {
+        Refused(error);
+    }
+}
+
+void SqliteNotifications::RollbackChanges() {
+    _inGroup = false;
+    _database->Rollback();
+}
+
 void SqliteNotifications::RegisterChannel(const NotificationChannel& channel) {
-    const ResetOnExit reset(_registerChannel);
-    _registerChannel.BindText(1, channel.id);
-    _registerChannel.BindText(2, channel.name);
-    _registerChannel.BindText(3, channel.description);
-    _registerChannel.BindInt(4, static_cast<std::int64_t>(channel.importance));
-    _registerChannel.BindInt(5, static_cast<std::int64_t>(channel.lockScreenVisibility));
-    _registerChannel.BindInt(6, channel.canBypassDnd ? 1 : 0);
-    _registerChannel.BindInt(7, channel.canShowBadge ? 1 : 0);
-    _registerChannel.BindInt(8, channel.enableLights ? 1 : 0);
-    _registerChannel.BindInt(9, channel.enableVibration ? 1 : 0);
-    _registerChannel.BindText(10, PatternToText(channel.vibrationPattern));
-    _registerChannel.Step();
+    Change([this, &channel] {
+        const ResetOnExit reset(_registerChannel);
+        _registerChannel.BindText(1, channel.id);
+        _registerChannel.BindText(2, channel.name);
+        _registerChannel.BindText(3, channel.description);
+        _registerChannel.BindInt(4, static_cast<std::int64_t>(channel.importance));
+        _registerChannel.BindInt(5, static_cast<std::int64_t>(channel.lockScreenVisibility));
+        _registerChannel.BindInt(6, channel.canBypassDnd ? 1 : 0);
+        _registerChannel.BindInt(7, channel.canShowBadge ? 1 : 0);
+        _registerChannel.BindInt(8, channel.enableLights ? 1 : 0);
+        _registerChannel.BindInt(9, channel.enableVibration ? 1 : 0);
+        _registerChannel.BindText(10, PatternToText(channel.vibrationPattern));
+        _registerChannel.Step();
+    });
 }
 
 int SqliteNotifications::Send(const std::string& title, const std::string& text, const LocalDateTime fireTime,
                               const std::string& channelId) {
-    const ResetOnExit reset(_send);
-    _send.BindText(1, title);
-    _send.BindText(2, text);
-    _send.BindText(3, FormatLocalDateTime(fireTime));
-    _send.BindText(4, channelId);
-    if (!_send.Step()) {
-        throw std::runtime_error("notifications: the new notification got no id");
-    }
-    const int id = static_cast<int>(_send.ColumnInt(0));
-    // Run the insert to its end, so that it is committed.
-    while (_send.Step()) {
-    }
+    int id = 0;
+    Change([&] {
+        const ResetOnExit reset(_send);
+        _send.BindText(1, title);
+        _send.BindText(2, text);
+        _send.BindText(3, FormatLocalDateTime(fireTime));
+        _send.BindText(4, channelId);
+        if (!_send.Step()) {
+            throw std::runtime_error("notifications: the new notification got no id");
+        }
+        id = static_cast<int>(_send.ColumnInt(0));
+        // Run the insert to its end, so that it is committed.
+        while (_send.Step()) {
+        }
+    });
     return id;
 }
 
 void SqliteNotifications::CancelAll() {
-    const ResetOnExit reset(_cancelAll);
-    _cancelAll.Step();
+    Change([this] {
+        const bool group = !_database->InTransaction();
+        if (group) {
+            _database->Begin();
+        }
+        try {
+            {
+                const ResetOnExit cancel(_cancelAll);
+                _cancelAll.Step();
+                const ResetOnExit restart(_restartIds);
+                _restartIds.Step();
+            }
+            if (group) {
+                _database->Commit();
+            }
+        } catch (...) {
+            if (group) {
+                _database->Rollback();
+            }
+            throw;
+        }
+    });
 }
 
 std::vector<ScheduledNotification> SqliteNotifications::Scheduled() const {

@@ -6,209 +6,44 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <map>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
+#include "engine/backend/platform/SqliteConnection.h"
 #include "engine/backend/platform/SqliteError.h"
+#include "engine/backend/platform/SqliteFileCheck.h"
 
 namespace hl {
 
 namespace {
 
-// Files SQLite keeps beside a database while it is in use.
-const char* const kSidecarSuffixes[] = {"-wal", "-shm", "-journal"};
-
 void CreateOwnerOnlyFile(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) {
-        throw SqliteError(SQLITE_CANTOPEN, path.string() + ": " + std::strerror(errno));
+        throw SqliteError(SQLITE_CANTOPEN, path.string() + ": " + std::strerror(errno), errno);
     }
     if (fd >= 0) {
         ::close(fd);
     }
 }
 
-// How long a statement waits for another process's lock before it fails.
-constexpr int kBusyMilliseconds = 5000;
-
-sqlite3* OpenConnection(const std::filesystem::path& path, const std::string& name, const int flags) {
-    sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
-    if (result != SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
-        sqlite3_close_v2(db);
-        throw SqliteError(result, path.string() + ": " + message);
-    }
-    sqlite3_busy_timeout(db, kBusyMilliseconds);
-    return db;
-}
-
-sqlite3* OpenConnection(const std::filesystem::path& path) {
-    return OpenConnection(path, path.string(), SQLITE_OPEN_READWRITE);
-}
-
-// A connection that cannot write to the file: read-only, and no checkpoint
-// of a write-ahead log into the file when it closes. With `alone`, the
-// sidecar files are not read at all.
-sqlite3* OpenInspection(const std::filesystem::path& path, const bool alone) {
-    std::string uri = "file:";
-    for (const char c : path.string()) {
-        // The few characters that a file URI must escape.
-        if (c == '%' || c == '?' || c == '#') {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
-            uri += escaped;
-        } else {
-            uri += c;
-        }
-    }
-    if (alone) {
-        uri += "?immutable=1";
-    }
-    sqlite3* db = OpenConnection(path, uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    return db;
-}
-
-void ExecSql(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    if (result != SQLITE_OK) {
-        const std::string message = error ? error : sqlite3_errstr(result);
-        sqlite3_free(error);
-        throw SqliteError(result, message);
-    }
-}
-
-// Why the file cannot be used as ours; empty when it can.
-std::string FindProblemIn(sqlite3* db, const std::uint32_t applicationId, const std::vector<SqliteTable>& tables) {
-    try {
-        SqliteStatement check(db, "PRAGMA quick_check");
-        while (check.Step()) {
-            if (check.ColumnText(0) != "ok") {
-                return "damaged: " + check.ColumnText(0);
-            }
-        }
-        check.Reset();
-
-        SqliteStatement idQuery(db, "PRAGMA application_id");
-        idQuery.Step();
-        const auto storedId = static_cast<std::uint32_t>(idQuery.ColumnInt(0));
-        idQuery.Reset();
-
-        std::map<std::string, std::string> storedTables;
-        SqliteStatement schema(db, "SELECT name, sql FROM sqlite_master WHERE type = 'table'");
-        while (schema.Step()) {
-            storedTables[schema.ColumnText(0)] = schema.ColumnText(1);
-        }
-        schema.Reset();
-
-        if (storedId == 0 && storedTables.empty()) {
-            return "";
-        }
-        if (storedId != applicationId) {
-            return "a database of another program";
-        }
-        for (const SqliteTable& table : tables) {
-            const auto found = storedTables.find(table.name);
-            if (found != storedTables.end() && found->second != table.createSql) {
-                return "table " + table.name + " has another layout";
-            }
-        }
-        return "";
-    } catch (const SqliteError& error) {
-        if (error.IsCorruption()) {
-            return error.what();
-        }
-        throw;
-    }
-}
-
-// A file that has content must begin with SQLite's header; SQLite itself
-// would take a file shorter than its header for a new database.
-bool HasDatabaseHeader(const std::filesystem::path& path) {
-    static const char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw SqliteError(SQLITE_CANTOPEN, path.string() + ": " + std::strerror(errno));
-    }
-    char start[sizeof kHeader] = {};
-    const ssize_t got = ::read(fd, start, sizeof start);
-    ::close(fd);
-    return got == 0 || (got == sizeof start && std::memcmp(start, kHeader, sizeof kHeader) == 0);
-}
-
-std::string FindProblem(const std::filesystem::path& path, const bool alone, const std::uint32_t applicationId,
-                        const std::vector<SqliteTable>& tables) {
-    sqlite3* db = OpenInspection(path, alone);
-    try {
-        std::string problem = FindProblemIn(db, applicationId, tables);
-        sqlite3_close_v2(db);
-        return problem;
-    } catch (...) {
-        sqlite3_close_v2(db);
-        throw;
-    }
-}
-
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-bool AnySidecarExists(const std::filesystem::path& path) {
-    for (const char* suffix : kSidecarSuffixes) {
-        if (std::filesystem::exists(path.string() + suffix)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool AnyExists(const std::filesystem::path& path) { return std::filesystem::exists(path) || AnySidecarExists(path); }
-
-// Moves the file (unless `sidecarsOnly`) and its sidecar files to a name
-// that is not taken yet.
-std::filesystem::path MoveAside(const std::filesystem::path& path, const bool sidecarsOnly) {
-    const std::string base = path.string() + ".corrupt-" + TimeStamp();
-    std::filesystem::path target = base;
-    for (int n = 2; AnyExists(target); ++n) {
-        target = base + "-" + std::to_string(n);
-    }
-    if (!sidecarsOnly) {
-        std::filesystem::rename(path, target);
-    }
-    for (const char* suffix : kSidecarSuffixes) {
-        const std::filesystem::path sidecar = path.string() + suffix;
-        if (std::filesystem::exists(sidecar)) {
-            std::filesystem::rename(sidecar, target.string() + suffix);
-        }
-    }
-    return target;
-}
-
-// Programs open a save one at a time: the checks and the set-up in Open()
+// Programs open a file one at a time: the checks and the set-up in Open()
 // read, move and write its files outside SQLite's own locks, and a second
-// launch that looks at a new save while the first sets it up would take it
-// for a foreign one. The lock is on the folder, which is never moved.
+// launch that looks at a new file while the first sets it up would take it
+// for a foreign one. Readers share the lock. It is on the folder, which is
+// never moved.
 class OpeningLock {
 public:
-    explicit OpeningLock(const std::filesystem::path& folder)
-        : _fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    OpeningLock(const std::filesystem::path& file, const bool shared) {
+        const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+        _fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (_fd < 0) {
-            throw SqliteError(SQLITE_CANTOPEN, folder.string() + ": " + std::strerror(errno));
+            throw SqliteError(SQLITE_CANTOPEN, folder.string() + ": " + std::strerror(errno), errno);
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
-        while (::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpeningBusyMilliseconds);
+        while (::flock(_fd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR) {
                 break;  // a folder that takes no locks: open it as before
             }
@@ -224,23 +59,109 @@ public:
     OpeningLock& operator=(const OpeningLock&) = delete;
 
 private:
-    int _fd;
+    int _fd = -1;
 };
 
+// A file, or a link to one (a save may be linked from elsewhere); a
+// sidecar must be a file itself, as SQLite makes them.
+bool IsRegularFile(const std::filesystem::path& path, const bool followLink = true) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(followLink ? std::filesystem::status(path, ignored)
+                                                       : std::filesystem::symlink_status(path, ignored));
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+// Files beside the database that cannot be its own go aside alone.
+void MoveStraySidecarsAside(const std::filesystem::path& path, std::ostream& log) {
+    for (const char* suffix : kSqliteSidecarSuffixes) {
+        const std::filesystem::path sidecar = path.string() + suffix;
+        if (!Exists(sidecar)) {
+            continue;
+        }
+        std::string why;
+        if (!IsRegularFile(sidecar, false)) {
+            why = "is not a file";
+        } else if (std::strcmp(suffix, "-journal") == 0 && IsRegularFile(path) && KeepsWriteAheadLog(path)) {
+            why = "is a rollback journal beside a save that keeps a write-ahead log";
+        } else {
+            continue;
+        }
+        const std::filesystem::path aside = MoveSidecarAside(path, suffix);
+        log << "warning: " << sidecar.string() << ' ' << why << "; moved it to " << aside.string()
+            << " and kept the save\n";
+    }
+}
+
+// The file with its sidecars, checked before anything writes it. When the
+// file with them is not ours but the file alone is, they belong elsewhere:
+// they go aside and the file stays. Otherwise a file that is not ours goes
+// aside with them and a new one is made.
+void CheckBeforeOpening(const std::filesystem::path& path, const std::uint32_t applicationId,
+                        const std::vector<SqliteTable>& tables, std::ostream& log) {
+    MoveStraySidecarsAside(path, log);
+    std::string problem = "not a file";
+    if (IsRegularFile(path)) {
+        problem = HasSqliteHeader(path) ? FindFileProblem(path, true, applicationId, tables) : "not a database";
+    }
+    if (problem.empty()) {
+        return;
+    }
+    const bool sidecarsOnly = problem != "not a database" && problem != "not a file" && AnySidecarExists(path) &&
+                              FindFileProblem(path, false, applicationId, tables).empty();
+    if (sidecarsOnly) {
+        const std::filesystem::path aside = MoveAside(path, true);
+        log << "warning: the files beside " << path.string() << " do not belong to it (" << problem
+            << "); moved them to " << aside.string() << "-* and kept the save\n";
+        return;
+    }
+    const std::filesystem::path aside = MoveAside(path, false);
+    log << "warning: " << path.string() << " is not a usable save (" << problem << "); moved it to " << aside.string()
+        << " and started a new one\n";
+    CreateOwnerOnlyFile(path);
+}
+
+bool HasTable(sqlite3* db, const std::string& name) {
+    SqliteStatement exists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    exists.BindText(1, name);
+    const bool found = exists.Step();
+    exists.Reset();
+    return found;
+}
+
+std::uint32_t ApplicationId(sqlite3* db) {
+    SqliteStatement query(db, "PRAGMA application_id");
+    query.Step();
+    const auto id = static_cast<std::uint32_t>(query.ColumnInt(0));
+    query.Reset();
+    return id;
+}
+
+// Makes what the file lacks; a file that lacks nothing is not written.
 void PrepareFile(sqlite3* db, const std::uint32_t applicationId, const std::vector<SqliteTable>& tables) {
     ExecSql(db, "PRAGMA journal_mode = WAL");
-    ExecSql(db, "PRAGMA synchronous = FULL");
+    // Commits are not synced; the log is synced and moved into the file
+    // 32 pages (a level or two of play), which keeps it small.
+    ExecSql(db, "PRAGMA synchronous = NORMAL");
+    ExecSql(db, "PRAGMA wal_autocheckpoint = 32");
+    ExecSql(db, "PRAGMA journal_size_limit = 262144");
+    std::vector<const SqliteTable*> missing;
+    for (const SqliteTable& table : tables) {
+        if (!HasTable(db, table.name)) {
+            missing.push_back(&table);
+        }
+    }
+    if (missing.empty() && ApplicationId(db) == applicationId) {
+        return;
+    }
     ExecSql(db, "BEGIN IMMEDIATE");
     try {
         ExecSql(db, "PRAGMA application_id = " + std::to_string(static_cast<std::int32_t>(applicationId)));
-        for (const SqliteTable& table : tables) {
-            SqliteStatement exists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-            exists.BindText(1, table.name);
-            const bool found = exists.Step();
-            exists.Reset();
-            if (!found) {
-                ExecSql(db, table.createSql);
-            }
+        for (const SqliteTable* table : missing) {
+            ExecSql(db, table->createSql);
         }
         ExecSql(db, "COMMIT");
     } catch (...) {
@@ -249,45 +170,150 @@ void PrepareFile(sqlite3* db, const std::uint32_t applicationId, const std::vect
     }
 }
 
-}  // namespace
-
-std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& path,
-                                                     const std::uint32_t applicationId,
-                                                     const std::vector<SqliteTable>& tables, std::ostream& log) {
-    const OpeningLock opening(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
-    CreateOwnerOnlyFile(path);
-    // Nothing is written until the file is known to be ours. When the file
-    // with its sidecars is not, but the file alone is, the sidecars belong
-    // elsewhere: they go aside and the save stays.
-    std::string problem = HasDatabaseHeader(path) ? FindProblem(path, false, applicationId, tables) : "not a database";
-    const bool sidecarsOnly = !problem.empty() && problem != "not a database" && AnySidecarExists(path) &&
-                              FindProblem(path, true, applicationId, tables).empty();
-    if (sidecarsOnly) {
-        const std::filesystem::path aside = MoveAside(path, true);
-        log << "warning: the files beside " << path.string() << " do not belong to it (" << problem
-            << "); moved them to " << aside.string() << "-* and kept the save\n";
-    } else if (!problem.empty()) {
-        const std::filesystem::path aside = MoveAside(path, false);
-        log << "warning: " << path.string() << " is not a usable save (" << problem << "); moved it to "
-            << aside.string() << " and started a new one\n";
-        CreateOwnerOnlyFile(path);
-    }
-    sqlite3* db = OpenConnection(path);
+sqlite3* OpenPrepared(const std::filesystem::path& path, const std::uint32_t applicationId,
+                      const std::vector<SqliteTable>& tables, const bool alone) {
+    sqlite3* db = OpenSqliteConnection(path, path.string(), SQLITE_OPEN_READWRITE);
     try {
+        if (alone) {
+            // The log's index is then kept in memory, not in a file beside it.
+            ExecSql(db, "PRAGMA locking_mode = EXCLUSIVE");
+        }
         PrepareFile(db, applicationId, tables);
     } catch (...) {
         sqlite3_close_v2(db);
         throw;
     }
+    return db;
+}
+
+// The connection to write with. On a disk without room for the shared index
+// file of the log, it keeps the index in memory and the file to itself.
+sqlite3* OpenToWrite(const std::filesystem::path& path, const std::uint32_t applicationId,
+                     const std::vector<SqliteTable>& tables, std::ostream& log) {
+    try {
+        return OpenPrepared(path, applicationId, tables, false);
+    } catch (const SqliteError& error) {
+        if (!error.IsOutOfSpace()) {
+            throw;
+        }
+        sqlite3* db = OpenPrepared(path, applicationId, tables, true);
+        log << "warning: no room beside " << path.string() << " for its index file (" << error.what()
+            << "); no other program can read the save while this one runs\n";
+        return db;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& path,
+                                                     const std::uint32_t applicationId,
+                                                     const std::vector<SqliteTable>& tables, std::ostream& log) {
+    const OpeningLock opening(path, false);
+    CreateOwnerOnlyFile(path);
+    CheckBeforeOpening(path, applicationId, tables, log);
+    sqlite3* db = nullptr;
+    try {
+        db = OpenToWrite(path, applicationId, tables, log);
+    } catch (const SqliteError& error) {
+        if (error.IsRefusal()) {
+            throw;
+        }
+        // The checks passed, yet the file does not open: it is not usable.
+        const std::filesystem::path aside = MoveAside(path, false);
+        log << "warning: " << path.string() << " is not a usable save (" << error.what() << "); moved it to "
+            << aside.string() << " and started a new one\n";
+        CreateOwnerOnlyFile(path);
+        db = OpenToWrite(path, applicationId, tables, log);
+    }
     return std::shared_ptr<SqliteDatabase>(new SqliteDatabase(path, db));
 }
 
-SqliteDatabase::SqliteDatabase(std::filesystem::path path, sqlite3* db) : _path(std::move(path)), _db(db) {}
+std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenToRead(const std::filesystem::path& path,
+                                                           const std::uint32_t applicationId,
+                                                           const std::vector<SqliteTable>& tables, std::ostream& log) {
+    if (!Exists(path)) {
+        return nullptr;
+    }
+    const OpeningLock opening(path, true);
+    std::string problem;
+    sqlite3* db = nullptr;
+    if (!IsRegularFile(path)) {
+        problem = "not a file";
+    } else if (!HasSqliteHeader(path)) {
+        problem = "not a database";
+    } else {
+        db = OpenChecked(path, true, applicationId, tables, problem);
+    }
+    if (!problem.empty()) {
+        sqlite3_close_v2(db);
+        log << "warning: " << path.string() << " is not a usable save (" << problem
+            << "); read as empty and left as it is\n";
+        return nullptr;
+    }
+    return std::shared_ptr<SqliteDatabase>(new SqliteDatabase(path, db));
+}
 
+SqliteDatabase::SqliteDatabase(std::filesystem::path path, sqlite3* db)
+    : _path(std::move(path)),
+      _db(db),
+      _begin(db, "BEGIN IMMEDIATE"),
+      _commit(db, "COMMIT"),
+      _rollback(db, "ROLLBACK") {}
+
+// The connection closes once its last statement, here or in a service, is
+// finalized.
 SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(_db); }
 
 void SqliteDatabase::Exec(const std::string& sql) { ExecSql(_db, sql); }
 
 SqliteStatement SqliteDatabase::Prepare(const std::string& sql) { return SqliteStatement(_db, sql); }
+
+void SqliteDatabase::Begin() {
+    if (InTransaction()) {
+        throw std::logic_error("SqliteDatabase: a transaction is already open");
+    }
+    _begin.Step();
+    _begin.Reset();
+}
+
+void SqliteDatabase::Commit() {
+    try {
+        _commit.Step();
+        _commit.Reset();
+    } catch (const SqliteError& error) {
+        NoteFailedWrite(error);
+        Rollback();
+        throw;
+    }
+}
+
+void SqliteDatabase::Rollback() {
+    if (InTransaction()) {
+        try {
+            _rollback.Step();
+        } catch (const SqliteError&) {
+            // A rollback that fails leaves the transaction to SQLite, which
+            // ends it with the statement that failed.
+        }
+        _rollback.Reset();
+    }
+    if (_outOfSpace && !InTransaction()) {
+        // The log may hold most of the file; moved in, it is emptied and the
+        // next commit starts it from its beginning.
+        _outOfSpace = false;
+        sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+}
+
+void SqliteDatabase::NoteFailedWrite(const std::exception& failure) {
+    const auto* error = dynamic_cast<const SqliteError*>(&failure);
+    _outOfSpace = _outOfSpace || (error != nullptr && error->IsOutOfSpace());
+}
+
+bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(_db) == 0; }
+
+void SqliteDatabase::SetLockWait(const std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(_db, static_cast<int>(wait.count()));
+}
 
 }  // namespace hl

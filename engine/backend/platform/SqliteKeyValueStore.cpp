@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/backend/platform/SqliteError.h"
+
 namespace hl {
 
 namespace {
@@ -67,7 +69,16 @@ void SqliteKeyValueStore::Write(const std::string& key, const char* kind, Sqlite
     const ResetOnExit reset(statement);
     statement.BindText(1, key);
     statement.BindText(2, kind);
-    statement.Step();
+    Run(statement);
+}
+
+void SqliteKeyValueStore::Run(SqliteStatement& statement) {
+    try {
+        statement.Step();
+    } catch (const SqliteError& error) {
+        _database->NoteFailedWrite(error);
+        throw;
+    }
 }
 
 std::int32_t SqliteKeyValueStore::GetInt(const std::string& key, const std::int32_t defaultValue) const {
@@ -116,13 +127,19 @@ bool SqliteKeyValueStore::HasKey(const std::string& key) const {
 void SqliteKeyValueStore::DeleteKey(const std::string& key) {
     const ResetOnExit reset(_delete);
     _delete.BindText(1, key);
-    _delete.Step();
+    Run(_delete);
 }
 
 void SqliteKeyValueStore::DeleteAll() {
     const ResetOnExit reset(_deleteAll);
-    _deleteAll.Step();
+    Run(_deleteAll);
 }
+
+void SqliteKeyValueStore::BeginWrites() { _database->Begin(); }
+
+void SqliteKeyValueStore::CommitWrites() { _database->Commit(); }
+
+void SqliteKeyValueStore::RollbackWrites() { _database->Rollback(); }
 
 std::vector<KeyValueEntry> SqliteKeyValueStore::Entries() const {
     const ResetOnExit reset(_list);

@@ -7,8 +7,10 @@
 
 namespace hl {
 
-// The key-value store in a table of an SQLite database. Every write is
-// committed before it returns; reads go to the file each time.
+// The key-value store in a table of an SQLite database. Every write outside
+// a group is committed before it returns; a group (WriteTogether) is one
+// transaction. Reads go to the file each time, through statements prepared
+// once.
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
     // The table that the database must hold for this store.
@@ -31,10 +33,16 @@ public:
 
     std::vector<KeyValueEntry> Entries() const override;
 
+    void BeginWrites() override;
+    void CommitWrites() override;
+    void RollbackWrites() override;
+
 private:
     // Runs the read statement for `key`; true when it holds an entry of `kind`.
     bool Read(const std::string& key, const char* kind) const;
     void Write(const std::string& key, const char* kind, SqliteStatement& statement);
+    // Steps a write; a failure is noted on the database, then thrown.
+    void Run(SqliteStatement& statement);
 
     std::shared_ptr<SqliteDatabase> _database;
     mutable SqliteStatement _read;

@@ -11,7 +11,7 @@ namespace hl {
 SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql) : _db(db) {
     const int result = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &_statement, nullptr);
     if (result != SQLITE_OK) {
-        throw SqliteError(result, std::string(sqlite3_errmsg(db)) + " (in: " + sql + ")");
+        throw SqliteError(result, std::string(sqlite3_errmsg(db)) + " (in: " + sql + ")", sqlite3_system_errno(db));
     }
 }
 
@@ -31,7 +31,7 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
 
 void SqliteStatement::Check(const int result) const {
     if (result != SQLITE_OK) {
-        throw SqliteError(result, sqlite3_errmsg(_db));
+        throw SqliteError(result, sqlite3_errmsg(_db), sqlite3_system_errno(_db));
     }
 }
 
@@ -59,8 +59,9 @@ bool SqliteStatement::Step() {
     }
     // The error is reported again by the reset; keep the statement usable.
     const std::string message = sqlite3_errmsg(_db);
+    const int systemError = sqlite3_system_errno(_db);
     sqlite3_reset(_statement);
-    throw SqliteError(result, message);
+    throw SqliteError(result, message, systemError);
 }
 
 void SqliteStatement::Reset() {

@@ -2,8 +2,9 @@
 
 namespace hl {
 
-// SIGINT and SIGTERM ask the process to stop: the main loops end at the next
-// frame and everything shuts down as on a normal exit. Installed once, before
+// SIGINT, SIGTERM and SIGHUP (its terminal closed) ask the process to stop:
+// the main loops end at the next frame and everything shuts down as on a
+// normal exit, the save written a last time. Installed once, before
 // SDL starts, so that SDL does not turn the signals into a quit event that
 // nothing reads without a window.
 void InstallStopSignals();

@@ -17,6 +17,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -49,15 +50,27 @@ void WinController::Win() {
     }
     DataState::GameState = GameState::WIN;
     _reward = hl::Random::Range(15, 20);
+    const hl::Ref<AllTimeController> header = GetScene().FindObjectOfType<AllTimeController>();
     ScaleTo(moneyContainer->GetGameObject(), 1.0f, 0.65f).OnComplete([this] {
         AnimationContainer(*moneyContainer, _reward, [this] {
-            MoneyDatabase::SetMoney(SaturatingAdd(MoneyDatabase::GetMoney(), _reward));
-            if (const hl::Ref<AllTimeController> header = GetScene().FindObjectOfType<AllTimeController>()) {
-                header->RefreshMoney();
+            if (const hl::Ref<AllTimeController> shown = GetScene().FindObjectOfType<AllTimeController>()) {
+                shown->ShowHeldBackMoney();
             }
         });
     });
-    LevelDatabase::SetCurrentLevel(SaturatingAdd(LevelDatabase::GetCurrentLevel(), 1));
+    // The raised level and its reward are stored together and at once, so
+    // that no way out of the level (a reload, a stop, a kill) keeps one
+    // without the other; the count-up only shows the reward.
+    hl::Store().WriteTogether([this] {
+        LevelDatabase::SetCurrentLevel(SaturatingAdd(LevelDatabase::GetCurrentLevel(), 1));
+        MoneyDatabase::SetMoney(SaturatingAdd(MoneyDatabase::GetMoney(), _reward));
+    });
+    if (header) {
+        // Coins of the payout still flying count on from the new balance;
+        // the counter leaves the reward out until the count-up ends.
+        header->RefreshCurrentMoneyVar();
+        header->HoldBackMoney(_reward);
+    }
     hl::Analytics().GameFinished(true, 0, std::to_string(LevelDatabase::GetCurrentLevel()));
 }
 

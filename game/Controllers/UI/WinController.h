@@ -20,7 +20,8 @@ public:
     hl::Ref<hl::ParticleSystem> coinParticleSystem;
     hl::Ref<hl::GameObject> sunBurstImage;
 
-    // Once: WIN, the reward, the next level stored, the game-finished event.
+    // Once: WIN, the reward drawn and stored with the next level in one
+    // group of writes, the game-finished event.
     void Win();
     // Once: the background fades in and the middle content grows.
     void Show(bool isAnimate) override;

@@ -1,6 +1,6 @@
-#include "Level.h"
+#include "Rules/Level.h"
 
-namespace layoutcheck {
+namespace rules {
 
 bool DeckState::IsEmpty() const { return columns[0].empty() && columns[1].empty() && columns[2].empty(); }
 
@@ -13,8 +13,8 @@ int DeckState::GroupCount() const {
     return static_cast<int>(columns[0].size() + columns[1].size() + columns[2].size());
 }
 
-Level::Level(const std::vector<StepBoard>& steps, const std::vector<BlockGroupData>& queue)
-    : _steps(steps), _queue(queue) {
+Level::Level(const std::vector<StepBoard>& steps, const std::vector<BlockGroupData>& queue, const QueueEnd queueEnd)
+    : _steps(steps), _queue(queue), _queueEnd(queueEnd) {
     _tileGroupsFrom.assign(_steps.size() + 1, 0);
     for (int step = StepCount() - 1; step >= 0; --step) {
         _tileGroupsFrom[static_cast<size_t>(step)] =
@@ -31,20 +31,28 @@ LevelState Level::Start() const {
     return state;
 }
 
-bool Level::CanDeal(const LevelState& state) const { return state.deck.nextIndex < static_cast<int>(_queue.size()); }
+bool Level::CanDeal(const LevelState& state) const {
+    return !state.deck.isUsedUp && state.deck.nextIndex < static_cast<int>(_queue.size());
+}
 
 void Level::Deal(LevelState& state) const {
-    for (int offset = 0; offset < 3; ++offset) {
+    for (int offset = 0; offset < kDeckColumns; ++offset) {
         const int position = state.deck.nextIndex + offset;
         if (position < static_cast<int>(_queue.size())) {
-            state.deck.columns[static_cast<size_t>(position % 3)].push_back(position);
+            state.deck.columns[static_cast<size_t>(position % kDeckColumns)].push_back(position);
         }
     }
-    state.deck.nextIndex += 3;
+    state.deck.nextIndex += kDeckColumns;
+    if (state.deck.nextIndex >= static_cast<int>(_queue.size())) {
+        state.deck.isUsedUp = true;
+        if (_queueEnd == QueueEnd::DEALS_AGAIN) {
+            state.deck.nextIndex = 0;
+        }
+    }
 }
 
 bool Level::CanDrop(const LevelState& state, const int column, const int tileGroup, const Placement& placement) const {
-    if (IsWon(state) || column < 0 || column > 2) {
+    if (IsWon(state) || column < 0 || column >= kDeckColumns) {
         return false;
     }
     const int top = state.deck.Top(column);
@@ -67,7 +75,8 @@ LevelDrop Level::Drop(LevelState& state, const int column, const int tileGroup, 
     }
     // The deck deals again when the drop took its last group. After the winning drop that deal
     // only feeds the payout, so it is left out.
-    if (!IsWon(state) && state.deck.IsEmpty() && CanDeal(state)) {
+    const bool dealsAgain = CanDeal(state) || _queueEnd == QueueEnd::DEALS_AGAIN;
+    if (!IsWon(state) && state.deck.IsEmpty() && dealsAgain) {
         Deal(state);
         result.dealtAgain = true;
     }
@@ -81,4 +90,4 @@ int Level::RemainingDrops(const LevelState& state) const {
     return Step(state.step).OpenTileGroups(state.board) + _tileGroupsFrom[static_cast<size_t>(state.step) + 1];
 }
 
-}  // namespace layoutcheck
+}  // namespace rules

@@ -1,10 +1,10 @@
-#include "StepBoard.h"
+#include "Rules/StepBoard.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <utility>
 
-namespace layoutcheck {
+namespace rules {
 
 StepBoard::StepBoard(const StepLayout& layout) {
     for (const LayoutLinkGroup& linkGroup : layout.linkGroups) {
@@ -43,15 +43,16 @@ StepBoard::StepBoard(const StepLayout& layout) {
 }
 
 void StepBoard::BuildPlacements(const StepLayout& layout) {
-    std::set<std::pair<int, int>> occupied;
+    std::map<std::pair<int, int>, int> tileAt;
     std::vector<std::vector<Cell>> cells;
+    int tileIndex = 0;
     for (const LayoutLinkGroup& linkGroup : layout.linkGroups) {
         for (const LayoutTileGroup& group : linkGroup.tileGroups) {
             std::vector<Cell> groupCells;
             for (int tile = 0; tile < static_cast<int>(group.tiles.size()); ++tile) {
                 const Cell cell = group.TileCell(tile);
                 groupCells.push_back(cell);
-                occupied.insert({cell.x, cell.y});
+                tileAt.emplace(std::make_pair(cell.x, cell.y), tileIndex++);
             }
             cells.push_back(groupCells);
         }
@@ -60,7 +61,7 @@ void StepBoard::BuildPlacements(const StepLayout& layout) {
         const std::vector<Cell>& groupCells = cells[index];
         for (const OrientationType orientation : {OrientationType::ROW, OrientationType::COLUMN}) {
             const bool alongX = orientation == OrientationType::ROW;
-            std::vector<Placement>& placements = _tileGroups[index].placements[static_cast<size_t>(orientation)];
+            TileGroupInfo& info = _tileGroups[index];
             // The block group's three cells lie on one line along its orientation; the tile
             // group fits when all its cells lie on that line.
             const int across = alongX ? groupCells[0].y : groupCells[0].x;
@@ -87,7 +88,7 @@ void StepBoard::BuildPlacements(const StepLayout& layout) {
                     placement.blockOfTile[tile] = along - first;
                     used[static_cast<size_t>(along - first)] = true;
                 }
-                bool free = true;
+                size_t over = 0;
                 for (int block = 0; block < 3; ++block) {
                     if (used[static_cast<size_t>(block)]) {
                         continue;
@@ -95,11 +96,15 @@ void StepBoard::BuildPlacements(const StepLayout& layout) {
                     const int along = first + block;
                     const std::pair<int, int> cell =
                         alongX ? std::make_pair(along, across) : std::make_pair(across, along);
-                    free = free && occupied.count(cell) == 0;
+                    const auto it = tileAt.find(cell);
+                    if (it != tileAt.end() && over < placement.overTiles.size()) {
+                        placement.overTiles[over++] = it->second;
+                    }
                 }
-                if (free) {
-                    placements.push_back(placement);
+                if (over == 0) {
+                    info.placements[static_cast<size_t>(orientation)].push_back(placement);
                 }
+                info.allPlacements[static_cast<size_t>(orientation)].push_back(placement);
             }
         }
     }
@@ -123,6 +128,25 @@ int StepBoard::TileGroupIndex(const int linkGroup, const int indexInLinkGroup) c
 
 const std::vector<Placement>& StepBoard::Placements(const int tileGroup, const OrientationType orientation) const {
     return _tileGroups[static_cast<size_t>(tileGroup)].placements[static_cast<size_t>(orientation)];
+}
+
+const std::vector<Placement>& StepBoard::AllPlacements(const int tileGroup, const OrientationType orientation) const {
+    return _tileGroups[static_cast<size_t>(tileGroup)].allPlacements[static_cast<size_t>(orientation)];
+}
+
+bool StepBoard::IsClear(const StepState& state, const Placement& placement) const {
+    for (const int tile : placement.overTiles) {
+        if (tile < 0) {
+            continue;
+        }
+        const int group = _tileGroupOfTile[static_cast<size_t>(tile)];
+        const int linkGroup = _tileGroups[static_cast<size_t>(group)].linkGroup;
+        if (state.tileGroups[static_cast<size_t>(group)] != TileGroupState::REMOVED &&
+            state.linkGroups[static_cast<size_t>(linkGroup)] != LinkGroupState::HIDDEN) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool StepBoard::CanTake(const StepState& state, const int tileGroup, const BlockGroupData& group,
@@ -254,4 +278,4 @@ void StepBoard::AppendKey(const StepState& state, std::vector<std::uint8_t>& key
     }
 }
 
-}  // namespace layoutcheck
+}  // namespace rules

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BlockGroup.h"
+#include "Rules/BlockGroupData.h"
 
 #include <string>
 #include <vector>
 
-namespace layoutcheck {
+namespace rules {
 
 // The layout of one step, independent of any file format. The board is a grid of cells one tile
 // pitch wide: x grows to the right of the screen, y grows down the screen (towards the deck).
@@ -61,6 +61,17 @@ struct StepLayout {
     std::vector<LayoutLinkGroup> linkGroups;  // hierarchy order
 };
 
+// Where a board's objects stand: a point of the board's plane (x to the right, z away from the
+// deck) lies in cell (x / pitch, -z / pitch). False when it stands off the grid by more than a
+// fiftieth of a pitch.
+constexpr float kGridTolerance = 0.02f;
+bool CellAtPoint(float x, float z, float pitch, Cell& cell);
+
+// A tile group's orientation, turn and position from the cells of its tiles in order. One tile
+// reads as a COLUMN when the group is turned a quarter about the vertical (`yawDegrees` near 90
+// or 270). False when the cells are no line of neighbouring cells in order.
+bool PlaceTileGroup(const std::vector<Cell>& cells, float yawDegrees, LayoutTileGroup& group);
+
 // The view of a phone in portrait fits this many cells.
 constexpr int kBoardMaxWidth = 7;
 constexpr int kBoardMaxHeight = 9;
@@ -78,4 +89,4 @@ std::vector<LayoutProblem> ValidateLayout(const StepLayout& layout);
 // the tutorial finds it; false when the step has no link.
 bool FindFirstLink(const StepLayout& layout, int& linkGroup, int& link);
 
-}  // namespace layoutcheck
+}  // namespace rules

@@ -1,6 +1,8 @@
-#include "EscapeText.h"
+#include "engine/core/EscapeText.h"
 
 #include <cstdio>
+
+namespace hl {
 
 std::string EscapeText(const std::string& text) {
     std::string escaped;
@@ -30,3 +32,5 @@ std::string EscapeForMessage(const std::string& text, const std::size_t limit) {
     }
     return EscapeText(text.substr(0, limit)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
+
+}  // namespace hl

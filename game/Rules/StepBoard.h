@@ -1,14 +1,14 @@
 #pragma once
 
-#include "BlockGroup.h"
-#include "Layout.h"
+#include "Rules/BlockGroupData.h"
+#include "Rules/Layout.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace layoutcheck {
+namespace rules {
 
 enum class TileGroupState : std::uint8_t { OPEN, DONE, REMOVED };
 enum class LinkGroupState : std::uint8_t { HIDDEN, SHOWN, REMOVED };
@@ -29,6 +29,7 @@ struct Placement {
     OrientationType orientation = OrientationType::ROW;  // of the block group
     std::array<int, 3> blockOfTile{0, 0, 0};
     int tileCount = 0;
+    std::array<int, 2> overTiles{-1, -1};  // tiles of the step under the other blocks, -1 for none
 };
 
 struct DropOutcome {
@@ -54,6 +55,11 @@ public:
     int TileGroupTileCount(int tileGroup) const { return _tileGroups[static_cast<size_t>(tileGroup)].tileCount; }
     int FirstTileOf(int tileGroup) const { return _tileGroups[static_cast<size_t>(tileGroup)].firstTile; }
     int LinkGroupOf(int tileGroup) const { return _tileGroups[static_cast<size_t>(tileGroup)].linkGroup; }
+    int TileGroupOfTile(int tile) const { return _tileGroupOfTile[static_cast<size_t>(tile)]; }
+    // The two tiles of a link, tile1 first.
+    std::array<int, 2> LinkTiles(int link) const {
+        return {_links[static_cast<size_t>(link)].tile1, _links[static_cast<size_t>(link)].tile2};
+    }
     bool HasNoLink(int tileGroup) const { return _tileGroups[static_cast<size_t>(tileGroup)].hasNoLink; }
     const std::vector<int>& TileGroupsOf(int linkGroup) const {
         return _linkGroups[static_cast<size_t>(linkGroup)].tileGroups;
@@ -61,9 +67,16 @@ public:
     // Flat index of a tile group from its link group and its index inside it.
     int TileGroupIndex(int linkGroup, int indexInLinkGroup) const;
 
-    // The ways a block group of this orientation can cover the tile group; the other blocks of
-    // the group must hang over cells that hold no tile of the step.
+    // The ways a block group of this orientation can cover the tile group whatever the board
+    // holds: the other blocks of the group hang over cells that hold no tile of the step.
     const std::vector<Placement>& Placements(int tileGroup, OrientationType orientation) const;
+    // Every way a block group of this orientation can lie along the tile group, each with the
+    // tiles under its other blocks. The game takes the drop while none of those tiles takes
+    // contacts (IsClear): the ways of Placements, and more once the tiles in the way are gone.
+    const std::vector<Placement>& AllPlacements(int tileGroup, OrientationType orientation) const;
+    // No tile under the placement's other blocks takes contacts: each is burst, or its link group
+    // is still hidden.
+    bool IsClear(const StepState& state, const Placement& placement) const;
 
     // The tile group takes the drop: it is open, its link group is shown and every tile with a
     // forced colour gets a block of that colour.
@@ -85,7 +98,8 @@ private:
         int firstTile = 0;
         int tileCount = 0;
         bool hasNoLink = true;
-        std::array<std::vector<Placement>, 2> placements;  // by block group orientation
+        std::array<std::vector<Placement>, 2> placements;     // by block group orientation
+        std::array<std::vector<Placement>, 2> allPlacements;  // the same, whatever lies under the other blocks
     };
     struct LinkGroupInfo {
         bool isHidden = false;
@@ -108,4 +122,4 @@ private:
     std::vector<std::vector<int>> _linksOfTile;  // registration order of the tile's link group
 };
 
-}  // namespace layoutcheck
+}  // namespace rules

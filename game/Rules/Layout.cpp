@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "Rules/Layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-namespace layoutcheck {
+namespace rules {
 
 Cell LayoutTileGroup::TileCell(const int tile) const {
     const int count = static_cast<int>(tiles.size());
@@ -15,6 +15,39 @@ Cell LayoutTileGroup::TileCell(const int tile) const {
         return Cell{position.x + offset, position.y};
     }
     return Cell{position.x, position.y + offset};
+}
+
+bool CellAtPoint(const float x, const float z, const float pitch, Cell& cell) {
+    const float column = x / pitch;
+    const float row = -z / pitch;
+    cell = Cell{static_cast<int>(std::lround(column)), static_cast<int>(std::lround(row))};
+    return std::abs(column - static_cast<float>(cell.x)) <= kGridTolerance &&
+           std::abs(row - static_cast<float>(cell.y)) <= kGridTolerance;
+}
+
+bool PlaceTileGroup(const std::vector<Cell>& cells, const float yawDegrees, LayoutTileGroup& group) {
+    if (cells.empty()) {
+        return true;  // the layout check reports the empty group
+    }
+    if (cells.size() == 1) {
+        const bool column = std::abs(yawDegrees - 90.0f) < 1.0f || std::abs(yawDegrees - 270.0f) < 1.0f;
+        group.orientation = column ? OrientationType::COLUMN : OrientationType::ROW;
+        group.position = cells[0];
+        return true;
+    }
+    const Cell step{cells[1].x - cells[0].x, cells[1].y - cells[0].y};
+    bool line = std::abs(step.x) + std::abs(step.y) == 1;
+    for (size_t i = 0; i < cells.size() && line; ++i) {
+        const int k = static_cast<int>(i);
+        line = cells[i] == Cell{cells[0].x + step.x * k, cells[0].y + step.y * k};
+    }
+    if (!line) {
+        return false;
+    }
+    group.orientation = step.y == 0 ? OrientationType::ROW : OrientationType::COLUMN;
+    group.isTurned = step.x < 0 || step.y < 0;
+    group.position = group.isTurned ? cells.back() : cells.front();
+    return true;
 }
 
 namespace {
@@ -218,4 +251,4 @@ bool FindFirstLink(const StepLayout& layout, int& linkGroup, int& link) {
     return false;
 }
 
-}  // namespace layoutcheck
+}  // namespace rules
