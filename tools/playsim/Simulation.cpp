@@ -3,6 +3,7 @@
 #include "Solver.h"
 
 #include <algorithm>
+#include <array>
 
 namespace playsim {
 
@@ -73,9 +74,9 @@ GameResult PlayGame(const Level& level, const PlayerKind kind, const std::uint64
 }
 
 double FolderFigures::PanelWinRate() const {
-    std::vector<double> rates;
-    for (const PlayerKind kind : kCarefulStyles) {
-        rates.push_back(WinRate(kind));
+    std::array<double, kCarefulStyles.size()> rates{};
+    for (size_t style = 0; style < kCarefulStyles.size(); ++style) {
+        rates[style] = WinRate(kCarefulStyles[style]);
     }
     std::sort(rates.begin(), rates.end());
     const size_t middle = rates.size() / 2;
