@@ -38,6 +38,17 @@ void Tell(BoxCollider& receiver, BoxCollider& other, bool begins) {
 
 bool SwitchedOff(const BoxCollider& collider) { return !collider.IsDestroyed() && !collider.IsOn(); }
 
+class RaisingGuard {
+public:
+    explicit RaisingGuard(bool& raising) : _raising(raising) { _raising = true; }
+    ~RaisingGuard() { _raising = false; }
+    RaisingGuard(const RaisingGuard&) = delete;
+    RaisingGuard& operator=(const RaisingGuard&) = delete;
+
+private:
+    bool& _raising;
+};
+
 }  // namespace
 
 bool ContactSystem::Before(const Contact& a, const Contact& b) {
@@ -46,17 +57,45 @@ bool ContactSystem::Before(const Contact& a, const Contact& b) {
 
 void ContactSystem::Step(Scene& scene) {
     GatherCandidates(scene);
-    if (!_lastDropped && SameCandidates()) {
+    if (!_passDue && SameCandidates()) {
         return;  // the same boxes overlap as they did, and every contact has begun
     }
-    std::vector<Contact> current = FindOverlaps();
+    const std::vector<Contact> current = FindOverlaps();
     std::swap(_lastCandidates, _candidates);
+    const RaisingGuard raising(_isRaising);
+    _contacts = Raise(_contacts, current);
+}
 
+void ContactSystem::Update(Scene& scene, const std::vector<const BoxCollider*>& colliders) {
+    // From a contact handler the pass under way has the say.
+    if (_isRaising) {
+        return;
+    }
+    const auto involved = [&colliders](const Contact& contact) {
+        return std::find(colliders.begin(), colliders.end(), contact.first.Get()) != colliders.end() ||
+               std::find(colliders.begin(), colliders.end(), contact.second.Get()) != colliders.end();
+    };
+    std::vector<Contact> before;
+    std::vector<Contact> rest;
+    for (const Contact& contact : _contacts) {
+        (involved(contact) ? before : rest).push_back(contact);
+    }
+    GatherCandidates(scene);
+    const std::vector<Contact> current = FindOverlaps(&colliders);
+    const RaisingGuard raising(_isRaising);
+    const std::vector<Contact> kept = Raise(before, current);
+    _contacts.clear();
+    std::merge(rest.begin(), rest.end(), kept.begin(), kept.end(), std::back_inserter(_contacts), Before);
+    _passDue = true;  // the frame's pass sees the candidates anew
+}
+
+std::vector<ContactSystem::Contact> ContactSystem::Raise(const std::vector<Contact>& before,
+                                                         const std::vector<Contact>& current) {
     std::vector<Contact> ended;
-    std::set_difference(_contacts.begin(), _contacts.end(), current.begin(), current.end(), std::back_inserter(ended),
+    std::set_difference(before.begin(), before.end(), current.begin(), current.end(), std::back_inserter(ended),
                         Before);
     std::vector<Contact> begun;
-    std::set_difference(current.begin(), current.end(), _contacts.begin(), _contacts.end(), std::back_inserter(begun),
+    std::set_difference(current.begin(), current.end(), before.begin(), before.end(), std::back_inserter(begun),
                         Before);
 
     // Ends before begins: a block that moves from one tile to the next in a
@@ -79,8 +118,8 @@ void ContactSystem::Step(Scene& scene) {
     std::vector<Contact> kept;
     std::set_difference(current.begin(), current.end(), dropped.begin(), dropped.end(), std::back_inserter(kept),
                         Before);
-    _contacts = std::move(kept);
-    _lastDropped = !dropped.empty();
+    _passDue = !dropped.empty();
+    return kept;
 }
 
 bool ContactSystem::SameCandidates() const {
@@ -128,14 +167,18 @@ void ContactSystem::GatherCandidates(Scene& scene) {
     }
 }
 
-std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps() const {
+std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(const std::vector<const BoxCollider*>* only) const {
+    const auto wanted = [only](const ContactCandidate& candidate) {
+        return std::find(only->begin(), only->end(), candidate.collider) != only->end();
+    };
     // Each trigger against every later trigger and every solid box.
     std::vector<Contact> contacts;
     for (std::size_t i = 0; i < _candidates.size() && _candidates[i].trigger; ++i) {
         const ContactCandidate& a = _candidates[i];
+        const bool aWanted = only == nullptr || wanted(a);
         for (std::size_t j = i + 1; j < _candidates.size(); ++j) {
             const ContactCandidate& b = _candidates[j];
-            if (BoundsMeet(a.bounds, b.bounds)) {
+            if (BoundsMeet(a.bounds, b.bounds) && (aWanted || wanted(b))) {
                 AddIfOverlapping(a, b, contacts);
             }
         }
@@ -172,7 +215,7 @@ bool ContactSystem::MetUnchanged(const ContactCandidate& first, const ContactCan
            found->firstBox == first.bounds.version && found->secondBox == second.bounds.version;
 }
 
-void ContactSystem::EndContact(const Contact& contact) const {
+void ContactSystem::EndContact(const Contact& contact) {
     BoxCollider* first = contact.first.Get();
     BoxCollider* second = contact.second.Get();
     if (first == nullptr || second == nullptr) {

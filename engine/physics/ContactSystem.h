@@ -29,6 +29,10 @@ struct ContactCandidate {
 class ContactSystem {
 public:
     void Step(Scene& scene);
+    // The same for the pairs with one of `colliders` only, at once: the
+    // frame's Step then finds those pairs as they are and raises nothing
+    // more for them. Does nothing from a contact handler.
+    void Update(Scene& scene, const std::vector<const BoxCollider*>& colliders);
 
 private:
     struct Contact {
@@ -41,23 +45,32 @@ private:
     };
 
     static bool Before(const Contact& a, const Contact& b);
+    // Raises the ends of `before` missing from `current`, then the begins of
+    // `current` missing from `before`; returns `current` less the begins that
+    // a handler switched off. Both sorted.
+    std::vector<Contact> Raise(const std::vector<Contact>& before, const std::vector<Contact>& current);
     // The colliders that are on: every trigger, then the solid boxes within
     // reach of one (none when no trigger can meet anything).
     void GatherCandidates(Scene& scene);
-    std::vector<Contact> FindOverlaps() const;
+    // The candidates found now are last frame's, with the same boxes.
+    bool SameCandidates() const;
+    // The overlapping pairs of the candidates, sorted; only those with one
+    // of `only` when given.
+    std::vector<Contact> FindOverlaps(const std::vector<const BoxCollider*>* only = nullptr) const;
     void AddIfOverlapping(const ContactCandidate& a, const ContactCandidate& b, std::vector<Contact>& contacts) const;
     // Whether the two met last frame with the same boxes as now.
     bool MetUnchanged(const ContactCandidate& first, const ContactCandidate& second) const;
-    // The candidates found now are last frame's, with the same boxes.
-    bool SameCandidates() const;
-    void EndContact(const Contact& contact) const;
+    static void EndContact(const Contact& contact);
 
     OnColliders _on;
     std::vector<Contact> _contacts;  // sorted by creation indices
+    bool _isRaising = false;         // contact handlers are running
     // Kept from frame to frame to spare the allocations.
     std::vector<ContactCandidate> _candidates;  // the triggers, then the solid boxes near them
     std::vector<ContactCandidate> _lastCandidates;
-    bool _lastDropped = false;  // last frame, a handler switched off a collider whose contact began
+    // The next pass tests every pair: a handler switched off a collider
+    // whose contact began, or contacts were updated between passes.
+    bool _passDue = false;
 };
 
 }  // namespace hl
