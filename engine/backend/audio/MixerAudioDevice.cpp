@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/QuietStderr.h"
+#include "engine/backend/DesktopBackend.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Log.h"
 
@@ -16,6 +17,7 @@ namespace hl {
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
     const QuietStderr quiet;
+    KeepOwnSignalHandlers();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
