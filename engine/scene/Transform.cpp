@@ -32,14 +32,11 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 std::uint64_t Transform::ChainStamp() const {
-    // Every change of a stamp or a parent takes a new stamp: while the
-    // latest stays, the highest one up the chain stays too. Siblings read
-    // their parent's from it.
-    if (_chainCheckedAt != _latestStamp) {
-        _chainStamp = _parent != nullptr ? std::max(_parent->ChainStamp(), _stamp) : _stamp;
-        _chainCheckedAt = _latestStamp;
+    std::uint64_t highest = 0;
+    for (const Transform* t = this; t != nullptr; t = t->_parent) {
+        highest = std::max(highest, t->_stamp);
     }
-    return _chainStamp;
+    return highest;
 }
 
 glm::vec3 Transform::GetPosition() const {

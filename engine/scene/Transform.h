@@ -155,8 +155,6 @@ private:
     int _tracking[kTrackKinds] = {};  // trackers of each kind on this transform and below it
     bool _tracksOwn[kTrackKinds] = {};
     std::uint64_t _changedBelow[kTrackKinds] = {};
-    mutable std::uint64_t _chainStamp = 0;      // ChainStamp() when the latest stamp was _chainCheckedAt
-    mutable std::uint64_t _chainCheckedAt = 0;
     mutable std::uint64_t _matrixStamp = 0;
     mutable std::uint64_t _rotationStamp = 0;
     mutable std::uint64_t _scaleStamp = 0;
