@@ -9,8 +9,8 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/QuietStderr.h"
-#include "engine/backend/DesktopBackend.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/backend/DesktopBackend.h"
 #include "engine/core/Log.h"
 
 namespace hl {
