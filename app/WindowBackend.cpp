@@ -37,8 +37,9 @@ void* Open() {
         (executable.parent_path() / HUELINK_INSTALLED_WINDOW_BACKEND / kFileName).lexically_normal();
     void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
+        // The loader's reason names the file.
         const char* reason = dlerror();
-        loaded.error = "cannot load the window backend " + file.string() + ": " + (reason ? reason : "unknown error");
+        loaded.error = "cannot load the window backend: " + (reason ? std::string(reason) : file.string());
         return nullptr;
     }
     const auto use = reinterpret_cast<HuelinkUseWindowBackendFunction>(dlsym(library, hl::kUseWindowBackendName));
