@@ -25,7 +25,7 @@ opened="$(grep -v ENOENT "$work/trace" | grep -o -e 'libSDL2[^"]*' -e 'libGL[^"]
 
 rm "$backend"
 status=0
-DISPLAY= WAYLAND_DISPLAY= ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/huelink" --screenshot "$work/shot.png" \
+DISPLAY='' WAYLAND_DISPLAY='' ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/huelink" --screenshot "$work/shot.png" \
   --data-dir "$work/data" >"$work/out" 2>"$work/err" || status=$?
 [ "$status" -eq 1 ] || fail "without its backend the game ended with $status instead of 1: $(cat "$work/out" "$work/err")"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "without its backend the game did not stop with one line: $(cat "$work/err")"
