@@ -7,6 +7,8 @@
 #include "engine/backend/DesktopModule.h"
 #include "engine/content/ContentRoot.h"
 
+namespace huelink {
+
 namespace {
 
 constexpr const char* kFileName = "huelink-window.so";
@@ -104,3 +106,5 @@ std::unique_ptr<hl::HapticsDevice> MakeControllerHaptics(const bool openNow) {
     }
     return haptics;
 }
+
+}  // namespace huelink

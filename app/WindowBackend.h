@@ -5,6 +5,8 @@
 
 #include "engine/platform/Haptics.h"
 
+namespace huelink {
+
 // The window backend (SDL2, OpenGL, SDL2_mixer) is a library of its own,
 // installed at lib/huelink beside the game's bin folder and loaded only when
 // something needs it: a headless run loads none of it.
@@ -17,3 +19,5 @@ bool LoadWindowBackend(std::string& error);
 // `openNow`; otherwise at its first pattern, so that a run that plays none
 // loads nothing. Without the backend it plays nothing.
 std::unique_ptr<hl::HapticsDevice> MakeControllerHaptics(bool openNow);
+
+}  // namespace huelink
