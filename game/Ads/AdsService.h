@@ -1,5 +1,7 @@
 #pragma once
 
+namespace huelink {
+
 // Base of an advertising service. The game has none.
 class AdsService {
 public:
@@ -10,3 +12,5 @@ protected:
 };
 
 inline AdsService::~AdsService() = default;
+
+}  // namespace huelink

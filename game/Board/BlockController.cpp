@@ -9,6 +9,8 @@
 #include "engine/graphics/Outline.h"
 #include "engine/physics/BoxCollider.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kSelectScale = 0.75f;
 constexpr float kSelectDuration = 0.1f;
@@ -91,3 +93,5 @@ void BlockController::DisableCollider() {
 }
 
 void BlockController::Fields(hl::FieldVisitor& v) { v.Field("colorType", colorType); }
+
+}  // namespace huelink

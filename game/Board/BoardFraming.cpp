@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace huelink {
+
 namespace {
 
 // Shares of the screen's height, in the UI's 1920-unit-high canvas.
@@ -157,3 +159,5 @@ BoardFrame FrameBoard(hl::CameraView camera, const ScreenBands& bands) {
     kept = Kept{asked, bands, frame};
     return frame;
 }
+
+}  // namespace huelink

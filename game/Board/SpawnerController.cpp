@@ -28,6 +28,8 @@
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr char kBlockGroupPath[] = "Prefabs/BlockGroupPrefab";
 constexpr char kCardboardPath[] = "Prefabs/CardboardPrefab";
@@ -431,3 +433,5 @@ void SpawnerController::Fields(hl::FieldVisitor& v) {
     v.Field("countText", countText);
     v.Field("priceBonus", priceBonus);
 }
+
+}  // namespace huelink

@@ -15,6 +15,9 @@ class BoxCollider;
 class Template;
 class TextMesh;
 }  // namespace hl
+
+namespace huelink {
+
 class AllTimeController;
 class BlockGroupController;
 class BoardController;
@@ -100,3 +103,5 @@ private:
     bool _isPlayUnableToBuyAnim = false;
     bool _isOut = false;
 };
+
+}  // namespace huelink

@@ -37,6 +37,8 @@
 #include "tools/layoutcheck/DesignTable.h"
 #include "tools/layoutcheck/FolderCheck.h"
 
+using namespace huelink;
+
 namespace {
 
 const std::string kContent = HUELINK_CONTENT_DIR;

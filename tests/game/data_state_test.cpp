@@ -2,6 +2,8 @@
 #include "Global/DataState.h"
 #include "Global/LevelDatabase.h"
 
+using namespace huelink;
+
 namespace {
 
 struct LoopCase {

@@ -5,6 +5,8 @@
 #include "Global/MoneyDatabase.h"
 #include "engine/platform/KeyValueStore.h"
 
+using namespace huelink;
+
 namespace {
 
 using Databases = FreshGame;

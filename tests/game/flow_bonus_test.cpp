@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "flow_Fixture.h"
 
+using namespace huelink;
+
 namespace flowtest {
 namespace {
 

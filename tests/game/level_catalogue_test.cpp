@@ -6,6 +6,8 @@
 #include "Utils/LevelDesignTable.h"
 #include "Utils/LevelHandlers.h"
 
+using namespace huelink;
+
 namespace {
 
 using Catalogue = FreshGame;

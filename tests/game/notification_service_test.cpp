@@ -11,6 +11,8 @@
 #include "engine/platform/ClockFake.h"
 #include "engine/platform/NotificationsRecording.h"
 
+using namespace huelink;
+
 using namespace std::chrono_literals;
 using hl::NotificationCall;
 

@@ -8,6 +8,8 @@
 #include "Storage/StorageService.h"
 #include "engine/platform/KeyValueStore.h"
 
+using namespace huelink;
+
 namespace {
 
 using Morvanet::Storage::PreferenceService;

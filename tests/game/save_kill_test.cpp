@@ -20,6 +20,8 @@
 #include "engine/platform/Notifications.h"
 #include "engine/platform/RetryingKeyValueStore.h"
 
+using namespace huelink;
+
 namespace {
 
 namespace fs = std::filesystem;

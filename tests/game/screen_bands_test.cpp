@@ -23,6 +23,8 @@
 #include "flow_Fixture.h"
 #include "screen_Drawn.h"
 
+using namespace huelink;
+
 namespace {
 
 using screentest::DrawnRect;

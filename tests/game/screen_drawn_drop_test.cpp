@@ -10,6 +10,8 @@
 #include "Board/LinkGroupController.h"
 #include "screen_Held.h"
 
+using namespace huelink;
+
 namespace {
 
 using screentest::DrawnCentre;

@@ -7,6 +7,8 @@
 
 #include "screen_Held.h"
 
+using namespace huelink;
+
 namespace {
 
 struct Tap {

@@ -19,6 +19,8 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Runtime.h"
 
+using namespace huelink;
+
 namespace {
 
 using Sound = SoundManager::Sound;

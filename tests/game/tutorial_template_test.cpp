@@ -18,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+using namespace huelink;
+
 namespace {
 
 // A canvas with the controller's hand and message label and a tutorial

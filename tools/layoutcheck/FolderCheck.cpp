@@ -9,6 +9,8 @@
 
 namespace layoutcheck {
 
+using namespace huelink;
+
 namespace {
 
 std::string StepFileName(const int step) { return "Step" + std::to_string(step) + ".txt"; }

@@ -10,6 +10,8 @@
 
 namespace layoutcheck {
 
+using namespace huelink;
+
 // What the board's geometry rests on, read from the block group template
 // "Prefabs/BlockGroupPrefab": a held group is scaled 1.25 and its blocks shrink to 0.75.
 struct HeldGroupGeometry {

@@ -32,6 +32,8 @@
 
 namespace {
 
+using namespace huelink;
+
 constexpr int kOk = 0;
 constexpr int kDiffers = 1;
 
