@@ -84,8 +84,13 @@ namespace hl::gl {
 HL_GL_FUNCTIONS(HL_GL_DECLARE)
 #undef HL_GL_DECLARE
 
+// Frees the driver's shader compiler (its built-in function library is
+// some megabytes); a later compile loads it again. Null where the context
+// lacks it.
+extern PFNGLRELEASESHADERCOMPILERPROC ReleaseShaderCompiler;
+
 // Loads every function through SDL for the current context; false with
-// the name of the first missing one.
+// the name of the first missing one. The optional ones are null when absent.
 bool LoadFunctions(std::string& missing);
 
 }  // namespace hl::gl

@@ -151,6 +151,11 @@ bool GlRenderer::Initialise(std::string& error) {
     if (_solidProgram == 0) {
         return false;
     }
+    // Every program is linked: the compiler's memory goes back before the
+    // game's content fills the heap.
+    if (gl::ReleaseShaderCompiler != nullptr) {
+        gl::ReleaseShaderCompiler();
+    }
 
     gl::GenVertexArrays(1, &_meshArray);
     gl::BindVertexArray(_meshArray);
