@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform_TempFolder.h"
+#include "engine/platform_temp_folder.h"
 #include "tools/includecheck/IncludeScan.h"
 #include "tools/includecheck/TreeCheck.h"
 
@@ -40,9 +40,9 @@ const Files kLayeredTree = {
     {"bench/CMakeLists.txt", ""},
     {"bench/startup.cpp", "#include \"bot/Driver.h\"\n#include \"engine/backend/Signals.h\"\n"},
     {"tests/CMakeLists.txt", ""},
-    {"tests/game/SceneFixture.h", "#include \"bot/Driver.h\"\n"},
+    {"tests/game/scene_fixture.h", "#include \"bot/Driver.h\"\n"},
     {"tests/content/flow_test.cpp",
-     "#include \"game/SceneFixture.h\"\n#include \"tools/layoutcheck/StepBoard.h\"\n"
+     "#include \"game/scene_fixture.h\"\n#include \"tools/layoutcheck/StepBoard.h\"\n"
      "#include \"engine/backend/Signals.h\"\n"},
     // Neither is read by the build: a document's example and a build tree.
     {"docs/example.cpp", "#include \"engine/backend/Signals.h\"\n#include \"nowhere.h\"\n"},
@@ -96,10 +96,10 @@ TEST(IncludeCheck, FindsTheFileAnIncludeNames) {
         {"game/Board/Board.cpp", "Board.h", "game/Board/Board.h"},       // beside the file
         {"game/Board/Board.cpp", "../GameTypes.h", "game/GameTypes.h"},  // beside, up a folder
         {"bot/Driver.h", "Board/Board.h", "game/Board/Board.h"},         // the game's include folder
-        {"bot/Driver.h", "engine/platform/StopRequest.h", "engine/platform/StopRequest.h"},   // the root
-        {"tools/playsim/Players.cpp", "StepBoard.h", "tools/layoutcheck/StepBoard.h"},        // another tool's folder
-        {"tests/content/flow_test.cpp", "game/SceneFixture.h", "tests/game/SceneFixture.h"},  // the tests' folder
-        {"engine/backend/Signals.h", "SDL.h", ""},                                            // the system's
+        {"bot/Driver.h", "engine/platform/StopRequest.h", "engine/platform/StopRequest.h"},     // the root
+        {"tools/playsim/Players.cpp", "StepBoard.h", "tools/layoutcheck/StepBoard.h"},          // another tool's folder
+        {"tests/content/flow_test.cpp", "game/scene_fixture.h", "tests/game/scene_fixture.h"},  // the tests' folder
+        {"engine/backend/Signals.h", "SDL.h", ""},                                              // the system's
         {"game/Board/Board.h", "vector", ""},
     };
     for (const Case& c : cases) {
@@ -139,8 +139,8 @@ TEST(IncludeCheck, EachFaultFailsWithOneLineNamingIt) {
          "tools/layoutcheck/Shot.cpp:1: engine/backend/Signals.h: tools may not include backend"},
         {{{"tools/playsim/Bot.cpp", "#include \"bot/Driver.h\"\n"}},
          "tools/playsim/Bot.cpp:1: bot/Driver.h: tools may not include bot"},
-        {{{"app/Fixture.cpp", "#include \"game/SceneFixture.h\"\n"}},
-         "app/Fixture.cpp:1: game/SceneFixture.h (tests/game/SceneFixture.h): app may not include tests"},
+        {{{"app/Fixture.cpp", "#include \"game/scene_fixture.h\"\n"}},
+         "app/Fixture.cpp:1: game/scene_fixture.h (tests/game/scene_fixture.h): app may not include tests"},
         {{{"bench/solve.cpp", "#include \"tools/layoutcheck/StepBoard.h\"\n"}},
          "bench/solve.cpp:1: tools/layoutcheck/StepBoard.h: bench may not include tools"},
         {{{"game/Board/Step.cpp", "#include \"Board/Missing.h\"\n"}},
