@@ -12,7 +12,6 @@ public:
     explicit LifeWatch(std::shared_ptr<const bool> alive) : _alive(std::move(alive)) {}
 
     bool IsAlive() const { return !_alive || *_alive; }
-    bool HasOwner() const { return static_cast<bool>(_alive); }
 
 private:
     std::shared_ptr<const bool> _alive;
