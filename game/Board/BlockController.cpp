@@ -10,7 +10,6 @@
 #include "engine/physics/BoxCollider.h"
 
 namespace {
-constexpr float kSelectScale = 0.75f;
 constexpr float kSelectDuration = 0.1f;
 }  // namespace
 

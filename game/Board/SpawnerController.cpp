@@ -29,7 +29,6 @@
 #include "engine/scene/Scene.h"
 
 namespace {
-constexpr char kBlockGroupPath[] = "Prefabs/BlockGroupPrefab";
 constexpr char kCardboardPath[] = "Prefabs/CardboardPrefab";
 constexpr char kCoinPath[] = "Prefabs/CoinMove";
 constexpr float kDealStep = 0.05f;
@@ -40,8 +39,6 @@ constexpr float kDealScaleUp = SpawnerController::kDeckScale * 1.25f;
 constexpr float kDealScaleUpDuration = 0.25f;
 constexpr float kDealScaleDownDuration = 0.15f;
 constexpr float kDealMoveDuration = 0.25f;
-constexpr float kColumnRise = 0.2f;
-constexpr float kColumnDepth = 0.1f;
 constexpr float kQuarterTurn = 90.0f;
 const glm::vec3 kBonusBoxStart{-10.0f, 0.0f, -21.0f};
 constexpr float kBonusBoxDelay = 0.75f;

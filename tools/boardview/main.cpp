@@ -5,6 +5,7 @@
 //
 // Needs a display (run it under xvfb-run on a server).
 
+#include "Board/BoardController.h"
 #include "Board/CardboardController.h"
 #include "Board/SpawnerController.h"
 #include "GameTypes.h"
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
 
         Create("Prefabs/Scene/World", glm::vec3(0.0f));
         const hl::Ref<hl::GameObject> deck = Create("Prefabs/Scene/Deck", glm::vec3(0.0f, 0.0f, -9.8f));
-        Create("Prefabs/Levels/" + std::to_string(folder) + "/Step" + std::to_string(step), glm::vec3(0.0f));
+        Create(BoardController::GetStepPath(folder, step), glm::vec3(0.0f));
         runtime.Frame();
 
         // The first deal of the level's queue, one group a column.

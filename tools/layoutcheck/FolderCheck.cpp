@@ -3,6 +3,8 @@
 #include "LayoutParser.h"
 #include "StepTemplateReader.h"
 
+#include "Board/BoardController.h"
+
 #include <algorithm>
 #include <charconv>
 #include <sstream>
@@ -72,23 +74,31 @@ void PrintLine(const rules::Level& level, const SolveResult& result, std::ostrea
 
 int Percent(const int part, const int whole) { return whole > 0 ? (part * 100 + whole / 2) / whole : 0; }
 
-}  // namespace
-
-FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, const int folder) {
-    FolderLoad load;
+// The design that plays a folder, and its queue; false, with the error, when the table has none.
+bool LoadDesign(const int folder, FolderLoad& load) {
     load.design = FindDesign(folder);
     if (load.design == nullptr) {
         load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are " + FolderRange() +
                               ")");
-        return load;
+        return false;
     }
     const QueueParse queue = ParseQueue(load.design->queue);
     if (!queue.error.empty() || static_cast<int>(queue.groups.size()) != load.design->groupCount) {
         load.errors.push_back("folder " + std::to_string(folder) + ": the design table's queue is broken: " +
                               (queue.error.empty() ? "wrong length" : queue.error));
-        return load;
+        return false;
     }
     load.queue = queue.groups;
+    return true;
+}
+
+}  // namespace
+
+FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, const int folder) {
+    FolderLoad load;
+    if (!LoadDesign(folder, load)) {
+        return load;
+    }
     const std::filesystem::path directory = layoutsRoot / std::to_string(folder);
     std::error_code error;
     if (!std::filesystem::is_directory(directory, error)) {
@@ -119,25 +129,16 @@ FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, const int folder
 
 FolderLoad LoadFolderTemplates(const std::filesystem::path& contentRoot, const int folder) {
     FolderLoad load;
-    load.design = FindDesign(folder);
-    if (load.design == nullptr) {
-        load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are " + FolderRange() +
-                              ")");
+    if (!LoadDesign(folder, load)) {
         return load;
     }
-    const QueueParse queue = ParseQueue(load.design->queue);
-    if (!queue.error.empty() || static_cast<int>(queue.groups.size()) != load.design->groupCount) {
-        load.errors.push_back("folder " + std::to_string(folder) + ": the design table's queue is broken");
-        return load;
-    }
-    load.queue = queue.groups;
     HeldGroupGeometry held;
     if (!ReadHeldGroupGeometry(contentRoot, held, load.errors)) {
         return load;
     }
     const std::string folderPath = "Prefabs/Levels/" + std::to_string(folder);
     for (int step = 0; step < load.design->stepCount; ++step) {
-        const std::string path = folderPath + "/Step" + std::to_string(step);
+        const std::string path = BoardController::GetStepPath(folder, step);
         std::vector<std::string> errors;
         rules::StepLayout layout = ReadStepTemplate(contentRoot, path, held, errors);
         if (errors.empty()) {
