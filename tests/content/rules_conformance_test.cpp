@@ -33,9 +33,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/flow_fixture.h"
-#include "tools/layoutcheck/BlockGroup.h"
 #include "tools/layoutcheck/DesignTable.h"
 #include "tools/layoutcheck/FolderCheck.h"
+#include "tools/layoutcheck/GroupNotation.h"
 
 namespace {
 

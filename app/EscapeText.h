@@ -1,7 +1,0 @@
-#pragma once
-
-#include "engine/core/EscapeText.h"
-
-// The app's listings and messages escape text as the engine does.
-using hl::EscapeForMessage;
-using hl::EscapeText;
