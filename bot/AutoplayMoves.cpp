@@ -291,13 +291,8 @@ void AutoplayMoves::Drag() {
     const glm::vec3 held = _dragged->GetTransform().GetPosition();
     // The tiles take the group where it is drawn: its centre drawn over the aim.
     if (_finger.Step(_runtime.GetPointer(), ScreenOf({aim.x, tile.y, aim.y}) - ScreenOf(held))) {
-        // The finger holds still until the tiles show that they take the
-        // group, as a player waits for their preview after a quick drag;
-        // kMaxDragFrames ends a wait for a preview that never comes.
-        if (!_dragged->GetTileGroupController()) {
-            return;
-        }
-        _runtime.GetPointer().Wait(2);
+        // Let go on the next frame: the release is judged where the group
+        // is drawn now, before it glides on or the board moves.
         _runtime.GetPointer().Release();
         _phase = Phase::Settling;
         WaitFor(kSettle);

@@ -38,6 +38,17 @@ void Tell(BoxCollider& receiver, BoxCollider& other, bool begins) {
 
 bool SwitchedOff(const BoxCollider& collider) { return !collider.IsDestroyed() && !collider.IsOn(); }
 
+class RaisingGuard {
+public:
+    explicit RaisingGuard(bool& raising) : _raising(raising) { _raising = true; }
+    ~RaisingGuard() { _raising = false; }
+    RaisingGuard(const RaisingGuard&) = delete;
+    RaisingGuard& operator=(const RaisingGuard&) = delete;
+
+private:
+    bool& _raising;
+};
+
 }  // namespace
 
 bool ContactSystem::Before(const Contact& a, const Contact& b) {
@@ -45,13 +56,39 @@ bool ContactSystem::Before(const Contact& a, const Contact& b) {
 }
 
 void ContactSystem::Step(Scene& scene) {
-    std::vector<Contact> current = FindOverlaps(scene);
+    const std::vector<Contact> current = FindOverlaps(scene);
+    const RaisingGuard raising(_isRaising);
+    _contacts = Raise(_contacts, current);
+}
 
+void ContactSystem::Update(Scene& scene, const std::vector<const BoxCollider*>& colliders) {
+    // From a contact handler the pass under way has the say.
+    if (_isRaising) {
+        return;
+    }
+    const auto involved = [&colliders](const Contact& contact) {
+        return std::find(colliders.begin(), colliders.end(), contact.first.Get()) != colliders.end() ||
+               std::find(colliders.begin(), colliders.end(), contact.second.Get()) != colliders.end();
+    };
+    std::vector<Contact> before;
+    std::vector<Contact> rest;
+    for (const Contact& contact : _contacts) {
+        (involved(contact) ? before : rest).push_back(contact);
+    }
+    const std::vector<Contact> current = FindOverlaps(scene, &colliders);
+    const RaisingGuard raising(_isRaising);
+    const std::vector<Contact> kept = Raise(before, current);
+    _contacts.clear();
+    std::merge(rest.begin(), rest.end(), kept.begin(), kept.end(), std::back_inserter(_contacts), Before);
+}
+
+std::vector<ContactSystem::Contact> ContactSystem::Raise(const std::vector<Contact>& before,
+                                                         const std::vector<Contact>& current) {
     std::vector<Contact> ended;
-    std::set_difference(_contacts.begin(), _contacts.end(), current.begin(), current.end(), std::back_inserter(ended),
+    std::set_difference(before.begin(), before.end(), current.begin(), current.end(), std::back_inserter(ended),
                         Before);
     std::vector<Contact> begun;
-    std::set_difference(current.begin(), current.end(), _contacts.begin(), _contacts.end(), std::back_inserter(begun),
+    std::set_difference(current.begin(), current.end(), before.begin(), before.end(), std::back_inserter(begun),
                         Before);
 
     // Ends before begins: a block that moves from one tile to the next in a
@@ -74,10 +111,11 @@ void ContactSystem::Step(Scene& scene) {
     std::vector<Contact> kept;
     std::set_difference(current.begin(), current.end(), dropped.begin(), dropped.end(), std::back_inserter(kept),
                         Before);
-    _contacts = std::move(kept);
+    return kept;
 }
 
-std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) {
+std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene,
+                                                                const std::vector<const BoxCollider*>* only) {
     _candidates.clear();
     // The triggers first, with the box around them all: a solid box outside
     // it meets none of them.
@@ -109,13 +147,17 @@ std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene) {
             }
         }
     }
+    const auto wanted = [only](const ContactCandidate& candidate) {
+        return std::find(only->begin(), only->end(), candidate.collider) != only->end();
+    };
     // Each trigger against every later trigger and every solid box.
     std::vector<Contact> contacts;
     for (std::size_t i = 0; i < triggers; ++i) {
         const ContactCandidate& a = _candidates[i];
+        const bool aWanted = only == nullptr || wanted(a);
         for (std::size_t j = i + 1; j < _candidates.size(); ++j) {
             const ContactCandidate& b = _candidates[j];
-            if (BoundsMeet(a.bounds, b.bounds)) {
+            if (BoundsMeet(a.bounds, b.bounds) && (aWanted || wanted(b))) {
                 AddIfOverlapping(a, b, contacts);
             }
         }
@@ -152,7 +194,7 @@ bool ContactSystem::MetUnchanged(const ContactCandidate& first, const ContactCan
            found->firstBox == first.bounds.version && found->secondBox == second.bounds.version;
 }
 
-void ContactSystem::EndContact(const Contact& contact) const {
+void ContactSystem::EndContact(const Contact& contact) {
     BoxCollider* first = contact.first.Get();
     BoxCollider* second = contact.second.Get();
     if (first == nullptr || second == nullptr) {

@@ -26,6 +26,10 @@ struct ContactCandidate {
 class ContactSystem {
 public:
     void Step(Scene& scene);
+    // The same for the pairs with one of `colliders` only, at once: the
+    // frame's Step then finds those pairs as they are and raises nothing
+    // more for them. Does nothing from a contact handler.
+    void Update(Scene& scene, const std::vector<const BoxCollider*>& colliders);
 
 private:
     struct Contact {
@@ -38,13 +42,19 @@ private:
     };
 
     static bool Before(const Contact& a, const Contact& b);
-    std::vector<Contact> FindOverlaps(Scene& scene);
+    // Raises the ends of `before` missing from `current`, then the begins of
+    // `current` missing from `before`; returns `current` less the begins that
+    // a handler switched off. Both sorted.
+    static std::vector<Contact> Raise(const std::vector<Contact>& before, const std::vector<Contact>& current);
+    // The overlapping pairs, sorted; only those with one of `only` when given.
+    std::vector<Contact> FindOverlaps(Scene& scene, const std::vector<const BoxCollider*>* only = nullptr);
     void AddIfOverlapping(const ContactCandidate& a, const ContactCandidate& b, std::vector<Contact>& contacts) const;
     // Whether the two met last frame with the same boxes as now.
     bool MetUnchanged(const ContactCandidate& first, const ContactCandidate& second) const;
-    void EndContact(const Contact& contact) const;
+    static void EndContact(const Contact& contact);
 
     std::vector<Contact> _contacts;  // sorted by creation indices
+    bool _isRaising = false;         // contact handlers are running
     // Kept from frame to frame to spare the allocations.
     std::vector<ContactCandidate> _candidates;  // the triggers, then the solid boxes near them
 };

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <vector>
+
 namespace hl {
 
 // Colliders of objects on this layer take contacts but never pointer events
 // (nor do they hide what lies behind them from the pointer).
 constexpr int kIgnorePointerLayer = 2;
 
+class BoxCollider;
 class Engine;
 class InputState;
+class Scene;
 
 // Box colliders (BoxCollider.h) and the two systems that use them.
 //
@@ -42,11 +46,22 @@ class InputState;
 //   (Component::HandlesPointer), else to its nearest ancestor that does.
 //   Enter and exit climb only through ancestors without a collider of their
 //   own: crossing a child's collider is not crossing its parent's.
+//
+// Contacts brought up to date in the middle of a frame (UpdateContacts):
+// - The pairs with one of the given colliders begin and end at once as the
+//   frame's contact pass would have them, under the rules above; the pass
+//   then raises nothing more for them. A pointer handler thus sees the
+//   contacts of what moved after the last pass (in the last frame's
+//   per-frame steps). Called from a contact handler, it does nothing.
 
 // Registers the collider types with content.
 void RegisterPhysicsTypes();
 
 // Adds the collider pointer events and the trigger contacts to the frame.
 void InstallPhysics(Engine& engine, const InputState& input);
+
+// The contacts of `colliders` in `scene`, brought up to date now; nothing
+// where no engine with physics runs the scene.
+void UpdateContacts(const Scene& scene, const std::vector<const BoxCollider*>& colliders);
 
 }  // namespace hl

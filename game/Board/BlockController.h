@@ -46,6 +46,8 @@ public:
     // Puts the collider on the point of the tiles' plane over which the block
     // is drawn now; each frame does it too, after a move this frame need not wait.
     void FollowDrawnPoint();
+    // The collider that the tiles sense; none when the block has none.
+    const hl::BoxCollider* GetCollider() const { return _collider.Get(); }
 
     void Fields(hl::FieldVisitor& visitor) override;
 

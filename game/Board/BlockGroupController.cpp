@@ -11,6 +11,7 @@
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -68,6 +69,17 @@ void BlockGroupController::FollowDrawnPoints() {
             block->FollowDrawnPoint();
         }
     }
+}
+
+void BlockGroupController::SenseWhereDrawn() {
+    FollowDrawnPoints();
+    std::vector<const hl::BoxCollider*> colliders;
+    for (const hl::Ref<BlockController>& block : _blockControllers) {
+        if (block && block->GetCollider() != nullptr) {
+            colliders.push_back(block->GetCollider());
+        }
+    }
+    hl::UpdateContacts(GetScene(), colliders);
 }
 
 void BlockGroupController::AssignToTileGroup() {

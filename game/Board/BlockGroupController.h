@@ -46,6 +46,10 @@ public:
     hl::Ref<BlockController> GetBlockControllerByIndex(int index) const;
     // Each block's collider to the point over which it is drawn now.
     void FollowDrawnPoints();
+    // The same, and the tiles sense the blocks there at once, without
+    // waiting for the frame's contacts: the target is then where the group
+    // is drawn.
+    void SenseWhereDrawn();
 
     void Fields(hl::FieldVisitor& visitor) override;
 

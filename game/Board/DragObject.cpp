@@ -171,6 +171,9 @@ void DragObject::OnPointerUp() {
     if (!_blockGroupController) {
         return;
     }
+    // The release is judged where the group is drawn, also when the last
+    // move came after this frame's contacts were known.
+    _blockGroupController->SenseWhereDrawn();
     // A tap places nothing, wherever the lift has put the group.
     const bool tapped =
         wasDragging && _isTap && glm::distance(hl::Input::MousePosition(), _pressPoint) <= TapSlopPixels();

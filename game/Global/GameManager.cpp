@@ -11,6 +11,7 @@
 #include "Sound/SoundManager.h"
 #include "UI/AllTimeController.h"
 #include "UI/PauseController.h"
+#include "UI/PopupGlobalBonus.h"
 #include "Utils/LevelHandlers.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
@@ -29,6 +30,15 @@ void ResumeIfPaused(const hl::Scene& scene) {
     const hl::Ref<PauseController> pause = scene.FindObjectOfType<PauseController>(true);
     if (pause && pause->IsPause()) {
         pause->OnPause();
+    }
+}
+
+// Nothing is armed once the level has left play: a bonus popup open, or
+// sliding in, when it ends slides away with it.
+void DismissBonusPopup(const hl::Scene& scene) {
+    const hl::Ref<PopupGlobalBonus> popup = scene.FindObjectOfType<PopupGlobalBonus>(true);
+    if (popup && popup->IsShown()) {
+        popup->Dismiss();
     }
 }
 
@@ -93,6 +103,7 @@ void GameManager::Win(const float duration) {
         return;
     }
     ResumeIfPaused(GetScene());
+    DismissBonusPopup(GetScene());
     DataState::GameState = GameState::IS_WINNING;
     hl::Instantiate(*hl::Resources::LoadTemplate("Prefabs/ParticleSystem/VictoryConfetti"));
     if (const hl::Ref<SoundManager> sound = GetScene().FindObjectOfType<SoundManager>()) {
@@ -110,6 +121,7 @@ void GameManager::Lose(const LoseType loseType) {
         return;
     }
     ResumeIfPaused(GetScene());
+    DismissBonusPopup(GetScene());
     DataState::GameState = GameState::IS_LOSING;
     hl::Haptics().PlayFailure();
     StartRoutine(DelayTask(0.0f, [this, loseType] { _loseController->Lose(loseType); }));

@@ -14,6 +14,13 @@ void PopupGlobalBonus::SetData(const GlobalBonusType globalBonusType) {
     _globalBonusType = globalBonusType;
 }
 
+bool PopupGlobalBonus::IsShown() const { return content && content->GetGameObject().IsActiveSelf(); }
+
+void PopupGlobalBonus::Dismiss() {
+    Close();
+    OnClosed();
+}
+
 void PopupGlobalBonus::OnOpened() { _isOpen = true; }
 
 void PopupGlobalBonus::OnClosed() {

@@ -16,6 +16,10 @@ public:
     void SetData(GlobalBonusType globalBonusType);
     // Open from the end of its opening slide to the end of its closing slide.
     bool IsOpen() const { return _isOpen; }
+    // On the screen: open, or sliding in or out.
+    bool IsShown() const;
+    // Slides out as Close does, disarmed at once: the level has left play.
+    void Dismiss();
     GlobalBonusType GetGlobalBonusType() const { return _globalBonusType; }
 
     void OnClosed() override;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/MathUtil.h"
+#include "engine/physics/Physics.h"
 #include "physics_fixture.h"
 
 using ::testing::ElementsAre;
@@ -302,6 +303,63 @@ TEST_F(PhysicsContacts, ContentSetsTheBoxAndItsSwitch) {
     EXPECT_FALSE(sleeper->IsEnabled());
     sleeper->SetEnabled(true);
     EXPECT_THAT(Run(), ElementsAre("enter Sensor Sleeper", "enter Sleeper Sensor"));
+}
+
+// Between two passes, the contacts of the given boxes are brought up to date
+// at once, ends first, and the next pass raises nothing more for them; what
+// moved besides is left to the pass.
+TEST_F(PhysicsContacts, UpdatedContactsOfSomeBoxesAreRaisedAtOnceAndOnlyOnce) {
+    engine().LoadSceneNow("Empty");
+    AddBox("Tile1", {0, 0, 0}, true);
+    AddBox("Tile2", {1, 0, 0}, true);
+    AddBox("Tile3", {2, 0, 0}, true);
+    AddBox("Far", {10, 0, 0}, true);
+    const hl::Ref<hl::BoxCollider> left = AddBox("Left", {0, 0, 0}, false);
+    const hl::Ref<hl::BoxCollider> right = AddBox("Right", {1, 0, 0}, false);
+    const hl::Ref<hl::BoxCollider> other = AddBox("Other", {5, 0, 0}, false);
+    Run();
+
+    // Both blocks one tile on: Right leaves Tile2 before Left covers it.
+    left->GetTransform().SetLocalPosition({1, 0, 0});
+    right->GetTransform().SetLocalPosition({2, 0, 0});
+    other->GetTransform().SetLocalPosition({10, 0, 0});
+    Events().clear();
+    hl::UpdateContacts(scene(), {left.Get(), right.Get()});
+    EXPECT_THAT(Events(),
+                ElementsAre("exit Tile1 Left", "exit Left Tile1", "exit Tile2 Right", "exit Right Tile2",
+                            "enter Tile2 Left", "enter Left Tile2", "enter Tile3 Right", "enter Right Tile3"));
+    EXPECT_THAT(Run(), ElementsAre("enter Far Other", "enter Other Far"));
+
+    // Unchanged, and switched off: an update raises nothing, as a pass would not.
+    Events().clear();
+    hl::UpdateContacts(scene(), {left.Get()});
+    left->SetEnabled(false);
+    hl::UpdateContacts(scene(), {left.Get()});
+    EXPECT_THAT(Events(), IsEmpty());
+    left->SetEnabled(true);
+    EXPECT_THAT(Run(), ElementsAre("enter Tile2 Left", "enter Left Tile2"));
+}
+
+// Asks for its block's contacts at each contact it hears.
+class Updater : public hl::Component {
+public:
+    hl::Ref<hl::BoxCollider> block;
+    void OnTriggerEnter(hl::Component& /*other*/) override { hl::UpdateContacts(GetScene(), {block.Get()}); }
+    void OnTriggerExit(hl::Component& /*other*/) override { hl::UpdateContacts(GetScene(), {block.Get()}); }
+};
+
+TEST_F(PhysicsContacts, AnUpdateAskedByAContactHandlerLeavesThePassToIt) {
+    engine().LoadSceneNow("Empty");
+    const hl::Ref<hl::BoxCollider> tile1 = AddBox("Tile1", {0, 0, 0}, true);
+    const hl::Ref<hl::BoxCollider> tile2 = AddBox("Tile2", {1, 0, 0}, true);
+    const hl::Ref<hl::BoxCollider> block = AddBox("Block", {0, 0, 0}, false);
+    for (const hl::Ref<hl::BoxCollider>& tile : {tile1, tile2}) {
+        tile->GetGameObject().AddComponent<Updater>()->block = block;
+    }
+    EXPECT_THAT(Run(), ElementsAre("enter Tile1 Block", "enter Block Tile1"));
+    block->GetTransform().SetLocalPosition({1, 0, 0});
+    EXPECT_THAT(Run(), ElementsAre("exit Tile1 Block", "exit Block Tile1", "enter Tile2 Block", "enter Block Tile2"));
+    EXPECT_THAT(Run(), IsEmpty());
 }
 
 }  // namespace
