@@ -80,10 +80,11 @@ int main(int argc, char** argv) {
         const std::shared_ptr<BlockGroupList> queue =
             BlockGroupNotation::ParseQueue(layoutcheck::FindDesign(folder)->queue);
         const hl::Ref<SpawnerController> spawner = deck->GetComponent<SpawnerController>();
-        for (int column = 0; column < 3 && column < static_cast<int>(queue->size()); ++column) {
+        const int columns = SpawnerController::kColumnCount;
+        for (int column = 0; column < columns && column < static_cast<int>(queue->size()); ++column) {
             spawner->CreateBlockGroup(column, (*queue)[static_cast<size_t>(column)]);
         }
-        spawner->SetCountText(static_cast<int>(queue->size()) - 3);
+        spawner->SetCountText(static_cast<int>(queue->size()) - columns);
         spawner->GetCardboardController()->Open(nullptr);
         runtime.RunFrames(frames);
         std::string error;
