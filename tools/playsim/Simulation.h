@@ -5,6 +5,7 @@
 #include "Rules/Level.h"
 #include "Solver.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace playsim {
 struct GameResult {
     bool won = false;
     int drops = 0;
-    int groupsDealt = 0;  // groups the box dealt, at most the queue
+    int groupsDealt = 0;     // groups the box dealt, at most the queue
+    int longestDeadRun = 0;  // most taps on the box in a row with no drop possible before each
 };
 
 // Plays one game to its end: a win, or no drop fits and the box is used up (no bonus box is
@@ -32,20 +34,26 @@ struct SimulationOptions {
     bool proofs = true;
 };
 
+// One player's figures over a folder's games.
+struct PlayerFigures {
+    int wins = 0;
+    double drops = 0.0;       // mean per game
+    double queueShare = 0.0;  // share of the queue dealt, mean per game
+    int medianDeadRun = 0;    // the median game's longest run of taps with no drop possible
+};
+
 // The figures of one folder over many games of each player.
 struct FolderFigures {
     int games = 0;
-    int randomWins = 0;
-    int carefulWins = 0;
+    std::array<PlayerFigures, kAllPlayers.size()> players;
     int lostAfterThree = 0;      // random games that three drops leave provably lost
     int unprovedAfterThree = 0;  // random games whose proof the search budget cut short
-    double randomDrops = 0.0;    // means per game
-    double carefulDrops = 0.0;
-    double randomQueueShare = 0.0;  // share of the queue dealt, mean per game
-    double carefulQueueShare = 0.0;
 
-    double RandomWinRate() const { return games > 0 ? static_cast<double>(randomWins) / games : 0.0; }
-    double CarefulWinRate() const { return games > 0 ? static_cast<double>(carefulWins) / games : 0.0; }
+    PlayerFigures& Of(PlayerKind kind) { return players[static_cast<size_t>(kind)]; }
+    const PlayerFigures& Of(PlayerKind kind) const { return players[static_cast<size_t>(kind)]; }
+    double WinRate(PlayerKind kind) const { return games > 0 ? static_cast<double>(Of(kind).wins) / games : 0.0; }
+    // The median win rate of the careful styles.
+    double PanelWinRate() const;
     double LostAfterThreeRate() const { return games > 0 ? static_cast<double>(lostAfterThree) / games : 0.0; }
 };
 

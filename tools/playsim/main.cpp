@@ -7,8 +7,10 @@
 // games stuck before their third drop and those with a tile group that can no longer be filled).
 //
 // Each folder is played on its level's queue, with the deck's deals and covering, by a random
-// player and a careful one (Players.h), N games each. One line a folder: win rates, the share of
-// random games that three drops leave provably lost, mean drops and share of the queue dealt.
+// player and a panel of careful styles (Players.h), N games each. One line a folder: the win
+// rates, the panel's median, the share of random games that three drops leave provably lost,
+// each player's median longest run of taps on the box with no drop possible (random first, then
+// the careful styles in the table's order), and the share of the queue the careful player deals.
 // Colour traps (ColourTraps.h) are listed under the table.
 //
 // Exit 0 when no folder has a colour trap (and, with --bands, every folder keeps its band), 1
@@ -111,7 +113,11 @@ int main(int argc, char** argv) {
 
     std::printf("%d games a player and folder, seed %llu\n", options.games,
                 static_cast<unsigned long long>(options.seed));
-    std::printf("folder  levels       steps groups linked hubs  random careful lost3  drops r/c    queue r/c\n");
+    std::printf("folder  levels       steps groups linked hubs  random");
+    for (const PlayerKind kind : kCarefulStyles) {
+        std::printf(" %7s", PlayerName(kind));
+    }
+    std::printf("  median lost3  dead runs  queue\n");
     bool badInput = false;
     std::vector<std::string> problems;
     std::map<int, FolderShape> shapes;
@@ -166,11 +172,17 @@ int main(int argc, char** argv) {
         const FolderFigures& figures = run.figures;
         const FolderShape shape = ShapeOf(run.load.steps);
         shapes[folder] = shape;
-        std::printf("%6d  %-12s %5d %6d %6d %4d  %5.1f%% %6.1f%% %5.1f%%  %5.1f/%-5.1f  %3.0f%%/%3.0f%%\n", folder,
-                    LevelsOf(folder).c_str(), shape.steps, shape.tileGroups, shape.linkedTiles, shape.hubs,
-                    figures.RandomWinRate() * 100.0, figures.CarefulWinRate() * 100.0,
-                    figures.LostAfterThreeRate() * 100.0, figures.randomDrops, figures.carefulDrops,
-                    figures.randomQueueShare * 100.0, figures.carefulQueueShare * 100.0);
+        std::printf("%6d  %-12s %5d %6d %6d %4d  %5.1f%%", folder, LevelsOf(folder).c_str(), shape.steps,
+                    shape.tileGroups, shape.linkedTiles, shape.hubs, figures.WinRate(PlayerKind::RANDOM) * 100.0);
+        for (const PlayerKind kind : kCarefulStyles) {
+            std::printf(" %6.1f%%", figures.WinRate(kind) * 100.0);
+        }
+        std::printf("  %5.1f%% %4.1f%% ", figures.PanelWinRate() * 100.0, figures.LostAfterThreeRate() * 100.0);
+        std::string deadRuns;
+        for (const PlayerKind kind : kAllPlayers) {
+            deadRuns += (deadRuns.empty() ? " " : "/") + std::to_string(figures.Of(kind).medianDeadRun);
+        }
+        std::printf(" %-10s %3.0f%%\n", deadRuns.c_str(), figures.Of(PlayerKind::CAREFUL).queueShare * 100.0);
         for (const std::string& problem : run.tutorialProblems) {
             problems.push_back(problem);
         }
@@ -181,6 +193,9 @@ int main(int argc, char** argv) {
             for (const std::string& problem : BandProblems(folder, figures)) {
                 problems.push_back(problem);
             }
+            for (const std::string& problem : OrientationProblems(folder, run.load.steps, run.load.queue)) {
+                problems.push_back(problem);
+            }
         }
         if (figures.unprovedAfterThree > 0) {
             std::printf("        (%d games after three drops not proven either way within %lld states)\n",
@@ -189,6 +204,13 @@ int main(int argc, char** argv) {
     }
     if (bands && all) {
         for (const std::string& problem : RampProblems(shapes)) {
+            problems.push_back(problem);
+        }
+        std::map<int, std::vector<rules::StepLayout>> steps;
+        for (const FolderRun& run : runs) {
+            steps[run.folder] = run.load.steps;
+        }
+        for (const std::string& problem : ShortGroupProblems(steps)) {
             problems.push_back(problem);
         }
     }
