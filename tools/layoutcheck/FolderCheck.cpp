@@ -13,7 +13,9 @@ namespace layoutcheck {
 
 namespace {
 
-std::string StepFileName(const int step) { return "Step" + std::to_string(step) + ".txt"; }
+std::string StepFileName(const int step, const std::string& extension) {
+    return "Step" + std::to_string(step) + extension;
+}
 
 bool ReadFolderNumber(const std::string& name, int& folder) {
     const auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), folder);
@@ -92,6 +94,24 @@ bool LoadDesign(const int folder, FolderLoad& load) {
     return true;
 }
 
+// An error for every entry of a step folder that is no step of the design, named as under `shown`.
+void ReportStrayFiles(const std::filesystem::path& directory, const std::filesystem::path& shown,
+                      const std::string& extension, const std::string& stepsNote, FolderLoad& load) {
+    const int stepCount = load.design->stepCount;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        bool known = false;
+        for (int step = 0; step < stepCount; ++step) {
+            known = known || name == StepFileName(step, extension);
+        }
+        if (!known) {
+            load.errors.push_back((shown / name).string() + ": not a step of this level (it has " +
+                                  std::to_string(stepCount) + " steps" + stepsNote + ")");
+        }
+    }
+}
+
 }  // namespace
 
 FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, const int folder) {
@@ -106,24 +126,14 @@ FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, const int folder
         return load;
     }
     for (int step = 0; step < load.design->stepCount; ++step) {
-        const LayoutParse parse = LoadLayoutFile(directory / StepFileName(step));
+        const LayoutParse parse = LoadLayoutFile(directory / StepFileName(step, ".txt"));
         for (const ParseError& parseError : parse.errors) {
             load.errors.push_back(parseError.Text());
         }
         load.steps.push_back(parse.layout);
     }
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(directory, error)) {
-        const std::string name = entry.path().filename().string();
-        bool known = false;
-        for (int step = 0; step < load.design->stepCount; ++step) {
-            known = known || name == StepFileName(step);
-        }
-        if (!known) {
-            load.errors.push_back(entry.path().string() + ": not a step of this level (it has " +
-                                  std::to_string(load.design->stepCount) + " steps, Step0.txt to " +
-                                  StepFileName(load.design->stepCount - 1) + ")");
-        }
-    }
+    ReportStrayFiles(directory, directory, ".txt", ", Step0.txt to " + StepFileName(load.design->stepCount - 1, ".txt"),
+                     load);
     return load;
 }
 
@@ -136,7 +146,8 @@ FolderLoad LoadFolderTemplates(const std::filesystem::path& contentRoot, const i
     if (!ReadHeldGroupGeometry(contentRoot, held, load.errors)) {
         return load;
     }
-    const std::string folderPath = "Prefabs/Levels/" + std::to_string(folder);
+    const std::filesystem::path folderPath =
+        std::filesystem::path(BoardController::GetStepPath(folder, 0)).parent_path();
     for (int step = 0; step < load.design->stepCount; ++step) {
         const std::string path = BoardController::GetStepPath(folder, step);
         std::vector<std::string> errors;
@@ -149,19 +160,7 @@ FolderLoad LoadFolderTemplates(const std::filesystem::path& contentRoot, const i
         load.errors.insert(load.errors.end(), errors.begin(), errors.end());
         load.steps.push_back(layout);
     }
-    std::error_code error;
-    for (const std::filesystem::directory_entry& entry :
-         std::filesystem::directory_iterator(contentRoot / folderPath, error)) {
-        const std::string name = entry.path().filename().string();
-        bool known = false;
-        for (int step = 0; step < load.design->stepCount; ++step) {
-            known = known || name == "Step" + std::to_string(step) + ".json";
-        }
-        if (!known) {
-            load.errors.push_back(folderPath + "/" + name + ": not a step of this level (it has " +
-                                  std::to_string(load.design->stepCount) + " steps)");
-        }
-    }
+    ReportStrayFiles(contentRoot / folderPath, folderPath, ".json", "", load);
     return load;
 }
 
