@@ -22,7 +22,6 @@ class LifeFlag {
 public:
     LifeWatch Watch() const { return LifeWatch(_alive); }
     void Kill() { *_alive = false; }
-    bool IsAlive() const { return *_alive; }
 
 private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

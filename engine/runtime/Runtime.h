@@ -55,11 +55,9 @@ public:
     Engine& GetEngine() { return _engine; }
     InputState& GetInput() { return _input; }
     ScriptedPointer& GetPointer() { return _pointer; }
-    Renderer& GetRenderer() { return *_renderer; }
     // The draw lists of the last frame. A renderer that draws nothing gets
     // none, so headless they are built here, on the first call after a frame.
     const RenderList& LastFrame();
-    bool IsWindowed() const { return _window != nullptr; }
 
     // Runs one frame; false once the window was asked to close.
     bool Frame();
