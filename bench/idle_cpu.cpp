@@ -1,10 +1,13 @@
-// CPU seconds per wall second of the game idling on its main menu (a second
-// launch, paced as it plays), against an empty window paced the same way,
-// each measured over 5 s in a fresh process of this program. Needs a
-// display (xvfb-run works).
+// CPU seconds per wall second of the game left idle, paced as it plays: on
+// its main menu (a second launch), and in a level once its deal has settled
+// (nothing moves until the player does); against an empty window paced the
+// same way, with no multisampled target. Each is measured over 5 s in a
+// fresh process of this program. Needs a display (xvfb-run works).
 //
-//   idle_cpu
+//   idle_cpu [--level N]     level 15 unless given
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -70,6 +73,15 @@ int Menu(const fs::path& folder) {
     return 0;
 }
 
+// A first launch at `level`, which starts it at once; the deal settles
+// within the settling time.
+int Level(const int level) {
+    const std::unique_ptr<hl::Runtime> runtime = bench::OpenGame(bench::PacedGameWindow(), "idle_cpu");
+    bench::StartLevel(*runtime, level, "idle_cpu");
+    std::printf("%.3f\n", Measure([&] { runtime->Frame(); }));
+    return 0;
+}
+
 int Empty() {
     // The menu draws no world: the floor is a plain clear and swap.
     bench::EmptyWindow window(405, 720, true, false);
@@ -89,23 +101,39 @@ int Empty() {
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
         const std::string kind = argv[2];
-        return kind == "first" ? FirstLaunch(argv[3]) : kind == "menu" ? Menu(argv[3]) : Empty();
+        if (kind == "first") {
+            return FirstLaunch(argv[3]);
+        }
+        if (kind == "menu") {
+            return Menu(argv[3]);
+        }
+        return kind == "level" ? Level(std::atoi(argv[3])) : Empty();
     }
-    if (argc != 1) {
-        std::fprintf(stderr, "usage: idle_cpu\n");
+    int level = 15;
+    if (argc == 3 && std::strcmp(argv[1], "--level") == 0) {
+        level = std::max(1, std::atoi(argv[2]));
+    } else if (argc != 1) {
+        std::fprintf(stderr, "usage: idle_cpu [--level N]\n");
         return 2;
     }
     const fs::path folder = fs::temp_directory_path() / ("huelink-idle-" + std::to_string(getpid()));
     fs::create_directories(folder);
     bench::RunChild({"--child", "first", folder.string()});
     const std::string menu = bench::RunChild({"--child", "menu", folder.string()});
+    const std::string inLevel = bench::RunChild({"--child", "level", std::to_string(level)});
     const std::string empty = bench::RunChild({"--child", "empty", folder.string()});
     fs::remove_all(folder);
-    if (menu.empty() || empty.empty()) {
+    if (menu.empty() || inLevel.empty() || empty.empty()) {
         std::fprintf(stderr, "idle_cpu: a run failed\n");
         return 1;
     }
-    std::printf("idle_cpu: menu %.2f cores, empty paced window %.2f cores (CPU s per wall s over 5 s)\n",
-                std::atof(menu.c_str()), std::atof(empty.c_str()));
+    const double menuCores = std::atof(menu.c_str());
+    const double levelCores = std::atof(inLevel.c_str());
+    const double emptyCores = std::atof(empty.c_str());
+    std::printf(
+        "idle_cpu: menu %.3f cores (%.2fx), level %d %.3f cores (%.2fx); empty paced window %.3f cores "
+        "(CPU s per wall s over 5 s)\n",
+        menuCores, emptyCores > 0.0 ? menuCores / emptyCores : 0.0, level, levelCores,
+        emptyCores > 0.0 ? levelCores / emptyCores : 0.0, emptyCores);
     return 0;
 }

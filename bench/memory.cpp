@@ -1,11 +1,12 @@
-// Peak resident memory of the game playing a level in its window, against
-// an empty SDL2 + GL 3.3 window on the same driver (its frames through the
-// same multisampled target as the game's world), and against that window
-// drawing one shaded triangle (what a driver costs once it compiles and runs
-// any shader); each in a fresh process of this program. Needs a display
-// (xvfb-run works).
+// Peak resident memory of the game once the autoplay bot has played levels
+// in its window (from level 1 on, each level after the last, as a player
+// goes), against an empty SDL2 + GL 3.3 window on the same driver (its
+// frames through the same multisampled target as the game's world), and
+// against that window drawing one shaded triangle (what a driver costs once
+// it compiles and runs any shader); each in a fresh process of this
+// program. Needs a display (xvfb-run works).
 //
-//   memory [--level N]
+//   memory [--levels N] [--seed S]     30 levels unless given
 
 #include <algorithm>
 #include <cstdio>
@@ -15,19 +16,22 @@
 
 #include "engine/backend/gl/GlFunctions.h"
 #include "engine/backend/gl/GlShader.h"
+#include "engine/core/Random.h"
+#include "support/BotPlay.h"
 #include "support/EmptyWindow.h"
 #include "support/GameWindow.h"
 #include "support/Measure.h"
 
 namespace {
 
-// Frames into the level: the deal, a few seconds of play.
-constexpr int kLevelFrames = 600;
-
-int Level(const int level) {
+int Play(const int levels, const int seed) {
+    hl::Random::SetSeed(static_cast<std::uint32_t>(seed));
     const std::unique_ptr<hl::Runtime> runtime = bench::OpenGame(bench::UnpacedGameWindow(), "memory");
-    bench::StartLevel(*runtime, level, "memory");
-    runtime->RunFrames(kLevelFrames);
+    bench::BotPlay bot(*runtime, static_cast<std::uint32_t>(seed));
+    bot.Launch(1);
+    while (bot.LevelsPlayed() < levels) {
+        bot.Frame("memory");
+    }
     std::printf("%.1f\n", bench::PeakRssMiB());
     return 0;
 }
@@ -76,22 +80,28 @@ int Triangle() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
         const std::string kind = argv[2];
-        return kind == "level" ? Level(std::atoi(argv[3])) : kind == "triangle" ? Triangle() : Empty();
+        if (kind == "play") {
+            return Play(std::atoi(argv[3]), std::atoi(argv[4]));
+        }
+        return kind == "triangle" ? Triangle() : Empty();
     }
-    int level = 1;
+    int levels = 30;
+    int seed = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) {
-            level = std::max(1, std::atoi(argv[++i]));
+        if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc) {
+            levels = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            seed = std::atoi(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: memory [--level N]\n");
+            std::fprintf(stderr, "usage: memory [--levels N] [--seed S]\n");
             return 2;
         }
     }
-    const std::string game = bench::RunChild({"--child", "level", std::to_string(level)});
-    const std::string empty = bench::RunChild({"--child", "empty", "0"});
-    const std::string triangle = bench::RunChild({"--child", "triangle", "0"});
+    const std::string game = bench::RunChild({"--child", "play", std::to_string(levels), std::to_string(seed)});
+    const std::string empty = bench::RunChild({"--child", "empty", "0", "0"});
+    const std::string triangle = bench::RunChild({"--child", "triangle", "0", "0"});
     if (game.empty() || empty.empty() || triangle.empty()) {
         std::fprintf(stderr, "memory: a run failed\n");
         return 1;
@@ -100,8 +110,8 @@ int main(int argc, char** argv) {
     const double emptyMiB = std::atof(empty.c_str());
     const double triangleMiB = std::atof(triangle.c_str());
     std::printf(
-        "memory: level %d peak %.1f MiB; empty window %.1f MiB (+%.1f above it); one shaded triangle %.1f MiB "
-        "(+%.1f above it)\n",
-        level, gameMiB, emptyMiB, gameMiB - emptyMiB, triangleMiB, gameMiB - triangleMiB);
+        "memory: peak %.1f MiB after %d levels of play; empty window %.1f MiB (+%.1f above it); one shaded "
+        "triangle %.1f MiB (+%.1f above it)\n",
+        gameMiB, levels, emptyMiB, gameMiB - emptyMiB, triangleMiB, gameMiB - triangleMiB);
     return 0;
 }

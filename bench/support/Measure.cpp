@@ -1,6 +1,7 @@
 #include "Measure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -20,6 +21,16 @@ double Median(std::vector<double> samples) {
     }
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
+}
+
+double Percentile(std::vector<double> samples, const double fraction) {
+    if (samples.empty()) {
+        return 0.0;
+    }
+    std::sort(samples.begin(), samples.end());
+    const double rank = std::ceil(fraction * static_cast<double>(samples.size()));
+    const std::size_t at = static_cast<std::size_t>(std::clamp(rank, 1.0, static_cast<double>(samples.size())));
+    return samples[at - 1];
 }
 
 double MillisecondsSince(const Clock::time_point start) {

@@ -12,6 +12,8 @@ namespace bench {
 using Clock = std::chrono::steady_clock;
 
 double Median(std::vector<double> samples);
+// The sample that a `fraction` (0..1) of the samples do not exceed.
+double Percentile(std::vector<double> samples, double fraction);
 double MillisecondsSince(Clock::time_point start);
 // Nanoseconds on the steady clock, which every process of the machine shares.
 long long SteadyNow();

@@ -21,6 +21,7 @@ public:
     void SwapBuffers() override { _window->SwapBuffers(); }
     bool HasVsync() const override { return _window->HasVsync(); }
     glm::ivec2 DrawableSize() const override { return _window->DrawableSize(); }
+    bool TakePixelsLost() override { return _window->TakePixelsLost(); }
     Renderer& GetRenderer() override { return *_renderer; }
 
     bool SaveScreenshot(const std::string& path, const RenderList& frame, std::string& error) override {

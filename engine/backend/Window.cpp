@@ -62,6 +62,12 @@ bool Window::SetVsync(const bool on) {
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(_window); }
 
+bool Window::TakePixelsLost() {
+    const bool lost = _pixelsLost;
+    _pixelsLost = false;
+    return lost;
+}
+
 glm::ivec2 Window::DrawableSize() const {
     int width = 0;
     int height = 0;
@@ -90,6 +96,17 @@ void Window::PumpEvents(InputState& input) {
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
         case SDL_QUIT: input.RequestQuit(); break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: _pixelsLost = true; break;
+            default: break;
+            }
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
                 input.PointerPress(MouseToPixels(event.button.x, event.button.y));

@@ -31,6 +31,9 @@ public:
     // Feeds this frame's events into `input` (call input.BeginFrame() first):
     // the left mouse button and fingers as the pointer, size changes, quit.
     void PumpEvents(InputState& input);
+    // True once after an event that may have taken the window's pixels
+    // (shown, exposed, resized, restored) since the last call.
+    bool TakePixelsLost();
     void SwapBuffers();
     // False when the driver refuses the swap interval (a virtual display
     // has none): swaps then return at once.
@@ -50,6 +53,7 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _vsync = false;
+    bool _pixelsLost = true;
 };
 
 }  // namespace hl

@@ -108,6 +108,12 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, const std::string
 }
 
 std::shared_ptr<Template> Resources::LoadTemplate(const std::string& path) {
+    std::shared_ptr<Template> loaded = ReadTemplateOnce(path);
+    GetState().templates.emplace(path, loaded);
+    return loaded;
+}
+
+std::shared_ptr<Template> Resources::ReadTemplateOnce(const std::string& path) {
     State& state = GetState();
     const auto cached = state.templates.find(path);
     if (cached != state.templates.end()) {
@@ -126,7 +132,6 @@ std::shared_ptr<Template> Resources::LoadTemplate(const std::string& path) {
         throw;
     }
     state.loadingTemplates.erase(path);
-    state.templates.emplace(path, loaded);
     return loaded;
 }
 

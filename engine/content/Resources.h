@@ -44,6 +44,10 @@ public:
 
     // Templates ("Prefabs/X" is Prefabs/X.json), cached.
     static std::shared_ptr<Template> LoadTemplate(const std::string& path);
+    // A template read anew and not kept (a cached one if there is one): for
+    // the many that are copied once, such as a level's layouts, which a
+    // long game would otherwise gather by the dozen.
+    static std::shared_ptr<Template> ReadTemplateOnce(const std::string& path);
 
     static void ClearCache();
 };

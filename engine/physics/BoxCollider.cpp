@@ -24,11 +24,16 @@ BoxCollider::BoxCollider() : _creationIndex(NextCreationIndex()) {}
 bool BoxCollider::IsOn() const { return !IsDestroyed() && IsEnabled() && GetGameObject().IsActiveInHierarchy(); }
 
 void BoxCollider::UpdateWorldBox() const {
-    if (Transform::LatestStamp() == _checkedAt && center == _boxCenter && size == _boxSize) {
-        return;  // no pose anywhere has changed since the last look
+    Transform& transform = GetTransform();
+    if (!_tracking) {
+        transform.Track(TrackKind::Physics);
+        _tracking = true;
     }
-    _checkedAt = Transform::LatestStamp();
-    const Transform& transform = GetTransform();
+    const std::uint64_t moved = Transform::LatestTrackedStamp(TrackKind::Physics);
+    if (moved == _checkedAt && center == _boxCenter && size == _boxSize) {
+        return;  // no collider's pose has changed since the last look
+    }
+    _checkedAt = moved;
     const std::uint64_t stamp = transform.GetPoseStamp();
     if (stamp == _boxStamp && center == _boxCenter && size == _boxSize) {
         return;
@@ -49,6 +54,13 @@ const OrientedBox& BoxCollider::WorldBox() const {
 const BoxCollider::Bounds& BoxCollider::WorldBounds() const {
     UpdateWorldBox();
     return _worldBounds;
+}
+
+void BoxCollider::OnDestroy() {
+    if (_tracking) {
+        GetTransform().Untrack(TrackKind::Physics);
+        _tracking = false;
+    }
 }
 
 void BoxCollider::Fields(FieldVisitor& visitor) {

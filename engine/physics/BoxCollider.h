@@ -40,6 +40,7 @@ public:
     // Increases with every collider made: the order of its events.
     std::uint64_t CreationIndex() const { return _creationIndex; }
 
+    void OnDestroy() override;
     void Fields(FieldVisitor& visitor) override;
 
 private:
@@ -47,7 +48,8 @@ private:
 
     std::uint64_t _creationIndex;
     mutable std::uint64_t _boxStamp = 0;
-    mutable std::uint64_t _checkedAt = 0;  // Transform::LatestStamp() at the last look
+    mutable bool _tracking = false;        // its transform tracked for physics, from the first look on
+    mutable std::uint64_t _checkedAt = 0;  // the physics stamp of transforms at the last look
     mutable glm::vec3 _boxCenter{0.0f};
     mutable glm::vec3 _boxSize{0.0f};
     mutable OrientedBox _worldBox;

@@ -9,31 +9,54 @@
 
 namespace hl {
 
-namespace {
+void ColliderPointerSystem::ReadCastInput(Scene& scene, const glm::vec2& screenPoint, CastInput& input) {
+    const Ref<Camera> camera = Camera::Main();
+    input.camera = camera.Get();
+    input.view = camera ? camera->View() : CameraView();
+    input.point = screenPoint;
+    input.targets.clear();
+    if (!camera) {
+        return;
+    }
+    for (const BoxCollider* collider : _on.Of(scene)) {
+        if (collider->GetGameObject().GetLayer() != kIgnorePointerLayer) {
+            input.targets.push_back({collider, collider->WorldBounds().version});
+        }
+    }
+}
 
 // The object of the nearest collider that is on, not on the layer that
 // pointer rays ignore, and that the main camera's ray through `screenPoint`
 // enters within the camera's clip range; none without a main camera. Equal
 // distances go to the collider made first.
-Ref<GameObject> ColliderUnderPoint(Scene& scene, const glm::vec2& screenPoint) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) {
-        return Ref<GameObject>();
+Ref<GameObject> ColliderPointerSystem::ColliderUnderPoint(Scene& scene, const glm::vec2& screenPoint) {
+    ReadCastInput(scene, screenPoint, _now);
+    const bool same = _hasLast && _now.camera == _last.camera && _now.view == _last.view && _now.point == _last.point &&
+                      _now.targets == _last.targets;
+    if (same) {
+        return _lastHit;  // the same ray through the same boxes
     }
-    const Ray ray = camera->ScreenPointToRay(screenPoint);
-    float nearest = camera->farClipPlane - camera->nearClipPlane;
+    std::swap(_now, _last);
+    _hasLast = true;
+    _lastHit.Reset();
+    if (_last.camera == nullptr) {
+        return _lastHit;
+    }
+    const Ray ray = hl::ScreenPointToRay(_last.view, screenPoint);
+    float nearest = _last.view.farPlane - _last.view.nearPlane;
     GameObject* hit = nullptr;
-    for (Component* component : scene.ComponentsOfType<BoxCollider>()) {
-        const auto* collider = static_cast<const BoxCollider*>(component);
+    for (const Target& target : _last.targets) {
         float distance = 0.0f;
-        if (collider->IsOn() && collider->GetGameObject().GetLayer() != kIgnorePointerLayer &&
-            RayEntry(collider->WorldBox(), ray, distance) && distance < nearest) {
+        if (RayEntry(target.collider->WorldBox(), ray, distance) && distance < nearest) {
             nearest = distance;
-            hit = &collider->GetGameObject();
+            hit = &target.collider->GetGameObject();
         }
     }
-    return Ref<GameObject>(hit);
+    _lastHit = Ref<GameObject>(hit);
+    return _lastHit;
 }
+
+namespace {
 
 // Enter and exit are the crossing of one collider: they go up only through
 // objects without a collider of their own, the parts of one body. An object

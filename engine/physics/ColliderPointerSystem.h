@@ -1,15 +1,24 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/OnColliders.h"
+#include "engine/render/CameraMath.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 namespace hl {
 
+class BoxCollider;
+class Camera;
 class InputState;
 class Scene;
 
 // Sends the pointer's press, release, enter and exit to the objects of the
-// colliders under it (see Physics.h for the rules).
+// colliders under it (see Physics.h for the rules). The ray is cast again
+// only when the pointer, the camera or a collider that takes the pointer
+// changed since the last cast.
 class ColliderPointerSystem {
 public:
     explicit ColliderPointerSystem(const InputState& input) : _input(input) {}
@@ -17,7 +26,29 @@ public:
     void Step(Scene& scene);
 
 private:
+    // A collider that takes the pointer, with the version of its box.
+    struct Target {
+        const BoxCollider* collider = nullptr;
+        std::uint64_t box = 0;
+        bool operator==(const Target& other) const = default;
+    };
+    // What a cast depends on.
+    struct CastInput {
+        const Camera* camera = nullptr;
+        CameraView view;
+        glm::vec2 point{0.0f};
+        std::vector<Target> targets;
+    };
+
+    Ref<GameObject> ColliderUnderPoint(Scene& scene, const glm::vec2& screenPoint);
+    void ReadCastInput(Scene& scene, const glm::vec2& screenPoint, CastInput& input);
+
     const InputState& _input;
+    OnColliders _on;
+    CastInput _last;  // of the last cast
+    CastInput _now;   // kept to spare the allocations
+    bool _hasLast = false;
+    Ref<GameObject> _lastHit;  // what the last cast found
     Ref<GameObject> _hovered;  // the object under the pointer last frame
     Ref<GameObject> _pressed;  // the object that got the press, until the release
 };

@@ -46,7 +46,12 @@ bool ContactSystem::Before(const Contact& a, const Contact& b) {
 }
 
 void ContactSystem::Step(Scene& scene) {
-    const std::vector<Contact> current = FindOverlaps(scene);
+    GatherCandidates(scene);
+    if (!_passDue && SameCandidates()) {
+        return;  // the same boxes overlap as they did, and every contact has begun
+    }
+    const std::vector<Contact> current = FindOverlaps();
+    std::swap(_lastCandidates, _candidates);
     const ScopedFlag raising(_isRaising);
     _contacts = Raise(_contacts, current);
 }
@@ -65,11 +70,13 @@ void ContactSystem::Update(Scene& scene, const std::vector<const BoxCollider*>& 
     for (const Contact& contact : _contacts) {
         (involved(contact) ? before : rest).push_back(contact);
     }
-    const std::vector<Contact> current = FindOverlaps(scene, &colliders);
+    GatherCandidates(scene);
+    const std::vector<Contact> current = FindOverlaps(&colliders);
     const ScopedFlag raising(_isRaising);
     const std::vector<Contact> kept = Raise(before, current);
     _contacts.clear();
     std::merge(rest.begin(), rest.end(), kept.begin(), kept.end(), std::back_inserter(_contacts), Before);
+    _passDue = true;  // the frame's pass sees the candidates anew
 }
 
 std::vector<ContactSystem::Contact> ContactSystem::Raise(const std::vector<Contact>& before,
@@ -101,20 +108,33 @@ std::vector<ContactSystem::Contact> ContactSystem::Raise(const std::vector<Conta
     std::vector<Contact> kept;
     std::set_difference(current.begin(), current.end(), dropped.begin(), dropped.end(), std::back_inserter(kept),
                         Before);
+    _passDue = !dropped.empty();
     return kept;
 }
 
-std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene,
-                                                                const std::vector<const BoxCollider*>* only) {
+bool ContactSystem::SameCandidates() const {
+    if (_candidates.size() != _lastCandidates.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < _candidates.size(); ++i) {
+        const ContactCandidate& now = _candidates[i];
+        const ContactCandidate& last = _lastCandidates[i];
+        if (now.collider != last.collider || now.trigger != last.trigger || now.bounds.version != last.bounds.version) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ContactSystem::GatherCandidates(Scene& scene) {
     _candidates.clear();
     // The triggers first, with the box around them all: a solid box outside
     // it meets none of them.
     BoxCollider::Bounds reach;
     bool reaches = false;
-    const std::vector<Component*>& colliders = scene.ComponentsOfType<BoxCollider>();
-    for (Component* component : colliders) {
-        auto* collider = static_cast<BoxCollider*>(component);
-        if (collider->isTrigger && collider->IsOn()) {
+    const std::vector<BoxCollider*>& colliders = _on.Of(scene);
+    for (BoxCollider* collider : colliders) {
+        if (collider->isTrigger) {
             const BoxCollider::Bounds& bounds = collider->WorldBounds();
             _candidates.push_back({collider, &collider->GetGameObject(), true, bounds});
             if (BoundsMeet(bounds, bounds)) {  // not NaN: a NaN box meets nothing
@@ -125,24 +145,25 @@ std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(Scene& scene,
         }
     }
     if (!reaches) {
-        return {};
+        return;  // no trigger meets anything
     }
-    const std::size_t triggers = _candidates.size();
-    for (Component* component : colliders) {
-        auto* collider = static_cast<BoxCollider*>(component);
-        if (!collider->isTrigger && collider->IsOn()) {
+    for (BoxCollider* collider : colliders) {
+        if (!collider->isTrigger) {
             const BoxCollider::Bounds& bounds = collider->WorldBounds();
             if (BoundsMeet(bounds, reach)) {
                 _candidates.push_back({collider, &collider->GetGameObject(), false, bounds});
             }
         }
     }
+}
+
+std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(const std::vector<const BoxCollider*>* only) const {
     const auto wanted = [only](const ContactCandidate& candidate) {
         return std::find(only->begin(), only->end(), candidate.collider) != only->end();
     };
     // Each trigger against every later trigger and every solid box.
     std::vector<Contact> contacts;
-    for (std::size_t i = 0; i < triggers; ++i) {
+    for (std::size_t i = 0; i < _candidates.size() && _candidates[i].trigger; ++i) {
         const ContactCandidate& a = _candidates[i];
         const bool aWanted = only == nullptr || wanted(a);
         for (std::size_t j = i + 1; j < _candidates.size(); ++j) {

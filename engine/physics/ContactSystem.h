@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/OnColliders.h"
 #include "engine/scene/Ref.h"
 
 namespace hl {
@@ -22,7 +23,9 @@ struct ContactCandidate {
 // OnTriggerEnter / OnTriggerExit on the components of both objects. Two
 // solid boxes raise nothing, so only the pairs with a trigger are tested
 // (scenes have few triggers), and only solid boxes within reach of one. A
-// pair that met last frame with the same boxes meets again without a test.
+// pair that met last frame with the same boxes meets again without a test,
+// and when every candidate is the one of last frame with the same box (none
+// moved, was switched or left), every contact stands as it was.
 class ContactSystem {
 public:
     void Step(Scene& scene);
@@ -45,18 +48,29 @@ private:
     // Raises the ends of `before` missing from `current`, then the begins of
     // `current` missing from `before`; returns `current` less the begins that
     // a handler switched off. Both sorted.
-    static std::vector<Contact> Raise(const std::vector<Contact>& before, const std::vector<Contact>& current);
-    // The overlapping pairs, sorted; only those with one of `only` when given.
-    std::vector<Contact> FindOverlaps(Scene& scene, const std::vector<const BoxCollider*>* only = nullptr);
+    std::vector<Contact> Raise(const std::vector<Contact>& before, const std::vector<Contact>& current);
+    // The colliders that are on: every trigger, then the solid boxes within
+    // reach of one (none when no trigger can meet anything).
+    void GatherCandidates(Scene& scene);
+    // The candidates found now are last frame's, with the same boxes.
+    bool SameCandidates() const;
+    // The overlapping pairs of the candidates, sorted; only those with one
+    // of `only` when given.
+    std::vector<Contact> FindOverlaps(const std::vector<const BoxCollider*>* only = nullptr) const;
     void AddIfOverlapping(const ContactCandidate& a, const ContactCandidate& b, std::vector<Contact>& contacts) const;
     // Whether the two met last frame with the same boxes as now.
     bool MetUnchanged(const ContactCandidate& first, const ContactCandidate& second) const;
     static void EndContact(const Contact& contact);
 
+    OnColliders _on;
     std::vector<Contact> _contacts;  // sorted by creation indices
     bool _isRaising = false;         // contact handlers are running
     // Kept from frame to frame to spare the allocations.
     std::vector<ContactCandidate> _candidates;  // the triggers, then the solid boxes near them
+    std::vector<ContactCandidate> _lastCandidates;
+    // The next pass tests every pair: a handler switched off a collider
+    // whose contact began, or contacts were updated between passes.
+    bool _passDue = false;
 };
 
 }  // namespace hl

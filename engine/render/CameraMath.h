@@ -14,6 +14,8 @@ struct CameraView {
     float nearPlane = 0.3f;
     float farPlane = 1000.0f;
     glm::vec2 viewport{1280.0f, 720.0f};  // pixels
+
+    bool operator==(const CameraView& other) const = default;
 };
 
 struct Ray {

@@ -1,5 +1,8 @@
 #include "engine/render/RenderList.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace hl {
 
 UiDraw UiRect(const PixelRect& rect, const glm::vec4& color) {
@@ -37,6 +40,87 @@ void RenderList::ClearDraws() {
     particles.clear();
     texts.clear();
     ui.clear();
+}
+
+bool IsOffScreen(const UiDraw& draw, const glm::vec2& size) {
+    if (draw.kind == UiDrawKind::Text) {
+        return false;
+    }
+    const PixelRect& rect = draw.rect;
+    // A NaN or an endless edge is never outside.
+    for (const float value : {rect.x, rect.y, rect.width, rect.height, draw.rotation, draw.pivot.x, draw.pivot.y}) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
+    const glm::vec2 pivot(rect.x + draw.pivot.x * rect.width, rect.y + draw.pivot.y * rect.height);
+    const float radians = draw.rotation * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const glm::vec2 corners[4] = {{rect.x, rect.y},
+                                  {rect.x + rect.width, rect.y},
+                                  {rect.x + rect.width, rect.y + rect.height},
+                                  {rect.x, rect.y + rect.height}};
+    glm::vec2 low(INFINITY);
+    glm::vec2 high(-INFINITY);
+    for (const glm::vec2& corner : corners) {
+        const glm::vec2 d = corner - pivot;
+        const glm::vec2 turned = pivot + glm::vec2(d.x * c - d.y * s, d.x * s + d.y * c);
+        low = glm::min(low, turned);
+        high = glm::max(high, turned);
+    }
+    // A pixel of margin for the edges' filtering.
+    constexpr float kMargin = 1.0f;
+    return high.x < -kMargin || high.y < -kMargin || low.x > size.x + kMargin || low.y > size.y + kMargin;
+}
+
+namespace {
+
+// The overlay elements of a frame that may colour a pixel, one after the other.
+class OnScreenUi {
+public:
+    explicit OnScreenUi(const RenderList& frame) : _draws(frame.ui), _size(frame.camera.viewport) { Skip(); }
+
+    const UiDraw* Next() {
+        if (_at >= _draws.size()) {
+            return nullptr;
+        }
+        const UiDraw* draw = &_draws[_at++];
+        Skip();
+        return draw;
+    }
+
+private:
+    void Skip() {
+        while (_at < _draws.size() && IsOffScreen(_draws[_at], _size)) {
+            ++_at;
+        }
+    }
+
+    const std::vector<UiDraw>& _draws;
+    glm::vec2 _size;
+    std::size_t _at = 0;
+};
+
+}  // namespace
+
+bool SameOnScreen(const RenderList& a, const RenderList& b) {
+    if (!(a.camera == b.camera && a.clearColor == b.clearColor && a.light == b.light && a.meshes == b.meshes &&
+          a.particles == b.particles && a.texts == b.texts)) {
+        return false;
+    }
+    OnScreenUi left(a);
+    OnScreenUi right(b);
+    for (;;) {
+        const UiDraw* x = left.Next();
+        const UiDraw* y = right.Next();
+        if (x == nullptr || y == nullptr) {
+            return x == y;
+        }
+        if (!(*x == *y)) {
+            return false;
+        }
+    }
 }
 
 }  // namespace hl

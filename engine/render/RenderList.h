@@ -26,6 +26,8 @@ struct LightSetup {
     glm::vec3 color{1.0f};
     float intensity = 1.0f;
     glm::vec3 ambient{0.35f};
+
+    bool operator==(const LightSetup& other) const = default;
 };
 
 struct MeshDraw {
@@ -37,6 +39,8 @@ struct MeshDraw {
     bool outline = false;
     glm::vec4 outlineColor{1.0f};
     float outlineWidth = 4.0f;  // pixels
+
+    bool operator==(const MeshDraw& other) const = default;
 };
 
 // A square that always faces the camera.
@@ -44,6 +48,8 @@ struct ParticleQuad {
     glm::vec3 position{0.0f};
     float size = 0.1f;  // world units, edge length
     glm::vec4 color{1.0f};
+
+    bool operator==(const ParticleQuad& other) const = default;
 };
 
 // A label in the world, centred on its position. Its text reads left to
@@ -56,12 +62,16 @@ struct WorldText {
     float fontSize = 10.0f;  // a line is fontSize / 10 world units tall
     glm::vec4 color{1.0f};
     bool bold = false;
+
+    bool operator==(const WorldText& other) const = default;
 };
 
 // A texture the renderer has loaded; 0 is none.
 struct TextureHandle {
     std::uint32_t id = 0;
     bool IsValid() const { return id != 0; }
+
+    bool operator==(const TextureHandle& other) const = default;
 };
 
 // Pixels, origin at the bottom left of the window.
@@ -70,6 +80,8 @@ struct PixelRect {
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
+
+    bool operator==(const PixelRect& other) const = default;
 };
 
 enum class UiDrawKind { Rect, Sprite, Text };
@@ -91,6 +103,8 @@ struct UiDraw {
     TextAlignH alignH = TextAlignH::Center;
     TextAlignV alignV = TextAlignV::Middle;
     bool bold = false;
+
+    bool operator==(const UiDraw& other) const = default;
 };
 
 UiDraw UiRect(const PixelRect& rect, const glm::vec4& color);
@@ -109,6 +123,17 @@ struct RenderList {
 
     // Empties the draw lists and keeps camera, clear colour and light.
     void ClearDraws();
+
+    bool operator==(const RenderList& other) const = default;
 };
+
+// Whether a screen overlay element lies wholly outside a screen of `size`
+// pixels, so that it colours no pixel. A text may reach beyond its
+// rectangle: it never counts as outside.
+bool IsOffScreen(const UiDraw& draw, const glm::vec2& size);
+
+// Whether two frames give the same pixels: the same in everything but the
+// screen overlay elements that lie wholly off the screen.
+bool SameOnScreen(const RenderList& a, const RenderList& b);
 
 }  // namespace hl

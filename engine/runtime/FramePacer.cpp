@@ -17,6 +17,11 @@ FramePacer::Clock::time_point FramePacer::NextTick(const Clock::time_point previ
     return now - next >= period ? now : next;
 }
 
+void FramePacer::Restart() {
+    _tick = Clock::now();
+    _hasTick = true;
+}
+
 void FramePacer::Wait() {
     _tick = NextTick(_tick, _hasTick, Clock::now(), _period);
     _hasTick = true;

@@ -16,6 +16,9 @@ public:
 
     // Sleeps until the current frame's tick; call once a frame, after the swap.
     void Wait();
+    // Starts the schedule again from now, without a sleep: a frame paced by
+    // something else (a swap that waited for the display) ended now.
+    void Restart();
 
     // The tick a frame ends on, given the previous tick (none on the first
     // frame) and the time the frame's work was done.

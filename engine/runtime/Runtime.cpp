@@ -26,7 +26,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
 }
 
-Runtime::Runtime(const RuntimeSettings& settings) : _settings(settings) {
+Runtime::Runtime(const RuntimeSettings& settings) : _settings(settings), _redraw(settings.redrawEveryFrame) {
     RegisterEngineTypes();
     if (settings.windowed) {
         const WindowBackends& backends = GetWindowBackends();
@@ -47,7 +47,7 @@ Runtime::Runtime(const RuntimeSettings& settings) : _settings(settings) {
             throw RuntimeError(error);
         }
         _renderer = &_window->GetRenderer();
-        if (settings.vsync && !_window->HasVsync()) {
+        if (settings.vsync) {
             _pacer = std::make_unique<FramePacer>(kPacedFrameRate);
         }
         auto audio = std::make_unique<HandoverAudioDevice>(std::make_unique<SilentAudioDevice>());
@@ -99,15 +99,23 @@ void Runtime::ReadInput() {
     if (_window) {
         _window->PumpEvents(_input);
         Screen::SetSize(_window->DrawableSize());
+        if (_window->TakePixelsLost()) {
+            _redraw.Invalidate();
+        }
     }
     _pointer.Step(_input);
     _quit = _quit || _input.QuitRequested();
 }
 
 void Runtime::Render() {
-    if (_renderer->Draws()) {
-        BuildFrame();
+    _shownThisFrame = false;
+    if (!_renderer->Draws()) {
+        return;
+    }
+    BuildFrame();
+    if (_redraw.Due(_frame)) {
         _renderer->Render(_frame);
+        _shownThisFrame = true;
     }
 }
 
@@ -127,9 +135,14 @@ const RenderList& Runtime::LastFrame() {
 bool Runtime::Frame() {
     _engine.Frame();
     if (_window) {
-        _window->SwapBuffers();
+        if (_shownThisFrame) {
+            _window->SwapBuffers();
+            _redraw.Shown(_frame);
+        }
         TakeOpenedAudio();
-        if (_pacer) {
+        if (_pacer && _shownThisFrame && _window->HasVsync()) {
+            _pacer->Restart();  // the swap waited for the display
+        } else if (_pacer) {
             _pacer->Wait();
         }
     }

@@ -14,6 +14,7 @@
 #include "engine/render/RenderList.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FramePacer.h"
+#include "engine/runtime/RedrawGate.h"
 #include "engine/runtime/WindowBackend.h"
 
 namespace hl {
@@ -29,6 +30,9 @@ struct RuntimeSettings {
     // virtual display), paced to kPacedFrameRate instead. Off: as fast as
     // frames go.
     bool vsync = true;
+    // Windowed, a frame that shows nothing new is neither drawn nor swapped
+    // (see RedrawGate); with this set every frame is, as for a comparison.
+    bool redrawEveryFrame = false;
 };
 
 inline constexpr double kPacedFrameRate = 60.0;
@@ -55,12 +59,18 @@ public:
     Engine& GetEngine() { return _engine; }
     InputState& GetInput() { return _input; }
     ScriptedPointer& GetPointer() { return _pointer; }
+    Renderer& GetRenderer() { return *_renderer; }
     // The draw lists of the last frame. A renderer that draws nothing gets
     // none, so headless they are built here, on the first call after a frame.
     const RenderList& LastFrame();
 
-    // Runs one frame; false once the window was asked to close.
+    // Runs one frame; false once the window was asked to close. The game's
+    // steps run every frame; the drawing and the swap only when the frame
+    // shows something new, and a paced window sleeps to the next frame
+    // either way.
     bool Frame();
+    // Whether the last frame was drawn and swapped.
+    bool LastFrameShown() const { return _shownThisFrame; }
     void RunFrames(int count);
 
     // Draws the last frame again and writes it as a PNG; only windowed.
@@ -79,6 +89,10 @@ private:
     std::unique_ptr<Renderer> _headlessRenderer;
     Renderer* _renderer = nullptr;
     RenderList _frame;
+    RedrawGate _redraw;
+    bool _shownThisFrame = false;
+    // Sleeps to the next frame where swaps do not wait for the display, and
+    // in frames not swapped where they do.
     std::unique_ptr<FramePacer> _pacer;
     HandoverAudioDevice* _audio = nullptr;
     std::future<std::unique_ptr<AudioDevice>> _openingAudio;

@@ -24,6 +24,9 @@ public:
     virtual bool HasVsync() const = 0;
     // The drawing surface in pixels.
     virtual glm::ivec2 DrawableSize() const = 0;
+    // True once after the window's pixels may have gone since the last
+    // call (shown, exposed, resized): the next frame must be drawn.
+    virtual bool TakePixelsLost() = 0;
     virtual Renderer& GetRenderer() = 0;
     // Draws `frame` again and writes it as a PNG.
     virtual bool SaveScreenshot(const std::string& path, const RenderList& frame, std::string& error) = 0;

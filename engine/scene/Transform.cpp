@@ -126,6 +126,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     _parent = parent;
     if (parent != nullptr) {
         parent->_children.push_back(this);
+        parent->AddTracking(_tracking, 1);
+        parent->NoteTracked(NextStamp());
     }
     Touch();
     if (keepWorldPose) {
@@ -161,6 +163,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);
+    _parent->NoteTracked(NextStamp());
 }
 
 void Transform::SetAsLastSibling() {
@@ -194,9 +197,48 @@ void Transform::Detach() {
     if (_parent != nullptr) {
         auto& siblings = _parent->_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        Touch();  // counted while the old parent still tracks it
+        _parent->NoteTracked(_stamp);
+        _parent->AddTracking(_tracking, -1);
         _parent = nullptr;
-        Touch();
     }
+}
+
+void Transform::AddTracking(const int (&count)[kTrackKinds], const int sign) {
+    for (Transform* t = this; t != nullptr; t = t->_parent) {
+        for (int kind = 0; kind < kTrackKinds; ++kind) {
+            t->_tracking[kind] += sign * count[kind];
+        }
+    }
+}
+
+void Transform::Track(const TrackKind kind) {
+    int count[kTrackKinds] = {};
+    count[static_cast<int>(kind)] = 1;
+    AddTracking(count, 1);
+    _latestTracked[static_cast<int>(kind)] = NextStamp();
+}
+
+std::uint64_t Transform::NoteTrackedChange(const TrackKind kind) {
+    const std::uint64_t stamp = NextStamp();
+    if (_tracking[static_cast<int>(kind)] > 0) {
+        NoteTracked(stamp);
+    }
+    return stamp;
+}
+
+void Transform::TrackOwn(const TrackKind kind) {
+    if (!_tracksOwn[static_cast<int>(kind)]) {
+        _tracksOwn[static_cast<int>(kind)] = true;
+        Track(kind);
+    }
+}
+
+void Transform::Untrack(const TrackKind kind) {
+    int count[kTrackKinds] = {};
+    count[static_cast<int>(kind)] = 1;
+    _latestTracked[static_cast<int>(kind)] = NextStamp();
+    AddTracking(count, -1);
 }
 
 }  // namespace hl

@@ -13,6 +13,12 @@ namespace hl {
 class FieldVisitor;
 class GameObject;
 
+// What a component follows its transform for: the systems that each frame
+// read world poses of a few kinds of component, and that would rather not
+// visit every one of them to learn that none has moved.
+enum class TrackKind { Physics, UI };
+inline constexpr int kTrackKinds = 2;
+
 // Position, rotation and scale of a game object relative to its parent.
 // Coordinates are left-handed with y up (x right, z into the screen for a
 // camera without rotation); an object's forward is its local
@@ -61,6 +67,25 @@ public:
     // The newest pose stamp of any transform: while it stays, no pose changed.
     static std::uint64_t LatestStamp() { return _latestStamp; }
 
+    // A component whose world pose a system reads tracks its transform:
+    // from then on a change of this transform's pose, of one above it, of
+    // its parent, or of the order of its children bumps LatestTrackedStamp
+    // of that kind. Each Track() wants one Untrack(); a transform tracked
+    // by nothing below it bumps nothing.
+    void Track(TrackKind kind);
+    void Untrack(TrackKind kind);
+    // Track(kind) on behalf of this transform's own object: once, however
+    // often asked, for as long as the transform lives.
+    void TrackOwn(TrackKind kind);
+    static std::uint64_t LatestTrackedStamp(TrackKind kind) { return _latestTracked[static_cast<int>(kind)]; }
+    // The stamp of the newest tracked change of `kind` at this transform or
+    // below it: while it stays, nothing tracked in its hierarchy changed.
+    std::uint64_t ChangedBelow(TrackKind kind) const { return _changedBelow[static_cast<int>(kind)]; }
+    // A change of something a system of `kind` reads on this transform's
+    // object besides its pose (a UI rectangle's anchors) counts as a
+    // tracked change here; returns its stamp.
+    std::uint64_t NoteTrackedChange(TrackKind kind);
+
     glm::mat4 GetLocalMatrix() const;
     glm::mat4 GetLocalToWorldMatrix() const;
     glm::mat4 GetWorldToLocalMatrix() const;
@@ -97,10 +122,27 @@ private:
     // it changes. Every change takes a new stamp from one rising count, so
     // the highest stamp up the chain changes with any of them.
     static std::uint64_t NextStamp() { return ++_latestStamp; }
-    void Touch() { _stamp = NextStamp(); }
+    void Touch() {
+        _stamp = NextStamp();
+        NoteTracked(_stamp);
+    }
+    // A change at `stamp` of this transform, or of its list of children.
+    void NoteTracked(const std::uint64_t stamp) {
+        for (int kind = 0; kind < kTrackKinds; ++kind) {
+            if (_tracking[kind] > 0) {
+                _latestTracked[kind] = stamp;
+                for (Transform* t = this; t != nullptr; t = t->_parent) {
+                    t->_changedBelow[kind] = stamp;
+                }
+            }
+        }
+    }
+    // Adds `count` trackers of each kind to this transform and those above it.
+    void AddTracking(const int (&count)[kTrackKinds], int sign);
     std::uint64_t ChainStamp() const;
 
     static inline std::uint64_t _latestStamp = 0;
+    static inline std::uint64_t _latestTracked[kTrackKinds] = {};
 
     GameObject& _owner;
     Transform* _parent = nullptr;
@@ -109,6 +151,9 @@ private:
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     std::uint64_t _stamp;
+    int _tracking[kTrackKinds] = {};  // trackers of each kind on this transform and below it
+    bool _tracksOwn[kTrackKinds] = {};
+    std::uint64_t _changedBelow[kTrackKinds] = {};
     mutable std::uint64_t _matrixStamp = 0;
     mutable std::uint64_t _rotationStamp = 0;
     mutable std::uint64_t _scaleStamp = 0;

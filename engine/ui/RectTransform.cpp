@@ -62,18 +62,21 @@ glm::vec2 RectTransform::GetOffsetMax() {
 }
 
 void RectTransform::SetAnchorMin(const glm::vec2& anchor) {
+    NoteChange();
     Adopt();
     _anchorMin = anchor;
     Adopt();
 }
 
 void RectTransform::SetAnchorMax(const glm::vec2& anchor) {
+    NoteChange();
     Adopt();
     _anchorMax = anchor;
     Adopt();
 }
 
 void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
+    NoteChange();
     Adopt();
     _anchoredPosition = position;
     Adopt();
@@ -88,18 +91,21 @@ void RectTransform::SetAnchoredPosition3D(const glm::vec3& position) {
 }
 
 void RectTransform::SetSizeDelta(const glm::vec2& size) {
+    NoteChange();
     Adopt();
     _sizeDelta = size;
     Adopt();
 }
 
 void RectTransform::SetPivot(const glm::vec2& pivot) {
+    NoteChange();
     Adopt();
     _pivot = pivot;
     Adopt();
 }
 
 void RectTransform::SetOffsetMin(const glm::vec2& offset) {
+    NoteChange();
     Adopt();
     const glm::vec2 change = offset - (_anchoredPosition - _sizeDelta * _pivot);
     _sizeDelta -= change;
@@ -108,6 +114,7 @@ void RectTransform::SetOffsetMin(const glm::vec2& offset) {
 }
 
 void RectTransform::SetOffsetMax(const glm::vec2& offset) {
+    NoteChange();
     Adopt();
     const glm::vec2 change = offset - (_anchoredPosition + _sizeDelta * (glm::vec2(1.0f) - _pivot));
     _sizeDelta += change;
@@ -198,6 +205,7 @@ void RectTransform::PlaceBelowCanvas(const UIFrame& parent) {
 
 void RectTransform::Arrange(const UIFrame& parent, const glm::vec2& anchorMin, const glm::vec2& anchorMax,
                             const glm::vec2& sizeDelta, const glm::vec2& anchoredPosition) {
+    NoteChange();
     _anchorMin = anchorMin;
     _anchorMax = anchorMax;
     _sizeDelta = sizeDelta;
@@ -217,6 +225,8 @@ void RectTransform::Arrange(const UIFrame& parent, const glm::vec2& anchorMin, c
 }
 
 void RectTransform::Awake() { Adopt(); }
+
+void RectTransform::NoteChange() { _changedAt = GetTransform().NoteTrackedChange(TrackKind::UI); }
 
 void RectTransform::Fields(FieldVisitor& visitor) {
     const bool copying = dynamic_cast<const FieldRecorder*>(&visitor) != nullptr;

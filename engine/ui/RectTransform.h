@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <glm/vec2.hpp>
@@ -103,6 +104,10 @@ public:
     void Arrange(const UIFrame& parent, const glm::vec2& anchorMin, const glm::vec2& anchorMax,
                  const glm::vec2& sizeDelta, const glm::vec2& anchoredPosition);
 
+    // The stamp of the last change of the rectangle's own fields (see
+    // Transform::NoteTrackedChange): its frame and its children's may differ since.
+    std::uint64_t GetChangedAt() const { return _changedAt; }
+
     // Places the element as soon as it wakes, before the first layout.
     void Awake() override;
     void Fields(FieldVisitor& visitor) override;
@@ -110,6 +115,7 @@ public:
 private:
     // Brings the anchored position in line with a moved Transform.
     void Adopt();
+    void NoteChange();
     glm::vec2 ReferenceOffset(const UIFrame& parent) const;
 
     glm::vec2 _anchorMin{0.5f};
@@ -124,6 +130,7 @@ private:
     std::optional<glm::vec2> _localAtLoad;
     bool _placed = false;
     glm::vec2 _writtenLocal{0.0f};
+    std::uint64_t _changedAt = 0;
 };
 
 }  // namespace hl

@@ -120,7 +120,7 @@ void BuildUIDraws(Scene& scene, RenderList& frame) {
 
 std::vector<Ref<GameObject>> RaycastUI(Scene& scene, const glm::vec2& screenPoint) {
     std::vector<Ref<GameObject>> hits;
-    const std::vector<UIElement> elements = CollectUIElements(scene);
+    const std::vector<UIElement>& elements = CollectUIElements(scene);
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         if (it->graphic->raycastTarget && PlacementContains(it->placement, screenPoint)) {
             if (hits.empty() || hits.back().Get() != it->object) {

@@ -53,7 +53,8 @@ std::string BoardController::GetStepPath(const int folder, const int stepIndex) 
 void BoardController::LoadStep() {
     const int loopLevel = DataState::GetCurrentLoopLevel();
     const int folder = GetBoardFolder(loopLevel, LevelDatabase::GetCurrentLevel());
-    const std::shared_ptr<hl::Template> layout = hl::Resources::LoadTemplate(GetStepPath(folder, _stepIndex));
+    // Read for this copy only: a long game plays through dozens of layouts.
+    const std::shared_ptr<hl::Template> layout = hl::Resources::ReadTemplateOnce(GetStepPath(folder, _stepIndex));
     const hl::Ref<hl::GameObject> step = hl::Instantiate(*layout, &GetTransform(), false);
     _currentStepController = step->GetComponent<StepController>();
     _isStepFinished = false;

@@ -1,6 +1,7 @@
 #include "Board/BoardFraming.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -119,6 +120,16 @@ WorldBox DeckExtent(const WorldBox& local, const float deckZ) {
 
 BoardFrame FrameBoard(hl::CameraView camera, const ScreenBands& bands) {
     camera.viewport = {bands.width, bands.height};
+    struct Kept {
+        hl::CameraView camera;
+        ScreenBands bands;
+        BoardFrame frame;
+    };
+    static std::optional<Kept> kept;
+    if (kept && kept->camera == camera && kept->bands == bands) {
+        return kept->frame;
+    }
+    const hl::CameraView asked = camera;
     const float margin = kMargin * bands.height / kCanvasHeight;
     const float bandHeight = bands.headerBottom - bands.deckTop - 2.0f * margin;
     const float bandWidth = bands.width - 2.0f * margin;
@@ -141,5 +152,7 @@ BoardFrame FrameBoard(hl::CameraView camera, const ScreenBands& bands) {
         }
     }
     const Placed placed = PlaceAt(camera, bands, far);
-    return {placed.camera.position, {0.0f, 0.0f, placed.deckZ}};
+    const BoardFrame frame{placed.camera.position, {0.0f, 0.0f, placed.deckZ}};
+    kept = Kept{asked, bands, frame};
+    return frame;
 }

@@ -15,6 +15,8 @@ struct ScreenBands {
     float deckTop = 0.0f;       // the deck band runs from 0 up to here
     float headerBottom = 0.0f;  // the header band runs from here to the top
     float boxCentre = 0.0f;     // the height of the deck box's centre: the footer's row
+
+    bool operator==(const ScreenBands& other) const = default;
 };
 
 ScreenBands BandsOf(glm::vec2 screen);
@@ -50,4 +52,5 @@ struct BoardFrame {
 // The deck's extent around its origin, for a deck at world z `deckZ`.
 WorldBox DeckExtent(const WorldBox& local, float deckZ);
 
+// The last framing is kept: every level's start asks for the same one.
 BoardFrame FrameBoard(hl::CameraView camera, const ScreenBands& bands);

@@ -293,6 +293,42 @@ TEST_F(PhysicsContacts, AColliderGoneDuringTheEventsBeginsNoMoreContacts) {
     EXPECT_THAT(Run(), ElementsAre("exit Eater Block"));
 }
 
+// At its begin, switches off the collider of the object named `victim`.
+class SwitchOther : public hl::Component {
+public:
+    hl::Ref<hl::BoxCollider> victim;
+    void OnTriggerEnter(hl::Component&) override {
+        if (victim) {
+            victim->SetEnabled(false);
+        }
+    }
+};
+
+// Switches its object's collider back on at its next Update.
+class SwitchBackOn : public hl::Component {
+public:
+    void Update() override {
+        const hl::Ref<hl::BoxCollider> collider = GetComponent<hl::BoxCollider>();
+        if (collider && !collider->IsEnabled()) {
+            collider->SetEnabled(true);
+        }
+    }
+};
+
+TEST_F(PhysicsContacts, AContactSwitchedOffBeforeItsBeginBeginsOnceBackOn) {
+    engine().LoadSceneNow("Empty");
+    AddBox("Tile", {0, 0, 0}, true);
+    const hl::Ref<hl::BoxCollider> first = AddBox("First", {0.2f, 0, 0}, false);
+    const hl::Ref<hl::BoxCollider> second = AddBox("Second", {-0.2f, 0, 0}, false);
+    first->GetGameObject().AddComponent<SwitchOther>()->victim = second;
+    second->GetGameObject().AddComponent<SwitchBackOn>();
+    // Every box stands still: the second's contact, dropped in the frame it
+    // began, begins once its collider is back on.
+    EXPECT_THAT(Run(), ElementsAre("enter Tile First", "enter First Tile"));
+    EXPECT_THAT(Run(), ElementsAre("enter Tile Second", "enter Second Tile"));
+    EXPECT_THAT(Run(3), IsEmpty());
+}
+
 TEST_F(PhysicsContacts, ContentSetsTheBoxAndItsSwitch) {
     engine().LoadSceneNow("Contacts");
     // "Sensor" is a trigger from x = -1 to 3 (centre 1, size 4): it reaches

@@ -177,6 +177,53 @@ TEST_F(PhysicsPointer, APressedObjectDestroyedBeforeTheReleaseGetsNothing) {
     EXPECT_THAT(Play(), ElementsAre("enter Far"));
 }
 
+struct StillPointerCase {
+    const char* name;
+    void (*apply)(hl::GameObject& near);
+    void (*undo)(hl::GameObject& near);
+};
+
+// The pointer stands still over Near; what changes under it shows at once.
+TEST_F(PhysicsPointer, AStillPointerSeesWhatChangesUnderIt) {
+    const StillPointerCase cases[] = {
+        {"collider moved",
+         [](hl::GameObject& n) {
+             n.GetTransform().SetPosition({3, 0, 0});
+         },
+         [](hl::GameObject& n) {
+             n.GetTransform().SetPosition({0, 0, 0});
+         }},
+        {"box centre moved",
+         [](hl::GameObject& n) {
+             n.GetComponent<hl::BoxCollider>()->center = {3, 0, 0};
+         },
+         [](hl::GameObject& n) {
+             n.GetComponent<hl::BoxCollider>()->center = {0, 0, 0};
+         }},
+        {"layer ignored", [](hl::GameObject& n) { n.SetLayer(hl::kIgnorePointerLayer); },
+         [](hl::GameObject& n) { n.SetLayer(0); }},
+        {"camera moved",
+         [](hl::GameObject&) {
+             hl::Camera::Main()->GetTransform().SetPosition({1, 0, -10});
+         },
+         [](hl::GameObject&) {
+             hl::Camera::Main()->GetTransform().SetPosition({0, 0, -10});
+         }},
+        {"near clip plane past it", [](hl::GameObject&) { hl::Camera::Main()->nearClipPlane = 12.0f; },
+         [](hl::GameObject&) { hl::Camera::Main()->nearClipPlane = 0.3f; }},
+    };
+    pointer().MoveTo(ScreenOf("Near"));
+    ASSERT_THAT(Play(), ElementsAre("enter Near"));
+    for (const StillPointerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.apply(*Find("Near"));
+        EXPECT_THAT(Run(), ElementsAre("exit Near", "enter Far"));
+        EXPECT_THAT(Run(2), IsEmpty());
+        c.undo(*Find("Near"));
+        EXPECT_THAT(Run(), ElementsAre("exit Far", "enter Near"));
+    }
+}
+
 TEST_F(PhysicsPointer, NothingIsHitWithoutAMainCamera) {
     const glm::vec2 center = ScreenOf("Near");
     hl::Destroy(*hl::Camera::Main());

@@ -200,3 +200,103 @@ TEST_F(TransformTest, ReparentUnderInactiveParentDisablesAndBack) {
 }
 
 }  // namespace
+
+// A tracked transform "Tracked" below "Parent", with a child of its own, a
+// sibling, and an object elsewhere; the change of a case is made after the
+// tracking began.
+struct TrackCase {
+    const char* name;
+    std::function<void(hl::Transform& tracked, hl::Transform& elsewhere)> change;
+    bool counts;
+};
+
+TEST_F(TransformTest, ATrackedTransformCountsTheChangesOfItsWorldPose) {
+    using Change = std::function<void(hl::Transform&, hl::Transform&)>;
+    const Change move = [](hl::Transform& t, hl::Transform&) { t.SetLocalPosition({1, 2, 3}); };
+    const TrackCase cases[] = {
+        {"own move", move, true},
+        {"own turn",
+         [](hl::Transform& t, hl::Transform&) {
+             t.SetLocalEulerAngles({0, 30, 0});
+         },
+         true},
+        {"own scale", [](hl::Transform& t, hl::Transform&) { t.SetLocalScale(glm::vec3(2.0f)); }, true},
+        {"world move",
+         [](hl::Transform& t, hl::Transform&) {
+             t.SetPosition({4, 0, 0});
+         },
+         true},
+        {"parent move",
+         [](hl::Transform& t, hl::Transform&) {
+             t.GetParent()->SetLocalPosition({0, 1, 0});
+         },
+         true},
+        {"grandparent turn",
+         [](hl::Transform& t, hl::Transform&) {
+             t.GetParent()->GetParent()->SetLocalEulerAngles({0, 0, 90});
+         },
+         true},
+        {"new parent", [](hl::Transform& t, hl::Transform& elsewhere) { t.SetParent(&elsewhere); }, true},
+        {"the new parent's move afterwards",
+         [](hl::Transform& t, hl::Transform& elsewhere) {
+             t.SetParent(&elsewhere);
+             const std::uint64_t before = hl::Transform::LatestTrackedStamp(hl::TrackKind::Physics);
+             elsewhere.SetLocalPosition({0, 5, 0});
+             EXPECT_NE(hl::Transform::LatestTrackedStamp(hl::TrackKind::Physics), before);
+         },
+         true},
+        {"order of the parent's children", [](hl::Transform& t, hl::Transform&) { t.SetAsFirstSibling(); }, true},
+        {"child's move",
+         [](hl::Transform& t, hl::Transform&) {
+             t.GetChild(0).SetLocalPosition({0, 0, 1});
+         },
+         false},
+        {"sibling's move",
+         [](hl::Transform& t, hl::Transform&) {
+             t.GetParent()->GetChild(1).SetLocalPosition({0, 0, 1});
+         },
+         false},
+        {"move elsewhere",
+         [](hl::Transform&, hl::Transform& elsewhere) {
+             elsewhere.SetLocalPosition({9, 9, 9});
+         },
+         false},
+        {"the old parent's move once it has left",
+         [](hl::Transform& t, hl::Transform& elsewhere) {
+             hl::Transform& old = *t.GetParent();
+             t.SetParent(&elsewhere);
+             const std::uint64_t before = hl::Transform::LatestTrackedStamp(hl::TrackKind::Physics);
+             old.SetLocalPosition({0, 5, 0});
+             EXPECT_EQ(hl::Transform::LatestTrackedStamp(hl::TrackKind::Physics), before);
+         },
+         true},
+        {"move after the tracking ended",
+         [](hl::Transform& t, hl::Transform&) {
+             t.Untrack(hl::TrackKind::Physics);
+             const std::uint64_t before = hl::Transform::LatestTrackedStamp(hl::TrackKind::Physics);
+             t.GetParent()->SetLocalPosition({0, 5, 0});
+             t.SetLocalPosition({0, 5, 0});
+             EXPECT_EQ(hl::Transform::LatestTrackedStamp(hl::TrackKind::Physics), before);
+             t.Track(hl::TrackKind::Physics);
+         },
+         true},
+    };
+    for (const TrackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::Transform& root = hl::CreateObject("Root")->GetTransform();
+        hl::Transform& parent = hl::CreateObject("Parent", &root)->GetTransform();
+        hl::Transform& tracked = hl::CreateObject("Tracked", &parent)->GetTransform();
+        hl::CreateObject("Sibling", &parent);
+        hl::CreateObject("Child", &tracked);
+        hl::Transform& elsewhere = hl::CreateObject("Elsewhere")->GetTransform();
+        tracked.Track(hl::TrackKind::Physics);
+
+        const std::uint64_t physics = hl::Transform::LatestTrackedStamp(hl::TrackKind::Physics);
+        const std::uint64_t ui = hl::Transform::LatestTrackedStamp(hl::TrackKind::UI);
+        c.change(tracked, elsewhere);
+        EXPECT_EQ(hl::Transform::LatestTrackedStamp(hl::TrackKind::Physics) != physics, c.counts);
+        // Tracked for one kind only: the other kind's stamp stays.
+        EXPECT_EQ(hl::Transform::LatestTrackedStamp(hl::TrackKind::UI), ui);
+        tracked.Untrack(hl::TrackKind::Physics);
+    }
+}

@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/UILayout.h"
 
 namespace {
@@ -271,6 +272,176 @@ TEST_F(UILayout, RotationTurnsTheHitAreaAboutThePivot) {
     EXPECT_NEAR(elements[0].placement.rotation, 90.0f, 1e-3f);
     EXPECT_TRUE(hl::PlacementContains(elements[0].placement, {540, 960 + 150}));   // along the turned bar
     EXPECT_FALSE(hl::PlacementContains(elements[0].placement, {540 + 150, 960}));  // where it lay before
+}
+
+// A canvas at the reference size (one pixel a unit): "Panel", 400 x 400 in
+// the middle, filled by the image "Fill" (its pivot at its bottom left, so
+// that its transform shows its size too), and "Inner" in it, 10 in from
+// each edge (its pivot at its top right); "Row", a layout group of the
+// images "A" and "B" (100 wide each); "Spare", an image outside the
+// canvas; "Hidden", an inactive image below the panel.
+struct LayoutParts {
+    hl::Canvas& canvas;
+    hl::RectTransform& panel;
+    hl::Image& fill;
+    hl::HorizontalLayoutGroup& row;
+    hl::Image& spare;
+    hl::Image& hidden;
+};
+
+struct LayoutChangeCase {
+    const char* name;
+    void (*change)(LayoutParts& parts);
+    const char* element;     // the element looked at afterwards
+    hl::PixelRect expected;  // its rectangle; a zero width: it is not listed
+};
+
+// The layout is kept while nothing it reads changes; every change it reads
+// shows in the very next list of elements.
+TEST_F(UILayout, EveryChangeShowsInTheNextLayout) {
+    const hl::PixelRect gone{0, 0, 0, 0};
+    const LayoutChangeCase cases[] = {
+        {"nothing", [](LayoutParts&) {}, "Fill", {340, 760, 400, 400}},
+        {"panel size",
+         [](LayoutParts& p) {
+             p.panel.SetSizeDelta({200, 100});
+         },
+         "Fill",
+         {440, 910, 200, 100}},
+        {"panel pivot",
+         [](LayoutParts& p) {
+             p.panel.SetPivot({0, 0});
+         },
+         "Fill",
+         {540, 960, 400, 400}},
+        {"panel anchors",
+         [](LayoutParts& p) {
+             p.panel.SetAnchorMin({0, 0});
+             p.panel.SetAnchorMax({0, 0});
+         },
+         "Fill",
+         {-200, -200, 400, 400}},
+        {"panel moved",
+         [](LayoutParts& p) {
+             p.panel.GetTransform().SetLocalPosition({100, 0, 0});
+         },
+         "Fill",
+         {440, 760, 400, 400}},
+        {"panel scaled",
+         [](LayoutParts& p) { p.panel.GetTransform().SetLocalScale(glm::vec3(0.5f)); },
+         "Fill",
+         {440, 860, 200, 200}},
+        {"screen size",
+         [](LayoutParts&) {
+             hl::Screen::SetSize({540, 960});
+         },
+         "Fill",
+         {170, 380, 200, 200}},
+        {"canvas reference",
+         [](LayoutParts& p) {
+             p.canvas.referenceResolution = {2160, 3840};
+         },
+         "Fill",
+         {440, 860, 200, 200}},
+        {"row spacing", [](LayoutParts& p) { p.row.spacing = 50; }, "B", {100 + 50, 1820, 100, 100}},
+        {"row padding",
+         [](LayoutParts& p) {
+             p.row.padding = {30, 0, 0, 0};
+         },
+         "A",
+         {30, 1820, 100, 100}},
+        {"panel size, two levels down",
+         [](LayoutParts& p) {
+             p.panel.SetSizeDelta({200, 100});
+         },
+         "Inner",
+         {450, 920, 180, 80}},
+        {"row item resized",
+         [](LayoutParts& p) {
+             p.row.GetTransform().GetChild(0).GetGameObject().GetComponent<hl::RectTransform>()->SetSizeDelta(
+                 {150, 100});
+         },
+         "B",
+         {150, 1820, 100, 100}},
+        {"canvas moved off its place",
+         [](LayoutParts& p) {
+             p.canvas.GetTransform().SetPosition({0, 0, 0});
+         },
+         "Fill",
+         {340, 760, 400, 400}},
+        {"row order",
+         [](LayoutParts& p) { p.row.GetTransform().GetChild(1).SetAsFirstSibling(); },
+         "B",
+         {0, 1820, 100, 100}},
+        {"image switched off", [](LayoutParts& p) { p.fill.SetEnabled(false); }, "Fill", gone},
+        {"panel inactive", [](LayoutParts& p) { p.panel.GetGameObject().SetActive(false); }, "Fill", gone},
+        {"image destroyed", [](LayoutParts& p) { hl::Destroy(p.fill.GetGameObject()); }, "Fill", gone},
+        {"inactive image shown",
+         [](LayoutParts& p) { p.hidden.GetGameObject().SetActive(true); },
+         "Hidden",
+         {490, 910, 100, 100}},
+        {"image brought below the panel",
+         [](LayoutParts& p) { p.spare.GetTransform().SetParent(&p.panel.GetTransform(), false); },
+         "Spare",
+         {490, 910, 100, 100}},
+    };
+    for (const LayoutChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::Screen::SetSize({1080, 1920});
+        hl::Canvas& canvas = MakeCanvas();
+        hl::RectTransform& panel = MakeRect(canvas, "Panel", glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {400, 400});
+        hl::RectTransform& fill = MakeRect(panel, "Fill", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
+        MakeRect(fill, "Inner", {0, 0}, {1, 1}, {-10, -10}, {-20, -20}, {1, 1})
+            .GetGameObject()
+            .AddComponent<hl::Image>();
+        hl::RectTransform& rowRect = MakeRect(canvas, "Row", {0, 1}, {1, 1}, {0, -100}, {0, 200});
+        hl::HorizontalLayoutGroup& row = *rowRect.GetGameObject().AddComponent<hl::HorizontalLayoutGroup>();
+        MakeImage(rowRect, "A", {0, 0}, 100);
+        MakeImage(rowRect, "B", {0, 0}, 100);
+        hl::GameObject& spare = *scene().CreateObject("Spare");
+        spare.AddComponent<hl::RectTransform>()->SetSizeDelta({100, 100});
+        hl::Image& hidden = MakeImage(panel, "Hidden", {0, 0}, 100);
+        hidden.GetGameObject().SetActive(false);
+        LayoutParts parts{
+            canvas, panel, *fill.GetGameObject().AddComponent<hl::Image>(), row, *spare.AddComponent<hl::Image>(),
+            hidden};
+        runtime.RunFrames(1);
+
+        // Laid out once, a layout with nothing changed moves nothing at all.
+        hl::CollectUIElements(scene());
+        const std::uint64_t stamp = hl::Transform::LatestStamp();
+        hl::UpdateUILayout(scene());
+        hl::CollectUIElements(scene());
+        EXPECT_EQ(hl::Transform::LatestStamp(), stamp);
+
+        c.change(parts);
+        // The frame's layout first, which walks only where something changed:
+        // its placement shows in the transform (at the element's pivot).
+        hl::UpdateUILayout(scene());
+        if (c.expected.width != 0.0f) {
+            hl::Transform* laidOut = scene().GetRootObjects().front()->GetTransform().Find(c.element);
+            ASSERT_NE(laidOut, nullptr);
+            const glm::vec2 pivot = laidOut->GetGameObject().GetComponent<hl::RectTransform>()->GetPivot();
+            uitest::ExpectPoint(glm::vec2(laidOut->GetPosition()), c.expected.x + c.expected.width * pivot.x,
+                                c.expected.y + c.expected.height * pivot.y);
+        }
+        const hl::UIElement* found = nullptr;
+        for (const hl::UIElement& element : hl::CollectUIElements(scene())) {
+            if (element.object->GetName() == c.element) {
+                found = &element;
+            }
+        }
+        if (c.expected.width == 0.0f) {
+            EXPECT_EQ(found, nullptr);
+        } else if (found == nullptr) {
+            ADD_FAILURE() << c.element << " is not listed";
+        } else {
+            ExpectRect(found->placement.rect, c.expected.x, c.expected.y, c.expected.width, c.expected.height);
+        }
+        hl::Destroy(canvas.GetGameObject());
+        hl::Destroy(spare);
+        runtime.RunFrames(1);
+    }
 }
 
 }  // namespace

@@ -99,6 +99,17 @@ void SetFloatAttribute(const GLuint location, const GLint size, const GLsizei st
 
 GLint Uniform(const GLuint program, const char* name) { return gl::GetUniformLocation(program, name); }
 
+// Writes `bytes` of `data` into the bound buffer, which holds `capacity`
+// bytes; it grows only when they do not fit. A buffer made anew for every
+// upload leaves the driver a new block to find each time.
+void Stream(const GLenum target, std::size_t& capacity, const void* data, const std::size_t bytes) {
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        gl::BufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    gl::BufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
 void SetMatrix(const GLuint program, const char* name, const glm::mat4& matrix) {
     gl::UniformMatrix4fv(Uniform(program, name), 1, GL_FALSE, glm::value_ptr(matrix));
 }
@@ -261,11 +272,11 @@ void GlRenderer::DrawMeshes(const RenderList& frame) {
     }
     gl::BindVertexArray(_meshArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, _meshVertices);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_meshBatch.vertices.size() * sizeof(WorldVertex)),
-                   _meshBatch.vertices.data(), GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, _meshVertexBytes, _meshBatch.vertices.data(),
+           _meshBatch.vertices.size() * sizeof(WorldVertex));
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _meshIndices);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_meshBatch.indices.size() * sizeof(std::uint32_t)),
-                   _meshBatch.indices.data(), GL_STREAM_DRAW);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, _meshIndexBytes, _meshBatch.indices.data(),
+           _meshBatch.indices.size() * sizeof(std::uint32_t));
 
     const glm::mat4 viewProjection = ProjectionMatrix(camera) * ViewMatrix(camera);
     const glm::vec3 lightDirection = glm::length(frame.light.direction) > 0.0f ? glm::normalize(frame.light.direction)
@@ -360,8 +371,7 @@ void GlRenderer::FlushQuads() {
     }
     gl::BindVertexArray(_quadArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_quadVertices.size() * sizeof(QuadVertex)),
-                   _quadVertices.data(), GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, _quadBytes, _quadVertices.data(), _quadVertices.size() * sizeof(QuadVertex));
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     GLuint program = 0;

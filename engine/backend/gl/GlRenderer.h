@@ -78,6 +78,9 @@ private:
     GLuint _meshIndices = 0;
     GLuint _quadArray = 0;
     GLuint _quadBuffer = 0;
+    std::size_t _meshVertexBytes = 0;  // what the buffers hold room for
+    std::size_t _meshIndexBytes = 0;
+    std::size_t _quadBytes = 0;
 
     gl::MultisampleTarget _multisample;  // the world pass, when there is a world to draw
     MeshBatch _meshBatch;                // one frame's meshes

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -24,8 +25,10 @@ TextAtlas::~TextAtlas() {
     if (_texture != 0) {
         DeleteTextures(1, &_texture);
     }
-    for (auto& [key, font] : _fonts) {
-        TTF_CloseFont(font);
+    for (TTF_Font* font : _fonts) {
+        if (font != nullptr) {
+            TTF_CloseFont(font);
+        }
     }
 }
 
@@ -67,10 +70,17 @@ void TextAtlas::Reset() {
 }
 
 TTF_Font* TextAtlas::Font(const int pixelSize, const bool bold) {
-    const std::pair<int, bool> key(pixelSize, bold);
-    const auto found = _fonts.find(key);
-    if (found != _fonts.end()) {
-        return found->second;
+    const int weight = bold ? 1 : 0;
+    if (TTF_Font* open = _fonts[weight]) {
+        if (_fontSizes[weight] != pixelSize) {
+            if (TTF_SetFontSize(open, pixelSize) != 0) {
+                LogLine("cannot set font '" + _fontPath + "' to " + std::to_string(pixelSize) +
+                        " pixels: " + TTF_GetError());
+                return nullptr;
+            }
+            _fontSizes[weight] = pixelSize;
+        }
+        return open;
     }
     TTF_Font* font = TTF_OpenFont(_fontPath.c_str(), pixelSize);
     if (font == nullptr) {
@@ -82,7 +92,8 @@ TTF_Font* TextAtlas::Font(const int pixelSize, const bool bold) {
     }
     TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-    _fonts[key] = font;
+    _fonts[weight] = font;
+    _fontSizes[weight] = pixelSize;
     return font;
 }
 

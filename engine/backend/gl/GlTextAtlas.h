@@ -26,7 +26,9 @@ struct TextImage {
 // Texts rendered by SDL2_ttf into one coverage texture (sampled as white
 // with the coverage as alpha; the shader tints it), cached by text, pixel
 // size and weight. A small white block serves untextured quads. When the
-// atlas is full it starts again empty, calling beforeReset first.
+// atlas is full it starts again empty, calling beforeReset first. The font
+// is opened once a weight and set to each pixel size as it is asked for: a
+// text that grows through a hundred sizes costs no hundred fonts.
 class TextAtlas {
 public:
     TextAtlas(std::string fontPath, int size);
@@ -59,7 +61,8 @@ private:
     GLuint _texture = 0;
     ShelfPacker _packer;
     glm::vec2 _whiteUv{0.0f};
-    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    TTF_Font* _fonts[2] = {nullptr, nullptr};  // regular, bold
+    int _fontSizes[2] = {0, 0};                // the pixel size each is set to
     std::map<Key, TextImage> _entries;
     bool _fontFailed = false;
     bool _tooLargeTold = false;
