@@ -8,6 +8,8 @@
 
 #include "engine/core/EscapeText.h"
 
+namespace huelink {
+
 namespace {
 
 // One flag: its name, the name of its value (none for a switch), a line of
@@ -184,3 +186,5 @@ std::string CommandLine::Help() {
             "129, 130 or 143 stopped by SIGHUP, SIGINT or SIGTERM (the save is written first).\n";
     return text.str();
 }
+
+}  // namespace huelink

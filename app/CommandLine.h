@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace huelink {
+
 // What the command line asks for.
 struct CommandLine {
     bool help = false;
@@ -27,3 +29,5 @@ struct CommandLine {
     // The usage text of every flag.
     static std::string Help();
 };
+
+}  // namespace huelink

@@ -10,6 +10,8 @@
 #include "engine/platform/StopRequest.h"
 #include "engine/runtime/Runtime.h"
 
+namespace huelink {
+
 namespace {
 
 constexpr float kFrameStep = 1.0f / 60.0f;
@@ -97,3 +99,5 @@ int TakeScreenshot(const std::string& file, const int frames) {
     }
     return 0;
 }
+
+}  // namespace huelink

@@ -7,6 +7,8 @@
 #include "Utils/LevelHandlers.h"
 #include "engine/platform/KeyValueStore.h"
 
+namespace huelink {
+
 void PrintLevel(std::ostream& out, const int level) {
     hl::SetStore(nullptr);
     LevelHandlers::ResetInstance();
@@ -32,3 +34,5 @@ void PrintLevel(std::ostream& out, const int level) {
     LevelHandlers::ResetInstance();
     hl::SetStore(nullptr);
 }
+
+}  // namespace huelink

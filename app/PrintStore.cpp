@@ -5,6 +5,8 @@
 
 #include "engine/core/EscapeText.h"
 
+namespace huelink {
+
 namespace {
 
 std::string FormatFloat(const float value) {
@@ -26,3 +28,5 @@ void PrintStore(std::ostream& out, const hl::KeyValueStore& store) {
         out << '\n';
     }
 }
+
+}  // namespace huelink

@@ -11,6 +11,8 @@
 // D-Bus connection of the desktop's session.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
+namespace huelink {
+
 void KeepDriversLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void*) {
@@ -23,8 +25,14 @@ void KeepDriversLoaded() {
         nullptr);
 }
 
+}  // namespace huelink
+
 #else
 
+namespace huelink {
+
 void KeepDriversLoaded() {}
+
+}  // namespace huelink
 
 #endif

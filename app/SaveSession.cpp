@@ -16,6 +16,8 @@
 #include "engine/platform/Notifications.h"
 #include "engine/platform/NotificationsRecording.h"
 
+namespace huelink {
+
 namespace {
 
 // Another program's lock on the save stops a frame for no longer than this;
@@ -102,3 +104,5 @@ int PlayWithSave(hl::RetryingKeyValueStore& store, const std::function<int()>& p
     }
     return WriteKeptValues(store) ? status : 1;
 }
+
+}  // namespace huelink

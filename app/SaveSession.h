@@ -7,6 +7,8 @@
 #include "engine/backend/platform/SaveLock.h"
 #include "engine/platform/RetryingKeyValueStore.h"
 
+namespace huelink {
+
 // The save of a game in play: held for as long as the game runs, its store
 // and reminder schedule behind hl::Store() and hl::Notifications(). At its
 // end the save is closed before the hold is let go.
@@ -35,3 +37,5 @@ bool OpenSaveToRead(const std::filesystem::path& folder);
 // during play were written a last time, however play ends: a failure that
 // escapes it is thrown on after the writing. Status 1 when values are lost.
 int PlayWithSave(hl::RetryingKeyValueStore& store, const std::function<int()>& play);
+
+}  // namespace huelink

@@ -22,6 +22,7 @@
 #include "engine/platform/NotificationsPrint.h"
 #include "engine/platform/StopRequest.h"
 
+namespace huelink {
 namespace {
 
 // Frames of a headless run (five seconds of game time).
@@ -92,6 +93,7 @@ int Run(const CommandLine& commandLine) {
 }
 
 }  // namespace
+}  // namespace huelink
 
 int main(const int argc, char** argv) {
     // Dates in saved texts follow the user's locale; numbers stay in the C locale.
@@ -101,14 +103,14 @@ int main(const int argc, char** argv) {
     hl::SetLogPrefix("huelink");
     hl::UseDesktopBackend();
 
-    CommandLine commandLine;
+    huelink::CommandLine commandLine;
     std::string error;
-    if (!CommandLine::Parse(argc, argv, commandLine, error)) {
+    if (!huelink::CommandLine::Parse(argc, argv, commandLine, error)) {
         std::cerr << "huelink: " << error << '\n';
         return 2;
     }
     try {
-        const int status = Run(commandLine);
+        const int status = huelink::Run(commandLine);
         // A stop by signal ends like a normal exit, with the shell's status for it.
         return hl::StopRequested() != 0 ? 128 + hl::StopRequested() : status;
     } catch (const std::exception& failure) {

@@ -28,6 +28,8 @@
 
 namespace {
 
+using namespace huelink;
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 

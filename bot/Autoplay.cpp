@@ -24,6 +24,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 
 constexpr float kFrameStep = 1.0f / 60.0f;
@@ -115,3 +117,5 @@ int Autoplay(const int levels, const std::uint32_t seed, std::ostream& out) {
         << " s game time in " << Seconds(real) << " s\n";
     return 0;
 }
+
+}  // namespace huelink

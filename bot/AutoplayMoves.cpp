@@ -29,6 +29,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
+namespace huelink {
+
 // The model's deck is the game's.
 static_assert(rules::kDeckColumns == SpawnerController::kColumnCount);
 
@@ -331,3 +333,5 @@ bool AutoplayMoves::PressGiveUp() {
     WaitFor(kAfterTap);
     return true;
 }
+
+}  // namespace huelink

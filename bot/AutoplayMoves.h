@@ -18,6 +18,9 @@ namespace hl {
 class Runtime;
 class RectTransform;
 }  // namespace hl
+
+namespace huelink {
+
 class BlockGroupController;
 class SpawnerController;
 class TileGroupController;
@@ -73,3 +76,5 @@ private:
     std::set<std::pair<const void*, const void*>> _refused;
     BoardReading _reading;  // the step on the board
 };
+
+}  // namespace huelink

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace huelink {
+
 // Calls the game stuck when no level starts within `limit` frames of the end
 // of the last level (of the launch, before the first). Counted from there, a
 // long run of levels never trips it.
@@ -14,3 +16,5 @@ private:
     long _limit;
     long _since;
 };
+
+}  // namespace huelink

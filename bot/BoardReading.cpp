@@ -21,6 +21,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+namespace huelink {
+
 namespace {
 
 glm::mat4 LocalMatrix(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
@@ -333,3 +335,5 @@ std::vector<glm::vec2> HeldOffsets(const BlockGroupController& group) {
     }
     return offsets;
 }
+
+}  // namespace huelink

@@ -15,6 +15,9 @@
 namespace hl {
 class Transform;
 }
+
+namespace huelink {
+
 class BlockGroupController;
 class LinkController;
 class LinkGroupController;
@@ -71,3 +74,5 @@ std::vector<glm::vec2> HeldOffsets(const BlockGroupController& group);
 
 // The distance between two blocks of a held group, on the board's plane.
 float HeldPitch(const BlockGroupController& group);
+
+}  // namespace huelink

@@ -15,6 +15,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 
+namespace huelink {
+
 namespace {
 
 constexpr float kDropSpeed = 60.0f;  // pixels a frame
@@ -114,3 +116,5 @@ void Driver::Drop(const hl::Ref<BlockGroupController>& group, const hl::Ref<Tile
     pointer.Release();
     Frames(3);
 }
+
+}  // namespace huelink

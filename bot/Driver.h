@@ -12,6 +12,9 @@ class RectTransform;
 class Runtime;
 class ScriptedPointer;
 }  // namespace hl
+
+namespace huelink {
+
 class BlockGroupController;
 class SpawnerController;
 class TileGroupController;
@@ -76,3 +79,5 @@ private:
     hl::Runtime& _runtime;
     RunFrames _frames;
 };
+
+}  // namespace huelink

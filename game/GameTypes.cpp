@@ -7,6 +7,8 @@
 #include "UI/LevelMarkerTypes.h"
 #include "engine/content/ComponentRegistry.h"
 
+namespace huelink {
+
 void RegisterGameTypes() {
     hl::ComponentRegistry::Register<SoundManager>("SoundManager");
     RegisterBoardTypes();
@@ -14,3 +16,5 @@ void RegisterGameTypes() {
     RegisterTutorialTypes();
     RegisterLevelMarkerTypes();
 }
+
+}  // namespace huelink

@@ -8,6 +8,8 @@
 
 namespace bench {
 
+using namespace huelink;
+
 namespace {
 
 // An hour of frames at 60 a second: far longer than any level takes.

@@ -10,6 +10,8 @@
 
 namespace bench {
 
+using namespace huelink;
+
 class BotPlay {
 public:
     BotPlay(hl::Runtime& runtime, std::uint32_t seed);

@@ -11,6 +11,8 @@
 
 namespace bench {
 
+using namespace huelink;
+
 namespace {
 
 hl::RuntimeSettings GameWindow() {

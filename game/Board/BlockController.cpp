@@ -9,6 +9,8 @@
 #include "engine/graphics/Outline.h"
 #include "engine/physics/BoxCollider.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kSelectDuration = 0.1f;
 }  // namespace
@@ -90,3 +92,5 @@ void BlockController::DisableCollider() {
 }
 
 void BlockController::Fields(hl::FieldVisitor& v) { v.Field("colorType", colorType); }
+
+}  // namespace huelink

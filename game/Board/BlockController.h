@@ -12,6 +12,9 @@ class BoxCollider;
 class MeshRenderer;
 class Outline;
 }  // namespace hl
+
+namespace huelink {
+
 class BlockGroupController;
 
 // One coloured block of a block group.
@@ -62,3 +65,5 @@ private:
     std::uint64_t _followedPose = 0;
     std::uint64_t _followedCamera = 0;
 };
+
+}  // namespace huelink

@@ -14,6 +14,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseDuration = 0.15f;
@@ -189,3 +191,5 @@ void BlockGroupController::Fields(hl::FieldVisitor& v) {
     v.Field("columnIndex", columnIndex);
     v.Field("orientationType", orientationType);
 }
+
+}  // namespace huelink

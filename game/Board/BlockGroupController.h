@@ -8,6 +8,9 @@
 namespace hl {
 class BoxCollider;
 }
+
+namespace huelink {
+
 class BlockController;
 class BlockGroup;
 class BoardController;
@@ -62,3 +65,5 @@ private:
     hl::Ref<SpawnerController> _spawnerController;
     bool _isHidden = false;
 };
+
+}  // namespace huelink

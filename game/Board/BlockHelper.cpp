@@ -3,6 +3,8 @@
 #include "engine/content/Resources.h"
 #include "engine/graphics/Material.h"
 
+namespace huelink {
+
 std::string BlockHelper::GetNameByColorType(const ColorType colorType) {
     switch (colorType) {
     case ColorType::RED: return "Red";
@@ -27,3 +29,5 @@ std::string BlockHelper::GetMaterialPath(const ColorType colorType, const bool i
 std::shared_ptr<hl::Material> BlockHelper::GetMaterialByColor(const ColorType colorType, const bool isTransparent) {
     return hl::Resources::Load<hl::Material>(GetMaterialPath(colorType, isTransparent));
 }
+
+}  // namespace huelink

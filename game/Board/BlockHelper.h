@@ -9,6 +9,8 @@ namespace hl {
 class Material;
 }
 
+namespace huelink {
+
 // Colour names and colour materials of the board.
 class BlockHelper {
 public:
@@ -19,3 +21,5 @@ public:
     static std::string GetMaterialPath(ColorType colorType, bool isTransparent);
     static std::shared_ptr<hl::Material> GetMaterialByColor(ColorType colorType, bool isTransparent);
 };
+
+}  // namespace huelink

@@ -8,6 +8,8 @@
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 void BoardCamera::Awake() { _camera = GetComponent<hl::Camera>(); }
 
 void BoardCamera::Start() { Frame(); }
@@ -39,3 +41,5 @@ void BoardCamera::Frame() {
         }
     }
 }
+
+}  // namespace huelink

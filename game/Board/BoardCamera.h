@@ -8,6 +8,8 @@ namespace hl {
 class Camera;
 }
 
+namespace huelink {
+
 // On the main camera: frames the board in its band of the screen and puts
 // the deck in its own, again whenever the screen changes size. The deck's
 // groups move with it, their return points too.
@@ -24,3 +26,5 @@ private:
     hl::Ref<hl::Camera> _camera;
     glm::ivec2 _framedSize{0, 0};
 };
+
+}  // namespace huelink

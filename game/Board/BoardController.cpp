@@ -17,6 +17,8 @@
 #include "engine/content/Template.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kWinDuration = 0.5f;
 
@@ -94,3 +96,5 @@ void BoardController::NextStepIndex() {
 void BoardController::SetBlockGroupSelected(hl::Ref<BlockGroupController> blockGroupController) {
     _blockGroupSelected = std::move(blockGroupController);
 }
+
+}  // namespace huelink

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 class BlockGroupController;
 class SpawnerController;
 class StepController;
@@ -39,3 +41,5 @@ private:
     int _stepIndex = 0;
     bool _isStepFinished = false;  // the current step's end has been handled
 };
+
+}  // namespace huelink

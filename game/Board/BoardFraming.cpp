@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace huelink {
+
 namespace {
 
 // Shares of the screen's height, in units of the UI's canvas (kCanvasHeight high).
@@ -156,3 +158,5 @@ BoardFrame FrameBoard(hl::CameraView camera, const ScreenBands& bands) {
     kept = Kept{asked, bands, frame};
     return frame;
 }
+
+}  // namespace huelink

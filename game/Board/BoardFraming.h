@@ -5,6 +5,8 @@
 
 #include "engine/render/CameraMath.h"
 
+namespace huelink {
+
 // The screen in three bands, bottom to top: the deck (columns, box, queue
 // count, footer), the board, and the header (header, level title, step
 // indicator). The UI canvas matches the screen's height, so the bands are
@@ -54,3 +56,5 @@ WorldBox DeckExtent(const WorldBox& local, float deckZ);
 
 // The last framing is kept: every level's start asks for the same one.
 BoardFrame FrameBoard(hl::CameraView camera, const ScreenBands& bands);
+
+}  // namespace huelink

@@ -29,6 +29,8 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/EnumRegistry.h"
 
+namespace huelink {
+
 namespace {
 
 void RegisterBoardEnums() {
@@ -80,3 +82,5 @@ void RegisterBoardTypes() {
     hl::ComponentRegistry::Register<LineController>("LineController");
     hl::ComponentRegistry::Register<PlayerController>("PlayerController");
 }
+
+}  // namespace huelink

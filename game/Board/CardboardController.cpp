@@ -8,6 +8,8 @@
 #include "engine/graphics/TextMesh.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kOpenDelay = 0.5f;
 constexpr float kLidDuration = 0.25f;
@@ -93,3 +95,5 @@ void CardboardController::Fields(hl::FieldVisitor& v) {
     v.Field("price", price);
     v.Field("countBonus", countBonus);
 }
+
+}  // namespace huelink

@@ -10,6 +10,8 @@ class Animator;
 class TextMesh;
 }  // namespace hl
 
+namespace huelink {
+
 // The deck's box: opens once, jolts at every deal, closes and leaves.
 class CardboardController : public hl::Component {
 public:
@@ -37,3 +39,5 @@ private:
     hl::Ref<hl::Animator> _animator;
     hl::TweenHandle _scaleAnim;
 };
+
+}  // namespace huelink

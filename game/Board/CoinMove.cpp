@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr int kHopMin = 20;
 constexpr int kHopMaxExclusive = 200;
@@ -40,3 +42,5 @@ void CoinMove::Start() {
         });
     });
 }
+
+}  // namespace huelink

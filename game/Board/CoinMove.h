@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 class AllTimeController;
 
 // A coin of the payout: hops, flies to the money counter and adds one coin.
@@ -13,3 +15,5 @@ public:
 private:
     hl::Ref<AllTimeController> _allTimeController;
 };
+
+}  // namespace huelink

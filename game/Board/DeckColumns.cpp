@@ -8,6 +8,8 @@
 #include "Board/SpawnerController.h"
 #include "engine/graphics/MeshRenderer.h"
 
+namespace huelink {
+
 namespace {
 // One dealing step of a column: a new group stands this far above the last.
 const glm::vec3 kDealStep{0.0f, SpawnerController::kColumnRise, SpawnerController::kColumnDepth};
@@ -81,3 +83,5 @@ void DeckColumns::Arrange() {
         }
     }
 }
+
+}  // namespace huelink

@@ -7,6 +7,8 @@
 #include "Board/SpawnerController.h"
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 class BlockGroupController;
 
 // On the deck: keeps every column's drawn stack low, however deep it gets.
@@ -30,3 +32,5 @@ private:
     bool _hasBase = false;
     std::vector<const BlockGroupController*> _arranged;  // the groups as last arranged
 };
+
+}  // namespace huelink

@@ -23,6 +23,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr char kWrongIconPath[] = "Prefabs/UI/WrongIcon";
 constexpr float kVolume = 0.7f;
@@ -225,3 +227,5 @@ void DragObject::DisplayWrongIcon(const hl::Ref<TileGroupController>& tileGroupC
     hl::Scale(icon->GetTransform(), 1.0f, kIconScaleDuration);
     GetScene().Destroy(*icon, kIconLifetime);
 }
+
+}  // namespace huelink

@@ -11,6 +11,9 @@
 namespace hl {
 class Template;
 }
+
+namespace huelink {
+
 class BlockGroupController;
 class FooterController;
 class PopupGlobalBonus;
@@ -66,3 +69,5 @@ private:
     hl::Ref<FooterController> _footerController;
     hl::Ref<SoundManager> _soundManager;
 };
+
+}  // namespace huelink

@@ -13,6 +13,8 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kFillDuration = 0.35f;
 constexpr float kClearDuration = 0.15f;
@@ -140,3 +142,5 @@ void LinkController::Fields(hl::FieldVisitor& v) {
     v.Field("fill", fill);
     v.Field("background", background);
 }
+
+}  // namespace huelink

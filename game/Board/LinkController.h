@@ -9,6 +9,9 @@
 namespace hl {
 class MeshRenderer;
 }
+
+namespace huelink {
+
 class LinkGroupController;
 class SoundManager;
 class TileController;
@@ -42,3 +45,5 @@ private:
     hl::Ref<LinkGroupController> _linkGroupController;
     hl::Ref<SoundManager> _soundManager;
 };
+
+}  // namespace huelink

@@ -13,6 +13,8 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kLinkShrinkDuration = 0.1f;
 constexpr float kSpawnMoveDuration = 0.15f;
@@ -163,3 +165,5 @@ void LinkGroupController::Fields(hl::FieldVisitor& v) {
     v.Field("isHidden", isHidden);
     v.Field("linkGroupControllersUnlock", linkGroupControllersUnlock);
 }
+
+}  // namespace huelink

@@ -5,6 +5,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 class LinkController;
 class Text3DManager;
 class TileController;
@@ -48,3 +50,5 @@ private:
     hl::Ref<Text3DManager> _text3DManager;
     bool _isRemoving = false;  // the first burst has called back
 };
+
+}  // namespace huelink

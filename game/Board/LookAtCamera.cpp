@@ -4,6 +4,8 @@
 
 #include "engine/graphics/Camera.h"
 
+namespace huelink {
+
 void LookAtCamera::Update() {
     const hl::Ref<hl::Camera> camera = hl::Camera::Main();
     if (!camera) {
@@ -13,3 +15,5 @@ void LookAtCamera::Update() {
     const hl::Transform& view = camera->GetTransform();
     GetTransform().SetRotation(glm::quatLookAtLH(view.Forward(), view.Up()));
 }
+
+}  // namespace huelink

@@ -3,6 +3,8 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/graphics/MeshRenderer.h"
 
+namespace huelink {
+
 void MaskObject::Start() {
     for (const hl::Ref<hl::GameObject>& object : ObjMasked) {
         if (!object) {
@@ -18,3 +20,5 @@ void MaskObject::Start() {
 void MaskObject::Update() {}
 
 void MaskObject::Fields(hl::FieldVisitor& v) { v.Field("ObjMasked", ObjMasked); }
+
+}  // namespace huelink

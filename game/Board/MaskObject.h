@@ -4,6 +4,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 // Moves the materials of the listed objects to render queue 3002.
 class MaskObject : public hl::Component {
 public:
@@ -16,3 +18,5 @@ public:
 
     void Fields(hl::FieldVisitor& visitor) override;
 };
+
+}  // namespace huelink

@@ -1,3 +1,7 @@
 #include "Board/PlayerController.h"
 
+namespace huelink {
+
 void PlayerController::Start() {}
+
+}  // namespace huelink

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Animator.h"
 
+namespace huelink {
+
 void Ragdoll::Start() {
     // No rigid bodies or joints exist to collect.
     Rigidbodies.clear();
@@ -21,3 +23,5 @@ void Ragdoll::ActivateRagdoll() {
         RagdollAnimator->SetEnabled(false);
     }
 }
+
+}  // namespace huelink

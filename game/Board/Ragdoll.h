@@ -8,6 +8,8 @@ namespace hl {
 class Animator;
 }
 
+namespace huelink {
+
 // Keeps a ragdoll's bodies still while its animator plays. The engine has no
 // rigid bodies or joints, so both lists stay empty and only the animator is
 // switched.
@@ -21,3 +23,5 @@ public:
     void DeactivateRagdoll();
     void ActivateRagdoll();
 };
+
+}  // namespace huelink

@@ -28,6 +28,8 @@
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr char kCardboardPath[] = "Prefabs/CardboardPrefab";
 constexpr char kCoinPath[] = "Prefabs/CoinMove";
@@ -428,3 +430,5 @@ void SpawnerController::Fields(hl::FieldVisitor& v) {
     v.Field("countText", countText);
     v.Field("priceBonus", priceBonus);
 }
+
+}  // namespace huelink

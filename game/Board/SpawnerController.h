@@ -15,6 +15,9 @@ class BoxCollider;
 class Template;
 class TextMesh;
 }  // namespace hl
+
+namespace huelink {
+
 class AllTimeController;
 class BlockGroupController;
 class BoardController;
@@ -106,3 +109,5 @@ private:
     bool _isPlayUnableToBuyAnim = false;
     bool _isOut = false;
 };
+
+}  // namespace huelink

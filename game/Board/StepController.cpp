@@ -3,6 +3,8 @@
 #include "engine/anim/TransformAnimations.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kSlideDelay = 0.5f;
 constexpr float kSlideDuration = 0.5f;
@@ -24,3 +26,5 @@ void StepController::Hide() {
         self->GetScene().Destroy(self->GetGameObject());
     });
 }
+
+}  // namespace huelink

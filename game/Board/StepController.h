@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 // The root of one step layout; slides the step in and out.
 class StepController : public hl::Component {
 public:
@@ -9,3 +11,5 @@ public:
     // Slides out, then destroys the step.
     void Hide();
 };
+
+}  // namespace huelink

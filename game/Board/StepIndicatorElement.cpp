@@ -2,6 +2,8 @@
 
 #include "engine/content/FieldVisitor.h"
 
+namespace huelink {
+
 void StepIndicatorElement::Validate() {
     if (content) {
         content->SetActive(true);
@@ -12,3 +14,5 @@ void StepIndicatorElement::Fields(hl::FieldVisitor& v) {
     v.Field("index", index);
     v.Field("content", content);
 }
+
+}  // namespace huelink

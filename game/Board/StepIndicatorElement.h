@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 // One element of the step indicator.
 class StepIndicatorElement : public hl::Component {
 public:
@@ -12,3 +14,5 @@ public:
 
     void Fields(hl::FieldVisitor& visitor) override;
 };
+
+}  // namespace huelink

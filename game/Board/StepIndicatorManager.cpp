@@ -9,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
+namespace huelink {
+
 namespace {
 constexpr char kElementPath[] = "Prefabs/UI/StepIndicator/stepIndicatorElement";
 constexpr float kElementWidth = 45.0f;
@@ -64,3 +66,5 @@ void StepIndicatorManager::SetContainerWidth(const float width) {
 }
 
 void StepIndicatorManager::Fields(hl::FieldVisitor& v) { v.Field("stepIndicatorContainer", stepIndicatorContainer); }
+
+}  // namespace huelink

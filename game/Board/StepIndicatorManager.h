@@ -8,6 +8,9 @@
 namespace hl {
 class Template;
 }
+
+namespace huelink {
+
 class GameManager;
 class StepIndicatorElement;
 
@@ -32,3 +35,5 @@ private:
     std::shared_ptr<hl::Template> _stepIndicatorElementPrefab;
     std::vector<hl::Ref<StepIndicatorElement>> _stepIndicatorElements;
 };
+
+}  // namespace huelink

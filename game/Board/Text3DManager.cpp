@@ -11,6 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 namespace {
 constexpr char kRewardTextPath[] = "Prefabs/Text/RewardText";
 constexpr int kTextCount = 7;
@@ -100,3 +102,5 @@ glm::vec4 Text3DManager::GetColorByText3DType(const Text3DType text3DType) {
     const int i = static_cast<int>(text3DType);
     return {kReds[i], kGreens[i], kBlues[i], 1.0f};
 }
+
+}  // namespace huelink

@@ -12,6 +12,9 @@
 namespace hl {
 class Template;
 }
+
+namespace huelink {
+
 class AllTimeController;
 
 // Shows a word of praise when a link group completes, drawn from a bag.
@@ -31,3 +34,5 @@ private:
     hl::Ref<AllTimeController> _allTimeController;
     std::vector<Text3DType> _text3DTypes;
 };
+
+}  // namespace huelink

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace huelink {
+
 // The reward texts of a completed link group.
 enum class Text3DType : std::int32_t {
     PERFECT = 0,
@@ -12,3 +14,5 @@ enum class Text3DType : std::int32_t {
     CLEVER = 5,
     SUPER = 6,
 };
+
+}  // namespace huelink

@@ -3,6 +3,8 @@
 #include "Global/DataState.h"
 #include "engine/graphics/Camera.h"
 
+namespace huelink {
+
 namespace {
 glm::vec4 Rgb(const float r, const float g, const float b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
 }  // namespace
@@ -32,3 +34,5 @@ glm::vec4 ThemeManager::GetThemeByLoopLevel(const int loopLevel) {
     }
     return Rgb(255, 255, 230);
 }
+
+}  // namespace huelink

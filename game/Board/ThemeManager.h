@@ -8,6 +8,8 @@ namespace hl {
 class Camera;
 }
 
+namespace huelink {
+
 // Colours the camera's background by the loop level.
 class ThemeManager : public hl::Component {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     hl::Ref<hl::Camera> _camera;
 };
+
+}  // namespace huelink

@@ -11,6 +11,8 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kFlyDuration = 0.15f;
 constexpr float kSettledHeight = 0.125f;
@@ -136,3 +138,5 @@ void TileController::Fields(hl::FieldVisitor& v) {
     v.Field("model", model);
     v.Field("isReverseLink", isReverseLink);
 }
+
+}  // namespace huelink

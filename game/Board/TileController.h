@@ -9,6 +9,9 @@ namespace hl {
 class BoxCollider;
 class MeshRenderer;
 }  // namespace hl
+
+namespace huelink {
+
 class BlockController;
 class TileGroupController;
 
@@ -46,3 +49,5 @@ private:
     hl::Ref<BlockController> _blockController;
     hl::Ref<hl::BoxCollider> _collider;
 };
+
+}  // namespace huelink

@@ -24,6 +24,8 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kCompletionDelay = 0.15f;
 constexpr float kPopUpScale = 1.4f;
@@ -307,3 +309,5 @@ bool TileGroupController::CanAssign(const BlockGroupController& blockGroupContro
     }
     return true;
 }
+
+}  // namespace huelink

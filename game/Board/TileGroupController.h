@@ -11,6 +11,9 @@ namespace hl {
 class Template;
 class Transform;
 }  // namespace hl
+
+namespace huelink {
+
 class BlockGroupController;
 class FooterController;
 class LinkController;
@@ -62,3 +65,5 @@ private:
     hl::Ref<SoundManager> _soundManager;
     OrientationType _oritentationType = OrientationType::ROW;
 };
+
+}  // namespace huelink

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace huelink {
+
 // Compiled-in settings and storage keys. The keys are stored on players'
 // devices: keep them exactly as spelled.
 class Constants {
@@ -26,3 +28,5 @@ public:
     static constexpr int globalBonusBuyPrice2 = 250;
     static constexpr int maxTilesByRow = 7;  // unused
 };
+
+}  // namespace huelink

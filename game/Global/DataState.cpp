@@ -3,6 +3,8 @@
 #include "Global/Constants.h"
 #include "Global/LevelDatabase.h"
 
+namespace huelink {
+
 int DataState::GetCurrentLoopLevel() {
     const int level = LevelDatabase::GetCurrentLevel();
     int loopLevel = level % Constants::maxLevel;  // truncated: keeps the sign of level
@@ -13,8 +15,10 @@ int DataState::GetCurrentLoopLevel() {
     return loopLevel;
 }
 
-bool DataState::IsPlaying() { return GameState == ::GameState::IN_GAME; }
-bool DataState::IsMainMenu() { return GameState == ::GameState::MAIN_MENU; }
-bool DataState::IsWin() { return GameState == ::GameState::WIN; }
-bool DataState::IsLose() { return GameState == ::GameState::LOSE; }
-bool DataState::IsEndLevelMenu() { return GameState == ::GameState::IS_END_LEVEL; }
+bool DataState::IsPlaying() { return GameState == huelink::GameState::IN_GAME; }
+bool DataState::IsMainMenu() { return GameState == huelink::GameState::MAIN_MENU; }
+bool DataState::IsWin() { return GameState == huelink::GameState::WIN; }
+bool DataState::IsLose() { return GameState == huelink::GameState::LOSE; }
+bool DataState::IsEndLevelMenu() { return GameState == huelink::GameState::IS_END_LEVEL; }
+
+}  // namespace huelink

@@ -2,13 +2,15 @@
 
 #include "Models/Enums/GameState.h"
 
+namespace huelink {
+
 // The running game's shared state. It survives scene loads and starts afresh
 // only with the process.
 class DataState {
 public:
     DataState() = delete;
 
-    static inline ::GameState GameState = ::GameState::MAIN_MENU;
+    static inline huelink::GameState GameState = huelink::GameState::MAIN_MENU;
     static inline int currentLevel = 1;          // the last loop level returned
     static inline bool isFromNextLevel = false;  // start the level without waiting for the play button
 
@@ -23,3 +25,5 @@ public:
     static bool IsLose();
     static bool IsEndLevelMenu();
 };
+
+}  // namespace huelink

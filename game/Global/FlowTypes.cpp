@@ -23,6 +23,8 @@
 #include "engine/content/EnumRegistry.h"
 #include "engine/content/MethodRegistry.h"
 
+namespace huelink {
+
 void RegisterFlowTypes() {
     hl::EnumRegistry::Register<GlobalBonusType>(
         "GlobalBonusType",
@@ -58,3 +60,5 @@ void RegisterFlowTypes() {
     hl::MethodRegistry::Register<SettingsMenu>("SettingsMenu.SoundClicked", &SettingsMenu::SoundClicked);
     hl::MethodRegistry::Register<SettingsMenu>("SettingsMenu.VibrateClicked", &SettingsMenu::VibrateClicked);
 }
+
+}  // namespace huelink

@@ -21,6 +21,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UI.h"
 
+namespace huelink {
+
 namespace {
 
 // The end of a level is never shown frozen: a win or a loss asked for while
@@ -142,3 +144,5 @@ std::shared_ptr<DataLevel> GameManager::GetDataLevel() {
 bool GameManager::IsPointerOverUIElement() const {
     return hl::Input::State() != nullptr && hl::Input::State()->PointerOverUI();
 }
+
+}  // namespace huelink

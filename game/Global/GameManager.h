@@ -8,6 +8,8 @@
 #include "Models/Enums/LoseType.h"
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 class AllTimeController;
 class InGameController;
 class LoseController;
@@ -58,3 +60,5 @@ private:
     hl::Ref<SoundManager> _soundManager;
     std::vector<hl::Ref<MenuController>> _menuControllers;
 };
+
+}  // namespace huelink

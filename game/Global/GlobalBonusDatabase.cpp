@@ -3,6 +3,8 @@
 #include "Global/Constants.h"
 #include "engine/platform/KeyValueStore.h"
 
+namespace huelink {
+
 const std::string& GlobalBonusDatabase::KeyOf(const GlobalBonusType globalBonusType) {
     return globalBonusType == GlobalBonusType::CLEAR ? Constants::globalBonusKey2 : Constants::globalBonusKey1;
 }
@@ -19,3 +21,5 @@ void GlobalBonusDatabase::ConsumeGlobalBonus(const GlobalBonusType globalBonusTy
     const int count = GetGlobalBonus(globalBonusType);
     SetGlobalBonus(globalBonusType, count > 0 ? count - 1 : count);
 }
+
+}  // namespace huelink

@@ -4,6 +4,8 @@
 
 #include "Models/Enums/GlobalBonusType.h"
 
+namespace huelink {
+
 // The stored counts of the global bonuses: CLEAR under its own key, every
 // other type (NONE included) under the ROTATE key.
 class GlobalBonusDatabase {
@@ -20,3 +22,5 @@ public:
 private:
     static const std::string& KeyOf(GlobalBonusType globalBonusType);
 };
+
+}  // namespace huelink

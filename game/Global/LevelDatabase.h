@@ -1,5 +1,7 @@
 #pragma once
 
+namespace huelink {
+
 // The stored absolute level number (from 1, without an upper bound).
 class LevelDatabase {
 public:
@@ -8,3 +10,5 @@ public:
     static int GetCurrentLevel();  // 1 when nothing is stored
     static void SetCurrentLevel(int level);
 };
+
+}  // namespace huelink

@@ -15,6 +15,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/KeyValueStore.h"
 
+namespace huelink {
+
 namespace {
 
 constexpr float kActivationProgress = 0.9f;
@@ -94,3 +96,5 @@ void LoadingManager::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("slider", slider);
     visitor.Field("percentage", percentage);
 }
+
+}  // namespace huelink

@@ -6,6 +6,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 // The loading scene: re-plans the reminders, puts the game back to the main
 // menu state and loads the main scene behind a progress bar.
 class LoadingManager : public hl::Component {
@@ -40,3 +42,5 @@ private:
 
     float _progress = 0.0f;
 };
+
+}  // namespace huelink

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace huelink {
+
 // The stored coin balance. No bound: callers check a price before spending.
 class MoneyDatabase {
 public:
@@ -8,3 +10,5 @@ public:
     static int GetMoney();  // 0 when nothing is stored
     static void SetMoney(int count);
 };
+
+}  // namespace huelink

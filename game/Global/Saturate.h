@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace huelink {
+
 // Money, levels and bonus counts are 32-bit: a sum past either end stops at
 // that end instead of wrapping.
 inline int SaturatingAdd(const int value, const int amount) {
@@ -15,3 +17,5 @@ inline int SaturatingAdd(const int value, const int amount) {
     }
     return static_cast<int>(sum);
 }
+
+}  // namespace huelink

@@ -6,6 +6,8 @@
 #include "Models/ColorType.h"
 #include "Models/OrientationType.h"
 
+namespace huelink {
+
 // A block group of a queue, as data. Shared, never copied: whoever holds it
 // sees the same colour list.
 class BlockGroup {
@@ -20,3 +22,5 @@ public:
 };
 
 using BlockGroupList = std::vector<std::shared_ptr<BlockGroup>>;
+
+}  // namespace huelink

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace huelink {
+
 // Colour of a block, a tile or a link.
 enum class ColorType : std::int32_t {
     RED = 0,
@@ -14,3 +16,5 @@ enum class ColorType : std::int32_t {
     NONE = 7,    // no colour: a tile without a forced colour
     HIDDEN = 8,  // the look of the blocks of a covered deck group
 };
+
+}  // namespace huelink

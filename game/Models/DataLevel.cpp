@@ -1,5 +1,7 @@
 #include "Models/DataLevel.h"
 
+namespace huelink {
+
 DataLevel::DataLevel(const int l) : level(l) {}
 
 void DataLevel::SetDataSteps(std::shared_ptr<DataStepList> dataS) { dataSteps = std::move(dataS); }
@@ -10,3 +12,5 @@ std::shared_ptr<DataStep> DataLevel::GetCurrentStep(const int stepIndex) const {
     }
     return (*dataSteps)[static_cast<std::size_t>(stepIndex)];
 }
+
+}  // namespace huelink

@@ -4,6 +4,8 @@
 
 #include "Models/DataStep.h"
 
+namespace huelink {
+
 // The design of one level. Shared, never copied.
 class DataLevel {
 public:
@@ -22,3 +24,5 @@ public:
     int level;                                // the stored level number the design was built for
     std::shared_ptr<DataStepList> dataSteps;  // null until the catalogue sets it
 };
+
+}  // namespace huelink

@@ -5,6 +5,8 @@
 
 #include "Models/BlockGroup.h"
 
+namespace huelink {
+
 // One step of a level design. Shared, never copied.
 class DataStep {
 public:
@@ -18,3 +20,5 @@ public:
 };
 
 using DataStepList = std::vector<std::shared_ptr<DataStep>>;
+
+}  // namespace huelink

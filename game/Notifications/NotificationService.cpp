@@ -6,6 +6,8 @@
 
 #include "engine/core/Version.h"
 
+namespace huelink {
+
 namespace {
 
 // Lower case by the rules of the process's current locale.
@@ -89,3 +91,5 @@ hl::NotificationChannel NotificationService::GetAndroidChannel() {
     channel.lockScreenVisibility = hl::LockScreenVisibility::Private;
     return channel;
 }
+
+}  // namespace huelink

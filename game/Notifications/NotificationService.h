@@ -6,6 +6,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Notifications.h"
 
+namespace huelink {
+
 // Plans the reminders that call the player back, through the platform's
 // local notifications on the game's own channel. Keeps no state.
 class NotificationService {
@@ -21,3 +23,5 @@ public:
 private:
     static hl::NotificationChannel GetAndroidChannel();
 };
+
+}  // namespace huelink

@@ -4,6 +4,8 @@
 
 #include "Notifications/NotificationStrategyTypes.h"
 
+namespace huelink {
+
 // What NotificationService::CreateFromStrategy carries out.
 class NotificationStrategy {
 public:
@@ -14,3 +16,5 @@ public:
     std::string Title;
     std::string Text;
 };
+
+}  // namespace huelink

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace rules {
+namespace huelink::rules {
 
 namespace {
 
@@ -183,4 +183,4 @@ AutoplayView ViewOf(const Level& level, const LevelState& state) {
     return view;
 }
 
-}  // namespace rules
+}  // namespace huelink::rules

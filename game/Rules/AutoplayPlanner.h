@@ -11,7 +11,7 @@
 #include "Rules/Level.h"
 #include "Rules/StepBoard.h"
 
-namespace rules {
+namespace huelink::rules {
 
 // The choices of the autoplay bot, over the rules model. The bot looks one move ahead, as a
 // careful player would: it sees the board and the tops of the deck's columns and remembers the
@@ -65,4 +65,4 @@ struct AutoplayDecision {
 // bot would buy a bonus box or give up.
 AutoplayDecision DecideAutoplay(const Level& level, const LevelState& state, const std::function<int(int)>& pickBelow);
 
-}  // namespace rules
+}  // namespace huelink::rules

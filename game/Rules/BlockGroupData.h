@@ -5,7 +5,7 @@
 #include "Models/ColorType.h"
 #include "Models/OrientationType.h"
 
-namespace rules {
+namespace huelink::rules {
 
 // One block group of a queue: its orientation and the colours of its three blocks in order.
 struct BlockGroupData {
@@ -15,4 +15,4 @@ struct BlockGroupData {
     bool operator==(const BlockGroupData&) const = default;
 };
 
-}  // namespace rules
+}  // namespace huelink::rules

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-namespace rules {
+namespace huelink::rules {
 
 Cell LayoutTileGroup::TileCell(const int tile) const {
     const int count = static_cast<int>(tiles.size());
@@ -251,4 +251,4 @@ bool FindFirstLink(const StepLayout& layout, int& linkGroup, int& link) {
     return false;
 }
 
-}  // namespace rules
+}  // namespace huelink::rules

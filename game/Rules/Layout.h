@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace rules {
+namespace huelink::rules {
 
 // The layout of one step, independent of any file format. The board is a grid of cells one tile
 // pitch wide: x grows to the right of the screen, y grows down the screen (towards the deck).
@@ -89,4 +89,4 @@ std::vector<LayoutProblem> ValidateLayout(const StepLayout& layout);
 // the tutorial finds it; false when the step has no link.
 bool FindFirstLink(const StepLayout& layout, int& linkGroup, int& link);
 
-}  // namespace rules
+}  // namespace huelink::rules

@@ -1,6 +1,6 @@
 #include "Rules/Level.h"
 
-namespace rules {
+namespace huelink::rules {
 
 bool DeckState::IsEmpty() const { return columns[0].empty() && columns[1].empty() && columns[2].empty(); }
 
@@ -90,4 +90,4 @@ int Level::RemainingDrops(const LevelState& state) const {
     return Step(state.step).OpenTileGroups(state.board) + _tileGroupsFrom[static_cast<size_t>(state.step) + 1];
 }
 
-}  // namespace rules
+}  // namespace huelink::rules

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace rules {
+namespace huelink::rules {
 
 // The deck's columns; a deal puts one group on each, queue position i on column i mod 3.
 constexpr int kDeckColumns = 3;
@@ -77,4 +77,4 @@ private:
     std::vector<int> _tileGroupsFrom;  // tile groups of step i and every later step
 };
 
-}  // namespace rules
+}  // namespace huelink::rules

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-namespace rules {
+namespace huelink::rules {
 
 StepBoard::StepBoard(const StepLayout& layout) {
     for (const LayoutLinkGroup& linkGroup : layout.linkGroups) {
@@ -278,4 +278,4 @@ void StepBoard::AppendKey(const StepState& state, std::vector<std::uint8_t>& key
     }
 }
 
-}  // namespace rules
+}  // namespace huelink::rules

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace rules {
+namespace huelink::rules {
 
 enum class TileGroupState : std::uint8_t { OPEN, DONE, REMOVED };
 enum class LinkGroupState : std::uint8_t { HIDDEN, SHOWN, REMOVED };
@@ -121,4 +121,4 @@ private:
     std::vector<std::vector<int>> _linksOfTile;  // registration order of the tile's link group
 };
 
-}  // namespace rules
+}  // namespace huelink::rules

@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
+namespace huelink {
+
 namespace {
 
 using Morvanet::Sound::SoundService;
@@ -79,3 +81,5 @@ void SettingsMenu::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("SoundsButton", SoundsButton);
     visitor.Field("vibrateButton", vibrateButton);
 }
+
+}  // namespace huelink

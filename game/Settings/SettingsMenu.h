@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 // The main menu's settings: a button that shows or hides the sound and the
 // vibration switches.
 class SettingsMenu : public hl::Component {
@@ -22,3 +24,5 @@ public:
     void Start() override;
     void Fields(hl::FieldVisitor& visitor) override;
 };
+
+}  // namespace huelink

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Image.h"
 
+namespace huelink {
+
 // One entry of the settings menu.
 class SettingsMenuItem : public hl::Component {
 public:
@@ -10,3 +12,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace huelink

@@ -7,6 +7,8 @@
 #include "engine/content/World.h"
 #include "engine/scene/GameObject.h"
 
+namespace huelink {
+
 namespace {
 
 // By value of SoundManager::Sound.
@@ -59,3 +61,5 @@ std::shared_ptr<hl::AudioClip> SoundManager::GetAudioClipByEnum(const Sound soun
 std::shared_ptr<hl::AudioClip> SoundManager::GetAudioClipByKey(const std::string& key, const bool isVoice) const {
     return hl::AudioClip::TryLoad((isVoice ? "Sounds/Voice/" : "Sounds/") + key);
 }
+
+}  // namespace huelink

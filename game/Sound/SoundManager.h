@@ -9,6 +9,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+namespace huelink {
+
 // Plays the game's sound effects and its music, silenced by the player's
 // sound switch. The music loops on the audio source of the manager's own
 // object; every other sound plays on an object of its own that lives 2 s.
@@ -41,3 +43,5 @@ private:
 
     hl::Ref<hl::AudioSource> _backgroundAudioSource;
 };
+
+}  // namespace huelink

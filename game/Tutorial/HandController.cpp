@@ -4,6 +4,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Transform.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kPause = 0.25f;
 constexpr float kPressScale = 0.85f;
@@ -36,3 +38,5 @@ void HandController::SetSelectOnly(const hl::Transform& target) {
     hand.SetPosition(ScreenPointOf(target));
     hl::Scale(hand, kPressScale, kPulseDuration).SetEase(hl::Ease::Linear).SetLoops(-1, hl::LoopType::Yoyo);
 }
+
+}  // namespace huelink

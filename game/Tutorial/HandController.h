@@ -8,6 +8,8 @@ namespace hl {
 class Transform;
 }
 
+namespace huelink {
+
 // The tutorial's pointing hand, placed at screen points in a screen-overlay
 // canvas. Its animations end with its object.
 class HandController : public hl::Component {
@@ -19,3 +21,5 @@ public:
     // Stands on the target's screen point and pulses.
     void SetSelectOnly(const hl::Transform& target);
 };
+
+}  // namespace huelink

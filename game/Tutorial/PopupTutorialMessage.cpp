@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 void PopupTutorialMessage::Update() {
     // Every tap while the object is active, also once the panel is closed.
     if (hl::Input::GetMouseButtonDown(0)) {
@@ -15,3 +17,5 @@ void PopupTutorialMessage::Fields(hl::FieldVisitor& visitor) {
     PopupController::Fields(visitor);
     visitor.Field("title", title);
 }
+
+}  // namespace huelink

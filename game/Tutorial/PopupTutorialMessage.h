@@ -6,6 +6,8 @@ namespace hl {
 class Text;
 }
 
+namespace huelink {
+
 // A tutorial message in a popup: any tap anywhere closes it.
 class PopupTutorialMessage : public PopupController {
 public:
@@ -17,3 +19,5 @@ public:
 
     void Fields(hl::FieldVisitor& visitor) override;
 };
+
+}  // namespace huelink

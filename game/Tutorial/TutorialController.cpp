@@ -15,6 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kPulseScale = 0.8f;
 constexpr float kPulseDuration = 0.25f;
@@ -79,3 +81,5 @@ void TutorialController::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("hand", hand);
     visitor.Field("containerMessage", containerMessage);
 }
+
+}  // namespace huelink

@@ -9,6 +9,9 @@ namespace hl {
 class Text;
 class Transform;
 }  // namespace hl
+
+namespace huelink {
+
 class TutorialStep;
 
 // A tutorial of step templates "Prefabs/Tutorial/{level}/Step{n}": each step
@@ -38,3 +41,5 @@ private:
     hl::Ref<hl::Text> _tutorialMessage;
     int _stepIndex = 0;
 };
+
+}  // namespace huelink

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace huelink {
+
 // Reserved for tutorial data; holds nothing yet.
 class TutorialDatabase {
 public:
@@ -7,3 +9,5 @@ public:
 };
 
 inline TutorialDatabase::~TutorialDatabase() = default;
+
+}  // namespace huelink

@@ -2,4 +2,8 @@
 
 #include "engine/content/FieldVisitor.h"
 
+namespace huelink {
+
 void TutorialElement::Fields(hl::FieldVisitor& visitor) { visitor.Field("stepIndex", stepIndex); }
+
+}  // namespace huelink

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 // Marks an object of the scene as belonging to a tutorial step.
 class TutorialElement : public hl::Component {
 public:
@@ -9,3 +11,5 @@ public:
 
     void Fields(hl::FieldVisitor& visitor) override;
 };
+
+}  // namespace huelink

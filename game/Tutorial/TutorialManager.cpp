@@ -16,6 +16,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr char kHandPath[] = "Prefabs/Tutorial/Hand";
 }  // namespace
@@ -218,3 +220,5 @@ bool TutorialManager::CanDrop(const hl::Ref<BlockGroupController>& blockGroup,
            FindBlockGroup(blockGroup->columnIndex) == blockGroup && !tileGroup->IsDone() &&
            blockGroup->orientationType == tileGroup->GetOrientationType() && tileGroup->CanAssign(*blockGroup);
 }
+
+}  // namespace huelink

@@ -9,6 +9,9 @@
 namespace hl {
 class Template;
 }
+
+namespace huelink {
+
 class BlockGroupController;
 class HandController;
 class TileGroupController;
@@ -66,3 +69,5 @@ private:
     bool _isStarted = false;
     bool _isOver = false;
 };
+
+}  // namespace huelink

@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kLeaveDelay = 1.0f;
 }  // namespace
@@ -13,3 +15,5 @@ void TutorialMessageController::Update() {
         GetScene().Destroy(GetGameObject(), kLeaveDelay);
     }
 }
+
+}  // namespace huelink

@@ -6,6 +6,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 // The root of a step template of the step-template tutorial.
 class TutorialStep : public hl::Component {
 public:
@@ -16,3 +18,5 @@ public:
 
     void Fields(hl::FieldVisitor& visitor) override;
 };
+
+}  // namespace huelink

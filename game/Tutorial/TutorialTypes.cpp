@@ -9,6 +9,8 @@
 #include "Tutorial/TutorialStep.h"
 #include "engine/content/ComponentRegistry.h"
 
+namespace huelink {
+
 void RegisterTutorialTypes() {
     hl::ComponentRegistry::Register<TutorialManager>("TutorialManager");
     hl::ComponentRegistry::Register<HandController>("HandController");
@@ -18,3 +20,5 @@ void RegisterTutorialTypes() {
     hl::ComponentRegistry::Register<TutorialMessageController>("TutorialMessageController");
     hl::ComponentRegistry::Register<PopupTutorialMessage>("PopupTutorialMessage");
 }
+
+}  // namespace huelink

@@ -12,6 +12,8 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 void AllTimeController::Start() {
     RefreshMoney();
     if (reloadButton) {
@@ -96,3 +98,5 @@ void AllTimeController::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("levelText", levelText);
     visitor.Field("popupTutorialMessage", popupTutorialMessage);
 }
+
+}  // namespace huelink

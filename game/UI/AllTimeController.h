@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 // The header: money counter, level label and reload button. Coins and
 // reward texts live under its object, the wrong-move icon under `content`.
 class AllTimeController : public MenuController {
@@ -48,3 +50,5 @@ private:
     int _currentMoney = 0;
     int _heldBackMoney = 0;
 };
+
+}  // namespace huelink

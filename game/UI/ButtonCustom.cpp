@@ -2,6 +2,8 @@
 
 #include "UI/UITweens.h"
 
+namespace huelink {
+
 void ButtonCustom::OnUIPointerDown(const hl::PointerEventData& event) {
     (void)event;
     (void)_isPlaying;
@@ -16,3 +18,5 @@ void ButtonCustom::OnUIPointerUp(const hl::PointerEventData& event) {
 bool ButtonCustom::HandlesPointer(const hl::PointerEventType type) const {
     return type == hl::PointerEventType::UIDown || type == hl::PointerEventType::UIUp;
 }
+
+}  // namespace huelink

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 // Shrinks its UI element while a pointer holds it down.
 class ButtonCustom : public hl::Component {
 public:
@@ -12,3 +14,5 @@ public:
 private:
     bool _isPlaying = false;
 };
+
+}  // namespace huelink

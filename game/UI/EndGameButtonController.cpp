@@ -6,6 +6,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 void EndGameButtonController::Awake() {
     _rectTransform = GetComponent<hl::RectTransform>();
     _button = GetComponent<hl::Button>();
@@ -49,3 +51,5 @@ void EndGameButtonController::OnClick() {
     }
     GetScene().FindObjectOfType<GameManager>()->Lose(LoseType::OUT_OF_MOVES);
 }
+
+}  // namespace huelink

@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
+namespace huelink {
+
 // The give-up button that slides in when the queue is used up; once in, a
 // click loses the level.
 class EndGameButtonController : public hl::Component {
@@ -23,3 +25,5 @@ private:
     bool _isShow = false;
     hl::Ref<hl::Button> _button;
 };
+
+}  // namespace huelink

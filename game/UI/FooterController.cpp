@@ -4,6 +4,8 @@
 #include "UI/PopupGlobalBonus.h"
 #include "engine/content/FieldVisitor.h"
 
+namespace huelink {
+
 void FooterController::RefreshCounts() {
     // Test scenes of the board hold a footer without buttons.
     if (globalBonus1) {
@@ -24,3 +26,5 @@ void FooterController::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("globalBonus2", globalBonus2);
     visitor.Field("popupGlobalBonus", popupGlobalBonus);
 }
+
+}  // namespace huelink

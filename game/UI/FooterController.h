@@ -3,6 +3,8 @@
 #include "Models/Enums/GlobalBonusType.h"
 #include "engine/scene/Component.h"
 
+namespace huelink {
+
 class GlobalBonusController;
 class PopupGlobalBonus;
 
@@ -20,3 +22,5 @@ public:
 
     void Fields(hl::FieldVisitor& visitor) override;
 };
+
+}  // namespace huelink

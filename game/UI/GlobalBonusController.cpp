@@ -18,6 +18,8 @@
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 namespace {
 
 const glm::vec4 kDisableColor(120.0f / 255.0f, 120.0f / 255.0f, 120.0f / 255.0f, 1.0f);
@@ -160,3 +162,5 @@ void GlobalBonusController::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("image", image);
     visitor.Field("countContainer", countContainer);
 }
+
+}  // namespace huelink

@@ -8,6 +8,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 class FooterController;
 
 // One global bonus button of the footer: its count, its lock until the
@@ -49,3 +51,5 @@ private:
     bool _isLocked = false;
     bool _isPlayUnableToBuyAnim = false;
 };
+
+}  // namespace huelink

@@ -9,6 +9,8 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 void GoalUIController::Start() {
     _dataLevel = LevelHandlers::GetDataLevel();
     RefreshUI();
@@ -53,3 +55,5 @@ void GoalUIController::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("goalParent", goalParent);
     visitor.Field("movesText", movesText);
 }
+
+}  // namespace huelink

@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 // The goal bar: slides in at the level start, then has the header slide the
 // footer in; the end of that chain lets the level start go on.
 class GoalUIController : public hl::Component {
@@ -32,3 +34,5 @@ private:
     std::shared_ptr<DataLevel> _dataLevel;
     int _movesCount = 0;
 };
+
+}  // namespace huelink

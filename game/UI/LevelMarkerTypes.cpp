@@ -4,7 +4,11 @@
 #include "UI/LevelsIndicatorController.h"
 #include "engine/content/ComponentRegistry.h"
 
+namespace huelink {
+
 void RegisterLevelMarkerTypes() {
     hl::ComponentRegistry::Register<LevelsIndicatorController>("LevelsIndicatorController");
     hl::ComponentRegistry::Register<LevelUIController>("LevelUIController");
 }
+
+}  // namespace huelink

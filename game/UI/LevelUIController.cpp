@@ -5,6 +5,8 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 
+namespace huelink {
+
 namespace {
 
 const glm::vec4 kWhite(1.0f, 1.0f, 1.0f, 1.0f);
@@ -65,3 +67,5 @@ void LevelUIController::Fields(hl::FieldVisitor& v) {
     v.Field("line", line);
     v.Field("crown", crown);
 }
+
+}  // namespace huelink

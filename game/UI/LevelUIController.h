@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 // One marker of the level strip: its number, and its colours by whether the
 // level is already played, being played or still to come.
 class LevelUIController : public hl::Component {
@@ -36,3 +38,5 @@ private:
     static const glm::vec4 _inProgressColor;
     static const glm::vec4 _inProgressFadingColor;
 };
+
+}  // namespace huelink

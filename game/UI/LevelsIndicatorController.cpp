@@ -11,6 +11,8 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 
+namespace huelink {
+
 namespace {
 constexpr char kLevelUIPath[] = "Prefabs/UI/LevelUI";
 constexpr int kSlotCount = 5;
@@ -44,3 +46,5 @@ void LevelsIndicatorController::LoadLevels() {
 }
 
 void LevelsIndicatorController::Fields(hl::FieldVisitor& v) { v.Field("container", container); }
+
+}  // namespace huelink

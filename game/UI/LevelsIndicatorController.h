@@ -9,6 +9,8 @@ namespace hl {
 class Template;
 }
 
+namespace huelink {
+
 // The strip of markers for the two levels before the stored one, the stored
 // one and the two after it; built once, at the first frame.
 class LevelsIndicatorController : public hl::Component {
@@ -24,3 +26,5 @@ public:
 private:
     std::shared_ptr<hl::Template> _levelUIControllerPrefab;
 };
+
+}  // namespace huelink

@@ -5,6 +5,8 @@
 #include "engine/content/Time.h"
 #include "engine/ui/Button.h"
 
+namespace huelink {
+
 void PauseController::Start() {
     pauseIcon = hl::Resources::Load<hl::Sprite>("Images/icon-pause");
     playIcon = hl::Resources::Load<hl::Sprite>("Images/icon-play");
@@ -30,3 +32,5 @@ void PauseController::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("imageButton", imageButton);
     visitor.Field("pausePopup", pausePopup);
 }
+
+}  // namespace huelink

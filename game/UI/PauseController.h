@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
+namespace huelink {
+
 // The pause button: time scale 0 or 1, its icon, and the pause popup.
 class PauseController : public hl::Component {
 public:
@@ -22,3 +24,5 @@ public:
 private:
     bool _isPause = false;
 };
+
+}  // namespace huelink

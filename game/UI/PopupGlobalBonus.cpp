@@ -5,6 +5,8 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
 
+namespace huelink {
+
 void PopupGlobalBonus::SetData(const GlobalBonusType globalBonusType) {
     const bool isClear = globalBonusType == GlobalBonusType::CLEAR;
     image->sprite = hl::Resources::Load<hl::Sprite>(std::string("Images/GlobalBonus/") +
@@ -34,3 +36,5 @@ void PopupGlobalBonus::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("title", title);
     visitor.Field("subtitle", subtitle);
 }
+
+}  // namespace huelink

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 // The popup that arms a global bonus while it is open.
 class PopupGlobalBonus : public PopupController {
 public:
@@ -30,3 +32,5 @@ private:
     GlobalBonusType _globalBonusType = GlobalBonusType::NONE;
     bool _isOpen = false;
 };
+
+}  // namespace huelink

@@ -4,6 +4,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
+namespace huelink {
+
 hl::Tween& AnchorMinTo(hl::RectTransform& rect, const glm::vec2& end, const float duration) {
     return hl::Tweens::To<glm::vec2>([&rect] { return rect.GetAnchorMin(); },
                                      [&rect](const glm::vec2 v) { rect.SetAnchorMin(v); }, end, duration)
@@ -38,3 +40,5 @@ hl::Tween& TurnForever(hl::Transform& transform) {
         .SetLoops(-1, hl::LoopType::Restart)
         .SetTarget(transform.GetGameObject().Watch());
 }
+
+}  // namespace huelink

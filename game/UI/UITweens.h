@@ -14,6 +14,8 @@ class RectTransform;
 class Transform;
 }  // namespace hl
 
+namespace huelink {
+
 hl::Tween& AnchorMinTo(hl::RectTransform& rect, const glm::vec2& end, float duration);
 hl::Tween& AnchorMaxTo(hl::RectTransform& rect, const glm::vec2& end, float duration);
 // The alpha of the graphic's colour.
@@ -22,3 +24,5 @@ hl::Tween& FadeTo(hl::Graphic& graphic, float alpha, float duration);
 hl::Tween& ScaleTo(hl::GameObject& object, float scale, float duration);
 // An endless turn about z: -360 degrees in 8 s at an even pace.
 hl::Tween& TurnForever(hl::Transform& transform);
+
+}  // namespace huelink

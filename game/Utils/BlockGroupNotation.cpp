@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace huelink {
+
 namespace {
 
 ColorType ColorOf(const char letter) {
@@ -60,3 +62,5 @@ std::string BlockGroupNotation::Format(const BlockGroup& group) {
     }
     return code;
 }
+
+}  // namespace huelink

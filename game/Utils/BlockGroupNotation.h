@@ -6,6 +6,8 @@
 
 #include "Models/BlockGroup.h"
 
+namespace huelink {
+
 // Block groups written as four letters: the orientation ('r' row, 'c'
 // column), then three different colours in block order (R red, G green,
 // Y yellow, B blue, O orange). "rBRG" is a row of blue, red, green. A queue
@@ -56,3 +58,5 @@ public:
     // The four letters of `group`; a colour without a letter shows as '?'.
     static std::string Format(const BlockGroup& group);
 };
+
+}  // namespace huelink

@@ -4,6 +4,8 @@
 
 #include "Utils/DesignPass.h"
 
+namespace huelink {
+
 // One variant of a loop level's design: its number of steps and its queue of
 // block groups in deal order, written as BlockGroupNotation.
 struct LevelDesign {
@@ -14,3 +16,5 @@ struct LevelDesign {
     int groupCount;
     std::string_view queue;
 };
+
+}  // namespace huelink

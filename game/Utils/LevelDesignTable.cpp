@@ -4,6 +4,8 @@
 
 #include "Utils/BlockGroupNotation.h"
 
+namespace huelink {
+
 namespace {
 
 // loop level, pass, layout folder, steps, block groups, queue in deal order.
@@ -245,3 +247,5 @@ const LevelDesign* LevelDesignTable::ForLevel(const int storedLevel, const int l
     }
     return Find(loopLevel, DesignPass::EVERY_PASS);
 }
+
+}  // namespace huelink

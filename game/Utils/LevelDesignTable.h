@@ -4,6 +4,8 @@
 
 #include "Utils/LevelDesign.h"
 
+namespace huelink {
+
 // The compiled-in designs: 15 loop levels, 24 variants.
 class LevelDesignTable {
 public:
@@ -19,3 +21,5 @@ public:
     // level and the later-pass one after; otherwise the one of every pass. Null when none.
     static const LevelDesign* ForLevel(int storedLevel, int loopLevel);
 };
+
+}  // namespace huelink

@@ -5,6 +5,8 @@
 #include "Utils/BlockGroupNotation.h"
 #include "Utils/LevelDesignTable.h"
 
+namespace huelink {
+
 std::shared_ptr<DataLevel> LevelHandlers::GetDataLevel() {
     if (!_instance) {
         _instance = Build();
@@ -30,3 +32,5 @@ std::shared_ptr<DataLevel> LevelHandlers::Build() {
     dataLevel->SetDataSteps(steps);
     return dataLevel;
 }
+
+}  // namespace huelink

@@ -4,6 +4,8 @@
 
 #include "Models/DataLevel.h"
 
+namespace huelink {
+
 // The level catalogue: builds the design of the stored level from the
 // compiled-in table and hands the same objects to every caller until
 // ResetInstance().
@@ -25,3 +27,5 @@ private:
 
     static inline std::shared_ptr<DataLevel> _instance;
 };
+
+}  // namespace huelink

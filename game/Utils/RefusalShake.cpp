@@ -2,6 +2,8 @@
 
 #include "engine/anim/TransformAnimations.h"
 
+namespace huelink {
+
 namespace {
 constexpr float kDuration = 0.5f;
 constexpr float kStrength = 5.0f;
@@ -12,3 +14,5 @@ constexpr float kRandomness = 0.0f;
 hl::Tween& ShakeRefusal(hl::Transform& transform) {
     return hl::ShakeRotation(transform, kDuration, kStrength, kVibrato, kRandomness, true);
 }
+
+}  // namespace huelink

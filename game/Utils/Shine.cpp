@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
+namespace huelink {
+
 namespace {
 
 constexpr float kPause = 1.5f;
@@ -70,3 +72,5 @@ void Shine::OnDestroy() {
         GetScene().Destroy(*_shine);
     }
 }
+
+}  // namespace huelink

@@ -5,6 +5,8 @@
 #include "engine/content/Template.h"
 #include "engine/ui/Canvas.h"
 
+namespace huelink {
+
 // A band of light that sweeps across its button again and again; the button
 // also gets the press effect.
 class Shine : public hl::Component {
@@ -18,3 +20,5 @@ private:
     hl::Ref<hl::GameObject> _shine;
     hl::Ref<hl::Canvas> _canvas;
 };
+
+}  // namespace huelink

@@ -38,6 +38,8 @@
 #include <string>
 #include <vector>
 
+using namespace huelink;
+
 namespace {
 
 const std::string kContent = std::string(HUELINK_SOURCE_DIR) + "/content";

@@ -14,6 +14,8 @@
 // Step layouts and queues written as the layout files write them, for the tests of the rules.
 namespace layouttest {
 
+using namespace huelink;
+
 inline rules::StepLayout Parse(const std::string& text) {
     const layoutcheck::LayoutParse parse = layoutcheck::ParseLayout(text, "test");
     EXPECT_TRUE(parse.Ok()) << (parse.errors.empty() ? "" : parse.errors[0].Text());

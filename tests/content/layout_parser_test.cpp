@@ -142,7 +142,7 @@ TEST(CheckerQueue, TakesTheGamesAlphabet) {
         const QueueParse parse = ParseQueue(c.queue);
         EXPECT_EQ(parse.error, c.error);
         if (parse.error.empty()) {
-            ASSERT_EQ(static_cast<int>(parse.groups.size()), ::BlockGroupNotation::CountGroups(c.queue));
+            ASSERT_EQ(static_cast<int>(parse.groups.size()), huelink::BlockGroupNotation::CountGroups(c.queue));
             EXPECT_EQ(BlockGroupNotation(parse.groups[1]), "cYOB");
             EXPECT_EQ(parse.groups[1].orientation, OrientationType::COLUMN);
             EXPECT_EQ(parse.groups[1].colors[1], ColorType::ORANGE);

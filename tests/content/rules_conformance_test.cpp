@@ -37,6 +37,8 @@
 #include "tools/layoutcheck/FolderCheck.h"
 #include "tools/layoutcheck/GroupNotation.h"
 
+using namespace huelink;
+
 namespace {
 
 const std::string kContent = HUELINK_CONTENT_DIR;

@@ -2,6 +2,8 @@
 
 #include "bot/AutoplayWatchdog.h"
 
+using namespace huelink;
+
 namespace {
 
 // 400 levels of 3000 frames each, 1,200,000 frames in all: each level starts

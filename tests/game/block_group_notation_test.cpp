@@ -2,6 +2,8 @@
 
 #include "Utils/BlockGroupNotation.h"
 
+using namespace huelink;
+
 namespace {
 
 struct QueueCase {

@@ -4,6 +4,8 @@
 #include "Board/LinkGroupController.h"
 #include "engine/ui/Text.h"
 
+using namespace huelink;
+
 namespace boardtest {
 namespace {
 

@@ -37,6 +37,8 @@
 
 namespace boardtest {
 
+using namespace huelink;
+
 constexpr float kFrame = 1.0f / 60.0f;
 // A time measured in frames is right to one frame.
 constexpr float kTolerance = kFrame + 1e-4f;

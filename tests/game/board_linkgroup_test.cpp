@@ -5,6 +5,8 @@
 #include "Board/LinkGroupController.h"
 #include "Global/GlobalBonusDatabase.h"
 
+using namespace huelink;
+
 namespace boardtest {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "Board/Ragdoll.h"
 #include "engine/graphics/Material.h"
 
+using namespace huelink;
+
 namespace boardtest {
 namespace {
 

@@ -9,6 +9,8 @@
 // may name private members.
 namespace boardtest {
 
+using namespace huelink;
+
 void ArmPopup(PopupGlobalBonus& popup, GlobalBonusType type);
 void DisarmPopup(PopupGlobalBonus& popup);
 

@@ -14,6 +14,8 @@
 
 namespace boardtest {
 
+using namespace huelink;
+
 // The game's own content: the world, the board and the deck templates of the
 // main scene, with a sound manager, a reward text manager and a header made
 // here. Skips when the content is not in the tree.

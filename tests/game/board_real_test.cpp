@@ -3,6 +3,8 @@
 #include "Board/LinkController.h"
 #include "Board/LinkGroupController.h"
 
+using namespace huelink;
+
 namespace boardtest {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "bot/Driver.h"
 #include "engine/input/ScriptedPointer.h"
 
+using namespace huelink;
+
 namespace {
 
 // The finger closes the gap at most `speed` pixels a frame, and calls the

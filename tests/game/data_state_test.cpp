@@ -2,6 +2,8 @@
 #include "Global/LevelDatabase.h"
 #include "game_fresh.h"
 
+using namespace huelink;
+
 namespace {
 
 struct LoopCase {

@@ -5,6 +5,8 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game_fresh.h"
 
+using namespace huelink;
+
 namespace {
 
 using Databases = FreshGame;

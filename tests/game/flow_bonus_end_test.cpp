@@ -11,6 +11,8 @@
 #include "UI/PopupGlobalBonus.h"
 #include "screen_held.h"
 
+using namespace huelink;
+
 namespace {
 
 using screentest::Placement;

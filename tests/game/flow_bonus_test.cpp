@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "flow_fixture.h"
 
+using namespace huelink;
+
 namespace flowtest {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "flow_fixture.h"
 
+using namespace huelink;
+
 namespace flowtest {
 namespace {
 

@@ -39,6 +39,8 @@
 
 namespace flowtest {
 
+using namespace huelink;
+
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The real game from its loading scene, headless on fixed 1/60 s frames, with

@@ -19,9 +19,9 @@ protected:
 
 private:
     static void ResetGame() {
-        LevelHandlers::ResetInstance();
-        DataState::GameState = GameState::MAIN_MENU;
-        DataState::currentLevel = 1;
-        DataState::isFromNextLevel = false;
+        huelink::LevelHandlers::ResetInstance();
+        huelink::DataState::GameState = huelink::GameState::MAIN_MENU;
+        huelink::DataState::currentLevel = 1;
+        huelink::DataState::isFromNextLevel = false;
     }
 };

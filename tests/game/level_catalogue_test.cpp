@@ -6,6 +6,8 @@
 #include "Utils/LevelHandlers.h"
 #include "game_fresh.h"
 
+using namespace huelink;
+
 namespace {
 
 using Catalogue = FreshGame;

@@ -12,6 +12,8 @@
 
 namespace markerstest {
 
+using namespace huelink;
+
 enum class Look { Earlier, Current, Later };
 
 // What a marker shows: number, colours (0..255) and which parts are on.

@@ -5,6 +5,8 @@
 #include "engine/ui/Graphic.h"
 #include "markers_fixture.h"
 
+using namespace huelink;
+
 namespace markerstest {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "engine/platform/NotificationsRecording.h"
 #include "engine/services_fresh.h"
 
+using namespace huelink;
+
 using namespace std::chrono_literals;
 using hl::NotificationCall;
 

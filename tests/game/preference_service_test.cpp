@@ -8,6 +8,8 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game_fresh.h"
 
+using namespace huelink;
+
 namespace {
 
 using Morvanet::Storage::PreferenceService;

@@ -20,6 +20,8 @@
 #include "game_fresh.h"
 #include "save_killing_vfs.h"
 
+using namespace huelink;
+
 namespace {
 
 namespace fs = std::filesystem;

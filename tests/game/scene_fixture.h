@@ -19,7 +19,7 @@ inline int FramesOf(const float seconds) { return static_cast<int>(std::lround(s
 inline void RegisterTypesOnce() {
     static const bool registered = [] {
         hl::RegisterEngineTypes();
-        RegisterGameTypes();
+        huelink::RegisterGameTypes();
         return true;
     }();
     (void)registered;

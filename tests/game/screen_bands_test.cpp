@@ -23,6 +23,8 @@
 #include "flow_fixture.h"
 #include "screen_drawn.h"
 
+using namespace huelink;
+
 namespace {
 
 using screentest::DrawnRect;

@@ -10,6 +10,8 @@
 
 namespace screentest {
 
+using namespace huelink;
+
 // Where a model is drawn: the screen rectangle of its mesh's eight corners
 // (the meshes are unit boxes around their object).
 inline ScreenRect DrawnRect(const hl::MeshRenderer& model) {

@@ -10,6 +10,8 @@
 #include "Board/LinkGroupController.h"
 #include "screen_held.h"
 
+using namespace huelink;
+
 namespace {
 
 using screentest::DrawnCentre;

@@ -21,6 +21,8 @@
 #include "engine/ui/UILayout.h"
 #include "flow_fixture.h"
 
+using namespace huelink;
+
 namespace {
 
 using FlowFinish = flowtest::FlowGame;

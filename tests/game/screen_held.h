@@ -14,6 +14,8 @@
 
 namespace screentest {
 
+using namespace huelink;
+
 constexpr float kPitch = 1.25f;
 
 // The window shapes of the screen tests.

@@ -11,6 +11,8 @@
 
 #include "screen_held.h"
 
+using namespace huelink;
+
 namespace {
 
 using screentest::Placement;

@@ -11,6 +11,8 @@
 #include "Board/BoardController.h"
 #include "screen_held.h"
 
+using namespace huelink;
+
 namespace {
 
 using screentest::Placement;

@@ -7,6 +7,8 @@
 
 #include "screen_held.h"
 
+using namespace huelink;
+
 namespace {
 
 struct Tap {

@@ -19,6 +19,8 @@
 #include "engine/runtime/Runtime.h"
 #include "game_fresh.h"
 
+using namespace huelink;
+
 namespace {
 
 using Sound = SoundManager::Sound;

@@ -3,6 +3,8 @@
 #include "Board/BlockController.h"
 #include "tutorial_fixture.h"
 
+using namespace huelink;
+
 namespace tutorialtest {
 namespace {
 

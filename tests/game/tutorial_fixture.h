@@ -29,6 +29,8 @@
 
 namespace tutorialtest {
 
+using namespace huelink;
+
 // The real content with a small main scene of its own (tests/game/data/tutorial):
 // camera, sound, board, deck, and the tutorial manager in a screen-overlay
 // canvas, on fixed 1/60 s frames from a fresh store.

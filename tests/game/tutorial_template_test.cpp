@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "scene_fixture.h"
 
+using namespace huelink;
+
 namespace {
 
 // A canvas with the controller's hand and message label and a tutorial

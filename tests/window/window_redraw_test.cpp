@@ -47,6 +47,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
+using namespace huelink;
+
 extern char** environ;
 
 namespace {

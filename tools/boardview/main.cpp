@@ -28,6 +28,8 @@
 
 namespace {
 
+using namespace huelink;
+
 int Usage(const std::string& message) {
     std::cerr << "boardview: " << message << "\nusage: boardview FOLDER STEP FILE.png [--frames N]\n";
     return 2;

@@ -9,6 +9,8 @@
 
 namespace layoutcheck {
 
+using namespace huelink;
+
 namespace {
 
 const char* PassName(const DesignPass pass) {

@@ -11,6 +11,8 @@
 
 namespace layoutcheck {
 
+using namespace huelink;
+
 namespace {
 
 std::string StepFileName(const int step, const std::string& extension) {

@@ -12,6 +12,8 @@
 
 namespace layoutcheck {
 
+using namespace huelink;
+
 // The exit codes of the checker.
 enum class CheckStatus { PROVEN = 0, NOT_PROVEN = 1, BAD_INPUT = 2 };
 

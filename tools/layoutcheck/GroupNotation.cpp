@@ -4,6 +4,8 @@
 
 namespace layoutcheck {
 
+using namespace huelink;
+
 const char* ColorName(const ColorType color) {
     switch (color) {
     case ColorType::RED: return "RED";
@@ -20,10 +22,10 @@ const char* ColorName(const ColorType color) {
 }
 
 std::optional<rules::BlockGroupData> ParseBlockGroup(const std::string_view word) {
-    if (!::BlockGroupNotation::IsValidGroup(word)) {
+    if (!huelink::BlockGroupNotation::IsValidGroup(word)) {
         return std::nullopt;
     }
-    const std::shared_ptr<BlockGroup> parsed = ::BlockGroupNotation::Parse(word);
+    const std::shared_ptr<BlockGroup> parsed = huelink::BlockGroupNotation::Parse(word);
     rules::BlockGroupData group;
     group.orientation = parsed->orientationType;
     for (size_t i = 0; i < group.colors.size(); ++i) {
@@ -35,7 +37,7 @@ std::optional<rules::BlockGroupData> ParseBlockGroup(const std::string_view word
 std::string BlockGroupNotation(const rules::BlockGroupData& group) {
     const BlockGroup game(group.orientation,
                           std::make_shared<std::vector<ColorType>>(group.colors.begin(), group.colors.end()));
-    return ::BlockGroupNotation::Format(game);
+    return huelink::BlockGroupNotation::Format(game);
 }
 
 QueueParse ParseQueue(const std::string_view text) {

@@ -11,9 +11,11 @@
 
 namespace layoutcheck {
 
+using namespace huelink;
+
 // The game's colour and orientation types, so that generated content can use them.
-using ::ColorType;
-using ::OrientationType;
+using huelink::ColorType;
+using huelink::OrientationType;
 
 // The name of `color` in reports: "RED".
 const char* ColorName(ColorType color);

@@ -7,6 +7,8 @@
 
 namespace layoutcheck {
 
+using namespace huelink;
+
 std::string ParseError::Text() const {
     if (line > 0) {
         return source + ":" + std::to_string(line) + ": " + message;

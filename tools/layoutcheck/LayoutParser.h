@@ -9,6 +9,8 @@
 
 namespace layoutcheck {
 
+using namespace huelink;
+
 // The authored text form of a step layout, one statement a line, '#' starts a comment:
 //
 //   linkgroup NAME [hidden] [unlocks NAME ...]

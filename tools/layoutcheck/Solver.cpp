@@ -4,6 +4,8 @@
 
 namespace layoutcheck {
 
+using namespace huelink;
+
 namespace {
 
 std::uint64_t HashBytes(const std::vector<std::uint8_t>& bytes) {

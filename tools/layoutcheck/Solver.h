@@ -9,6 +9,8 @@
 
 namespace layoutcheck {
 
+using namespace huelink;
+
 enum class MoveKind { DEAL, DROP };
 
 struct Move {

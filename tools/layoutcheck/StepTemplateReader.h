@@ -10,6 +10,8 @@
 
 namespace layoutcheck {
 
+using namespace huelink;
+
 // What the board's geometry rests on, read from the block group template
 // "Prefabs/BlockGroupPrefab" as the game holds it: lifted and scaled
 // (DragObject), its blocks shrunk (BlockController).

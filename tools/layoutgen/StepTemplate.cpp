@@ -7,6 +7,8 @@
 
 namespace layoutgen {
 
+using namespace huelink;
+
 using rules::Cell;
 using rules::LayoutLink;
 using rules::LayoutLinkGroup;

@@ -8,6 +8,8 @@
 
 namespace layoutgen {
 
+using namespace huelink;
+
 // Where the pieces go. A grid cell is one tile pitch wide; cell (3, 4), the middle of the
 // 7 x 9 board, lies on the step root. Grid y grows down the screen, which is world -z.
 struct BoardGeometry {

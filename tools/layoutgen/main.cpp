@@ -34,6 +34,8 @@
 
 namespace {
 
+using namespace huelink;
+
 constexpr int kOk = 0;
 constexpr int kDiffers = 1;
 

@@ -4,6 +4,8 @@
 
 namespace playsim {
 
+using namespace huelink;
+
 using layoutcheck::Move;
 using layoutcheck::MoveKind;
 using rules::Level;

@@ -7,6 +7,8 @@
 
 namespace playsim {
 
+using namespace huelink;
+
 // What a player sees of the board and of one drop before making it. Shared by the careful
 // styles, each of which weighs these facts its own way.
 

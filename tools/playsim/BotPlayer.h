@@ -4,6 +4,8 @@
 
 namespace playsim {
 
+using namespace huelink;
+
 // The game's own autoplay bot, through the rules model (see PlayerKind::BOT).
 class BotPlayer : public Player {
 public:

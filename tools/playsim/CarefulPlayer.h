@@ -4,6 +4,8 @@
 
 namespace playsim {
 
+using namespace huelink;
+
 // Weighs every drop with one score (see PlayerKind::CAREFUL).
 class CarefulPlayer : public Player {
 public:

@@ -6,6 +6,8 @@
 
 namespace playsim {
 
+using namespace huelink;
+
 using rules::BlockGroupData;
 using rules::StepBoard;
 

@@ -8,6 +8,8 @@
 
 namespace playsim {
 
+using namespace huelink;
+
 // Colour traps: a link passes the colour that one of its tiles takes to the tile at its other
 // end, which then accepts only that colour. When one end can take a colour (some group of the
 // queue brings it there) that no group of the queue can bring onto the other end, a single drop

@@ -12,6 +12,8 @@
 
 namespace playsim {
 
+using namespace huelink;
+
 // The simulated players. RANDOM plays any drop that fits; the others are careful styles, each
 // a different person at the board. All of them see the board and the three tops of the deck,
 // never the groups still in the box, and none buys a bonus box.

@@ -17,6 +17,8 @@
 #include "engine/platform/Analytics.h"
 #include "engine/scene/Scene.h"
 
+namespace huelink {
+
 void InGameController::Awake() {
     MenuController::Awake();
     _gameManager = GetScene().FindObjectOfType<GameManager>();
@@ -118,3 +120,5 @@ void InGameController::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("messageLabel", messageLabel);
     visitor.Field("moneyContainer", moneyContainer);
 }
+
+}  // namespace huelink

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 class GameManager;
 class GoalUIController;
 
@@ -52,3 +54,5 @@ private:
     hl::Ref<hl::RectTransform> _rectTransform;
     bool _isSlideDone = false;
 };
+
+}  // namespace huelink

@@ -12,6 +12,8 @@
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Button.h"
 
+namespace huelink {
+
 void LoseController::Awake() {
     MenuController::Awake();
     retryButton->GetComponent<hl::Button>()->AddListener([this] { OnRetry(); });
@@ -56,3 +58,5 @@ void LoseController::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("retryButton", retryButton);
     visitor.Field("sunBurstImage", sunBurstImage);
 }
+
+}  // namespace huelink

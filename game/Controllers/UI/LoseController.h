@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 // The screen of a lost level; retry plays the same level again.
 class LoseController : public MenuController {
 public:
@@ -28,3 +30,5 @@ public:
 private:
     bool _isShow = false;
 };
+
+}  // namespace huelink

@@ -17,6 +17,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 
+namespace huelink {
+
 void MainMenuController::Awake() {
     MenuController::Awake();
     _settingsMenu = GetComponentInChildren<SettingsMenu>(true);
@@ -114,3 +116,5 @@ void MainMenuController::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("moneyContainer", moneyContainer);
     visitor.Field("upgradeItemsContainer", upgradeItemsContainer);
 }
+
+}  // namespace huelink

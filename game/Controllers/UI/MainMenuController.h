@@ -9,6 +9,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 class GameManager;
 class InGameController;
 class SettingsMenu;
@@ -51,3 +53,5 @@ private:
     hl::Ref<InGameController> _inGameController;
     bool _isShow = false;
 };
+
+}  // namespace huelink

@@ -2,6 +2,8 @@
 
 #include "engine/content/FieldVisitor.h"
 
+namespace huelink {
+
 void MenuController::Awake() { _canvas = GetComponent<hl::Canvas>(); }
 
 void MenuController::Show(const bool isAnimate) {
@@ -17,3 +19,5 @@ void MenuController::Hide(const std::function<void()> onHide) {
 }
 
 void MenuController::Fields(hl::FieldVisitor& visitor) { visitor.Field("content", content); }
+
+}  // namespace huelink

@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
 
+namespace huelink {
+
 // Base of the screens: a content object switched on and off as a whole.
 class MenuController : public hl::Component, public IMenuController {
 public:
@@ -27,3 +29,5 @@ protected:
 private:
     hl::Ref<hl::Canvas> _canvas;
 };
+
+}  // namespace huelink

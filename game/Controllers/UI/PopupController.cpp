@@ -4,6 +4,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/content/FieldVisitor.h"
 
+namespace huelink {
+
 namespace {
 
 constexpr float kSlide = 0.15f;
@@ -55,3 +57,5 @@ void PopupController::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("content", content);
     visitor.Field("closeButton", closeButton);
 }
+
+}  // namespace huelink

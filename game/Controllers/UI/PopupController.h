@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
+namespace huelink {
+
 // Base of the popups: open slides the panel down into view, close slides it
 // up out of view; the subclass hears when each slide has ended. A slide
 // started while the other runs stops it where it stands: only the last one
@@ -32,3 +34,5 @@ private:
 
     hl::TweenHandle _slide;
 };
+
+}  // namespace huelink

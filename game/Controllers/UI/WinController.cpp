@@ -22,6 +22,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace huelink {
+
 namespace {
 
 // "+12". Appended rather than "+" + text: GCC 12 at -O3 warns falsely
@@ -136,3 +138,5 @@ void WinController::Fields(hl::FieldVisitor& visitor) {
     visitor.Field("coinParticleSystem", coinParticleSystem);
     visitor.Field("sunBurstImage", sunBurstImage);
 }
+
+}  // namespace huelink

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+namespace huelink {
+
 class GameManager;
 
 // The screen of a won level: the reward counts up, the level number goes up,
@@ -42,3 +44,5 @@ private:
     int _reward = 0;
     float _countUp = 0.0f;
 };
+
+}  // namespace huelink

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace huelink {
+
 enum class GameState : std::int32_t {
     MAIN_MENU = 0,
     IN_GAME = 1,
@@ -13,3 +15,5 @@ enum class GameState : std::int32_t {
     IS_WINNING = 7,
     IS_STARTING = 8,
 };
+
+}  // namespace huelink

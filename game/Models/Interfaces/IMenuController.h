@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace huelink {
+
 // A full screen that can be shown and hidden.
 class IMenuController {
 public:
@@ -11,3 +13,5 @@ public:
     // Calls onHide (when given) once the screen is hidden.
     virtual void Hide(std::function<void()> onHide) = 0;
 };
+
+}  // namespace huelink
