@@ -5,6 +5,7 @@
 
 #include "GameTypes.h"
 #include "SanitizerLeaks.h"
+#include "WindowBackend.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Version.h"
 #include "engine/platform/StopRequest.h"
@@ -26,6 +27,11 @@ hl::RuntimeSettings WindowSettings() {
 
 // The runtime, or null after one line on stderr.
 std::unique_ptr<hl::Runtime> OpenWindow(hl::RuntimeSettings settings) {
+    std::string reason;
+    if (!LoadWindowBackend(reason)) {
+        std::cerr << "huelink: cannot open the game window (" << reason << "); use --headless to run without one\n";
+        return nullptr;
+    }
     try {
         auto runtime = std::make_unique<hl::Runtime>(settings);
         KeepDriversLoaded();

@@ -8,9 +8,8 @@
 #include "PrintLevel.h"
 #include "PrintStore.h"
 #include "SaveSession.h"
+#include "WindowBackend.h"
 #include "bot/Autoplay.h"
-#include "engine/backend/DesktopBackend.h"
-#include "engine/backend/platform/HapticsSdl.h"
 #include "engine/backend/platform/StopSignal.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/Resources.h"
@@ -29,14 +28,15 @@ namespace {
 constexpr int kHeadlessFrames = 300;
 
 // The desktop backends of the services a game session uses. Without its
-// file the game runs on without analytics.
-void OpenDesktopServices(const std::filesystem::path& folder) {
+// file the game runs on without analytics. A run with a window has its
+// window backend opened with it; a headless one only if it rumbles.
+void OpenDesktopServices(const std::filesystem::path& folder, const bool windowed) {
     try {
         hl::SetAnalytics(std::make_unique<hl::JsonLinesAnalytics>(folder));
     } catch (const std::exception& error) {
         std::cerr << "warning: " << error.what() << "; the game runs without analytics\n";
     }
-    hl::SetHaptics(std::make_unique<hl::SdlControllerHaptics>());
+    hl::SetHaptics(MakeControllerHaptics(windowed));
 }
 
 int Run(const CommandLine& commandLine) {
@@ -77,7 +77,7 @@ int Run(const CommandLine& commandLine) {
     if (!OpenSaveToPlay(folder, save)) {
         return 1;
     }
-    OpenDesktopServices(folder);
+    OpenDesktopServices(folder, !commandLine.autoplay && !commandLine.headless);
     return PlayWithSave(*save.store, [&commandLine] {
         if (commandLine.autoplay) {
             return Autoplay(*commandLine.autoplay, commandLine.seed.value_or(1), std::cout);
@@ -101,7 +101,6 @@ int main(const int argc, char** argv) {
     hl::InstallStopSignals();
     hl::SetStopQuery(&hl::StopSignal);
     hl::SetLogPrefix("huelink");
-    hl::UseDesktopBackend();
 
     huelink::CommandLine commandLine;
     std::string error;

@@ -25,6 +25,10 @@ AudioClip::AudioClip(std::string path, std::filesystem::path file) : _path(std::
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) { return Resources::Load<AudioClip>(path); }
 
 std::shared_ptr<AudioClip> AudioClip::TryLoad(const std::string& path) {
+    // A clip read once is in memory: a sound played again looks for no file.
+    if (std::shared_ptr<AudioClip> loaded = Resources::Loaded<AudioClip>(path)) {
+        return loaded;
+    }
     if (!FileExists(Resources::Resolve(path, kExtension))) {
         return nullptr;
     }

@@ -18,8 +18,9 @@ public:
     // The clip at `path`; ContentError when its file is missing or is not a
     // WAV file the device can read.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
-    // None when the clip's file does not exist. A refused path or a file that
-    // is not a readable WAV file still throws ContentError.
+    // None when the clip's file does not exist; once read, the clip is kept
+    // and its file not looked for again. A refused path or a file that is not
+    // a readable WAV file still throws ContentError.
     static std::shared_ptr<AudioClip> TryLoad(const std::string& path);
 
     const std::string& GetPath() const { return _path; }

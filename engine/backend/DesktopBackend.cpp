@@ -1,5 +1,6 @@
 #include "engine/backend/DesktopBackend.h"
 
+#include <SDL_hints.h>
 #include <SDL_thread.h>
 
 #include "engine/backend/Screenshot.h"
@@ -66,6 +67,11 @@ std::unique_ptr<AudioDevice> OpenAudioOnWorker() {
 
 }  // namespace
 
-void UseDesktopBackend() { SetWindowBackends({&OpenDesktopWindow, &OpenAudioOnWorker}); }
+void KeepOwnSignalHandlers() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
+
+void UseDesktopBackend() {
+    KeepOwnSignalHandlers();
+    SetWindowBackends({&OpenDesktopWindow, &OpenAudioOnWorker});
+}
 
 }  // namespace hl

@@ -6,4 +6,8 @@ namespace hl {
 // the SDL2_mixer sound card.
 void UseDesktopBackend();
 
+// SDL leaves SIGINT and SIGTERM to the program's own handlers (StopSignal.h);
+// set before SDL starts a part that would take them.
+void KeepOwnSignalHandlers();
+
 }  // namespace hl

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include "engine/backend/DesktopBackend.h"
+
 namespace hl {
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+    KeepOwnSignalHandlers();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // Only real displays: SDL would otherwise fall back to drawing off screen
     // without a word. Asking for a driver by name still works.

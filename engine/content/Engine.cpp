@@ -65,7 +65,7 @@ void Engine::MakeCurrent() { g_current = this; }
 
 int Engine::AddSystem(FramePhase phase, System system) {
     const int id = _nextSystemId++;
-    _systems.push_back({id, phase, std::move(system)});
+    _systems.push_back({id, phase, std::make_shared<const System>(std::move(system))});
     return id;
 }
 
@@ -121,8 +121,10 @@ void Engine::RunSystems(FramePhase phase) {
     // Index loop: a system may add systems.
     for (size_t i = 0; i < _systems.size(); ++i) {
         if (_systems[i].phase == phase) {
-            const System system = _systems[i].system;
-            system(_clock.deltaTime);
+            // A handle, not a copy of the function: copying one that holds
+            // its system's state allocated on every call.
+            const std::shared_ptr<const System> system = _systems[i].system;
+            (*system)(_clock.deltaTime);
         }
     }
 }

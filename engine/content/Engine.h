@@ -78,7 +78,7 @@ private:
     struct SystemEntry {
         int id = 0;
         FramePhase phase = FramePhase::Input;
-        System system;
+        std::shared_ptr<const System> system;  // shared: a running one outlives its removal
     };
 
     void AdvanceClock();

@@ -107,6 +107,12 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, const std::string
     return resource;
 }
 
+std::shared_ptr<void> Resources::FindLoaded(std::type_index type, const std::string& path) {
+    const State& state = GetState();
+    const auto cached = state.cache.find(std::make_pair(type, path));
+    return cached != state.cache.end() ? cached->second : nullptr;
+}
+
 std::shared_ptr<Template> Resources::LoadTemplate(const std::string& path) {
     std::shared_ptr<Template> loaded = ReadTemplateOnce(path);
     GetState().templates.emplace(path, loaded);

@@ -41,6 +41,12 @@ public:
         return std::static_pointer_cast<T>(LoadAny(typeid(T), path));
     }
     static std::shared_ptr<void> LoadAny(std::type_index type, const std::string& path);
+    // The resource if a Load has read it already, else null; reads nothing.
+    template <class T>
+    static std::shared_ptr<T> Loaded(const std::string& path) {
+        return std::static_pointer_cast<T>(FindLoaded(typeid(T), path));
+    }
+    static std::shared_ptr<void> FindLoaded(std::type_index type, const std::string& path);
 
     // Templates ("Prefabs/X" is Prefabs/X.json), cached.
     static std::shared_ptr<Template> LoadTemplate(const std::string& path);

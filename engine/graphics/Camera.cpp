@@ -32,12 +32,13 @@ struct MainCache {
 
 }  // namespace
 
-Ref<Camera> Camera::Main() {
+const Ref<Camera>& Camera::Main() {
+    static MainCache cache;
     Engine* engine = Engine::TryCurrent();
     if (engine == nullptr) {
-        return Ref<Camera>();
+        static const Ref<Camera> none;
+        return none;
     }
-    static MainCache cache;
     const Scene& scene = engine->GetScene();
     if (cache.sceneId != scene.GetId() || cache.changes != scene.GetChangeCount()) {
         cache.camera = FindMain(scene);

@@ -17,7 +17,9 @@ public:
     float farClipPlane = 1000.0f;
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
-    static Ref<Camera> Main();
+    // The main camera of the current engine's scene, or none. The reference
+    // holds until the next call; copy it to keep it.
+    static const Ref<Camera>& Main();
 
     // The view of this camera on the current screen.
     CameraView View() const;

@@ -249,6 +249,11 @@ void Scene::FireDelayedDestroys() {
         return;
     }
     const double now = _clock->time;
+    // Most frames nothing is due: the list then stays as it is.
+    const auto settled = [now](const DelayedDestroy& entry) { return !entry.target || now + kTimeEpsilon >= entry.at; };
+    if (std::none_of(_delayed.begin(), _delayed.end(), settled)) {
+        return;
+    }
     std::vector<DelayedDestroy> due;
     std::vector<DelayedDestroy> waiting;
     for (DelayedDestroy& entry : _delayed) {

@@ -35,13 +35,15 @@ void BlockController::FollowDrawnPoint() {
         return;
     }
     // The point drawn over depends on the block's pose and the camera's place only.
+    // Read, not copied: this runs for every block on every frame.
     const hl::Transform& transform = GetTransform();
-    const hl::Ref<hl::Camera> camera = hl::Camera::Main();
+    const hl::Ref<hl::Camera>& camera = hl::Camera::Main();
+    const std::uint64_t pose = transform.GetPoseStamp();
     const std::uint64_t cameraPose = camera ? camera->GetTransform().GetPoseStamp() : 0;
-    if (transform.GetPoseStamp() == _followedPose && cameraPose == _followedCamera) {
+    if (pose == _followedPose && cameraPose == _followedCamera) {
         return;
     }
-    _followedPose = transform.GetPoseStamp();
+    _followedPose = pose;
     _followedCamera = cameraPose;
     const glm::vec3 sensed = transform.TransformPoint(_sensedPoint);
     // Without a camera that looks down on the plane, the point straight below.

@@ -10,12 +10,14 @@
 
 #include "engine/audio/QuietStderr.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/backend/DesktopBackend.h"
 #include "engine/core/Log.h"
 
 namespace hl {
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
     const QuietStderr quiet;
+    KeepOwnSignalHandlers();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

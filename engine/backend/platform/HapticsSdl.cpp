@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/backend/DesktopBackend.h"
+
 namespace hl {
 
 namespace {
@@ -17,7 +19,10 @@ constexpr Uint32 kVibrationMilliseconds = 400;
 
 }  // namespace
 
-SdlControllerHaptics::SdlControllerHaptics() : _initialised(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+SdlControllerHaptics::SdlControllerHaptics() {
+    KeepOwnSignalHandlers();
+    _initialised = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
 
 SdlControllerHaptics::~SdlControllerHaptics() {
     if (_controller != nullptr) {

@@ -1,7 +1,5 @@
 #include "engine/backend/platform/StopSignal.h"
 
-#include <SDL.h>
-
 #include <csignal>
 
 namespace hl {
@@ -15,7 +13,6 @@ void OnStopSignal(const int signal) { g_stopSignal = signal; }
 }  // namespace
 
 void InstallStopSignals() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
