@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "EscapeText.h"
+#include "engine/core/EscapeText.h"
 
 namespace huelink {
 
@@ -31,12 +31,12 @@ bool ParseWholeNumber(const char* flag, const std::string& text, const int lowes
     long long wide = 0;
     const auto [stop, result] = std::from_chars(text.data(), end, wide);
     if (text.empty() || stop != end || (result != std::errc() && result != std::errc::result_out_of_range)) {
-        error = std::string(flag) + ": not a whole number: '" + EscapeForMessage(text) + "'";
+        error = std::string(flag) + ": not a whole number: '" + hl::EscapeForMessage(text) + "'";
         return false;
     }
     if (result == std::errc::result_out_of_range || wide < lowest || wide > highest) {
         error = std::string(flag) + ": out of range (" + std::to_string(lowest) + " to " + std::to_string(highest) +
-                "): '" + EscapeForMessage(text) + "'";
+                "): '" + hl::EscapeForMessage(text) + "'";
         return false;
     }
     number = static_cast<int>(wide);
@@ -129,8 +129,8 @@ bool CommandLine::Parse(const int argc, const char* const argv[], CommandLine& c
     for (int i = 1; i < argc; ++i) {
         const Flag* flag = FindFlag(argv[i]);
         if (!flag) {
-            error = argv[i][0] == '-' ? "unknown flag: " + EscapeForMessage(argv[i])
-                                      : "unexpected argument: " + EscapeForMessage(argv[i]);
+            error = argv[i][0] == '-' ? "unknown flag: " + hl::EscapeForMessage(argv[i])
+                                      : "unexpected argument: " + hl::EscapeForMessage(argv[i]);
             return false;
         }
         std::string value;

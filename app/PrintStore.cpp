@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "EscapeText.h"
+#include "engine/core/EscapeText.h"
 
 namespace huelink {
 
@@ -19,11 +19,11 @@ std::string FormatFloat(const float value) {
 
 void PrintStore(std::ostream& out, const hl::KeyValueStore& store) {
     for (const hl::KeyValueEntry& entry : store.Entries()) {
-        out << EscapeText(entry.key) << '\t' << hl::KeyValueEntry::KindName(entry.kind) << '\t';
+        out << hl::EscapeText(entry.key) << '\t' << hl::KeyValueEntry::KindName(entry.kind) << '\t';
         switch (entry.kind) {
         case hl::KeyValueEntry::Kind::INT: out << entry.intValue; break;
         case hl::KeyValueEntry::Kind::FLOAT: out << FormatFloat(entry.floatValue); break;
-        case hl::KeyValueEntry::Kind::STRING: out << EscapeText(entry.stringValue); break;
+        case hl::KeyValueEntry::Kind::STRING: out << hl::EscapeText(entry.stringValue); break;
         }
         out << '\n';
     }

@@ -80,11 +80,6 @@ Sequence& Sequence::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::SetDelay(float seconds) {
-    SetDelayImpl(seconds);
-    return *this;
-}
-
 Sequence& Sequence::SetEase(Ease ease) {
     SetEaseImpl(ease);
     return *this;
@@ -100,11 +95,6 @@ Sequence& Sequence::SetLoops(int loops, LoopType loopType) {
 
 Sequence& Sequence::SetTarget(const LifeWatch& target) {
     SetTargetImpl(target);
-    return *this;
-}
-
-Sequence& Sequence::OnUpdate(std::function<void()> callback) {
-    OnUpdateImpl(std::move(callback));
     return *this;
 }
 

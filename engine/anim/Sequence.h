@@ -29,12 +29,10 @@ public:
     // Shifts everything added so far later by a pause at the start.
     Sequence& PrependInterval(float seconds);
 
-    Sequence& SetDelay(float seconds);
     Sequence& SetEase(Ease ease);
     // Restart or Yoyo; Incremental is refused.
     Sequence& SetLoops(int loops, LoopType loopType = LoopType::Restart);
     Sequence& SetTarget(const LifeWatch& target);
-    Sequence& OnUpdate(std::function<void()> callback);
     Sequence& OnComplete(std::function<void()> callback);
 
     double PassDuration() const override { return _length; }

@@ -58,11 +58,6 @@ Tween& Tweens::Shake(std::function<glm::vec3()> getter, std::function<void(glm::
                     duration);
 }
 
-Tween& Tweens::Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, float duration,
-                     float strength, int vibrato, float randomness, bool fadeOut) {
-    return Shake(std::move(getter), std::move(setter), duration, glm::vec3(strength), vibrato, randomness, fadeOut);
-}
-
 Tween& Tweens::ShakeRotation(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter, float duration,
                              const glm::vec3& strength, int vibrato, float randomness, bool fadeOut) {
     return Register(std::make_unique<ShakeRotationValue>(std::move(getter), std::move(setter), duration,

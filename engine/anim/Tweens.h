@@ -57,8 +57,6 @@ public:
     // shakes per second; `randomness`: degrees, 0 to 180.
     static Tween& Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, float duration,
                         const glm::vec3& strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
-    static Tween& Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, float duration,
-                        float strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
 
     // Shakes a rotation by Euler degrees of `strength` on top of its start.
     static Tween& ShakeRotation(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,

@@ -40,7 +40,6 @@ public:
     bool GetLoop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
     // Plays when the source is first active and enabled.
-    bool GetPlayOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool playOnAwake) { _playOnAwake = playOnAwake; }
 
     // The device voice; 0 until the source first plays.

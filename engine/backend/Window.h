@@ -44,7 +44,6 @@ public:
     // The size of the drawing surface in pixels (larger than the window's
     // size on a high-DPI screen).
     glm::ivec2 DrawableSize() const;
-    SDL_Window* Handle() const { return _window; }
 
 private:
     Window() = default;

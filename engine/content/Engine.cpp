@@ -8,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/content/Time.h"
+#include "engine/core/ScopedFlag.h"
 
 namespace hl {
 
@@ -34,17 +35,6 @@ std::shared_ptr<Template> SceneContentOf(const std::string& name) {
     (void)registered;
     return Resources::Load<SceneContent>(name)->content;
 }
-
-class FrameGuard {
-public:
-    explicit FrameGuard(bool& inFrame) : _inFrame(inFrame) { _inFrame = true; }
-    ~FrameGuard() { _inFrame = false; }
-    FrameGuard(const FrameGuard&) = delete;
-    FrameGuard& operator=(const FrameGuard&) = delete;
-
-private:
-    bool& _inFrame;
-};
 
 }  // namespace
 
@@ -87,7 +77,7 @@ void Engine::Frame() {
     if (_inFrame) {
         throw std::logic_error("Engine::Frame called inside a frame");
     }
-    FrameGuard guard(_inFrame);
+    const ScopedFlag inFrame(_inFrame);
     AdvanceClock();
 
     // The frame order of the whole game, written once.

@@ -26,7 +26,6 @@ public:
 
     float GetProgress() const { return _progress; }
     bool IsDone() const { return _done; }
-    const std::string& GetSceneName() const { return _sceneName; }
 
 private:
     friend class Engine;
@@ -58,7 +57,6 @@ public:
 
     // A fixed frame time (tests, headless); 0 measures real time.
     void SetFixedStep(float seconds) { _fixedStep = seconds; }
-    float GetFixedStep() const { return _fixedStep; }
 
     // One frame, in this order: read input, UI pointer events, collider
     // pointer events, contacts, per-frame steps (Start, then Update),

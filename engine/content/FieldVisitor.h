@@ -90,7 +90,6 @@ public:
     void Field(const char* name, Ref<GameObject>& value) { ObjectField(name, value); }
     void Field(const char* name, PersistentCall& value) { CallField(name, value); }
     void Color(const char* name, glm::vec4& value) { ColorField(name, value); }
-    void Colors(const char* name, std::vector<glm::vec4>& values);
 
     // Numbers that content must keep from `min` to `max` (each component of
     // a vector): the content reader refuses another value, naming the field;
@@ -184,38 +183,6 @@ public:
 private:
     std::vector<T>& _values;
 };
-
-template <>
-class VectorSlot<bool> final : public ListSlot {
-public:
-    explicit VectorSlot(std::vector<bool>& values) : _values(values) {}
-    std::size_t Size() const override { return _values.size(); }
-    void Resize(std::size_t size) override { _values.resize(size); }
-    void VisitElement(FieldVisitor& visitor, std::size_t index) override {
-        bool value = _values[index];
-        visitor.Field("", value);
-        _values[index] = value;
-    }
-
-private:
-    std::vector<bool>& _values;
-};
-
-class ColorListSlot final : public ListSlot {
-public:
-    explicit ColorListSlot(std::vector<glm::vec4>& values) : _values(values) {}
-    std::size_t Size() const override { return _values.size(); }
-    void Resize(std::size_t size) override { _values.resize(size); }
-    void VisitElement(FieldVisitor& visitor, std::size_t index) override { visitor.Color("", _values[index]); }
-
-private:
-    std::vector<glm::vec4>& _values;
-};
-
-inline void FieldVisitor::Colors(const char* name, std::vector<glm::vec4>& values) {
-    ColorListSlot slot(values);
-    ListField(name, slot);
-}
 
 template <class E>
 requires std::is_enum_v<E>

@@ -16,7 +16,6 @@ class Template {
 public:
     explicit Template(std::string path);
 
-    const std::string& GetPath() const { return _path; }
     // The single root; throws std::logic_error when there is not exactly one.
     GameObject& GetRoot() const;
     const std::vector<GameObject*>& GetRoots() const { return _roots; }

@@ -12,7 +12,6 @@ public:
     explicit LifeWatch(std::shared_ptr<const bool> alive) : _alive(std::move(alive)) {}
 
     bool IsAlive() const { return !_alive || *_alive; }
-    bool HasOwner() const { return static_cast<bool>(_alive); }
 
 private:
     std::shared_ptr<const bool> _alive;
@@ -23,7 +22,6 @@ class LifeFlag {
 public:
     LifeWatch Watch() const { return LifeWatch(_alive); }
     void Kill() { *_alive = false; }
-    bool IsAlive() const { return *_alive; }
 
 private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -50,7 +50,5 @@ float Random::NextFloat(float min, float max) { return min + (max - min) * NextV
 
 void Random::SetSeed(std::uint32_t seed) { Shared().Seed(seed); }
 int Random::Range(int minInclusive, int maxExclusive) { return Shared().NextInt(minInclusive, maxExclusive); }
-float Random::Range(float min, float max) { return Shared().NextFloat(min, max); }
-float Random::Value() { return Shared().NextValue(); }
 
 }  // namespace hl

@@ -20,8 +20,6 @@ public:
 
     static void SetSeed(std::uint32_t seed);
     static int Range(int minInclusive, int maxExclusive);
-    static float Range(float min, float max);
-    static float Value();
 
 private:
     std::uint32_t NextBits();

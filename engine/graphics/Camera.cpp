@@ -63,8 +63,6 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const { return Worl
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const { return ScreenToWorld(View(), screen); }
 
-Ray Camera::ScreenPointToRay(const glm::vec2& screen) const { return hl::ScreenPointToRay(View(), screen); }
-
 void Camera::Fields(FieldVisitor& visitor) {
     visitor.Field("fieldOfView", fieldOfView);
     visitor.Field("nearClipPlane", nearClipPlane);

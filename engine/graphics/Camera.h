@@ -28,7 +28,6 @@ public:
     // of the camera along its forward axis.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
-    Ray ScreenPointToRay(const glm::vec2& screen) const;
 
     void Fields(FieldVisitor& visitor) override;
 };

@@ -32,8 +32,6 @@ void ParticleSystem::Play() {
     }
 }
 
-void ParticleSystem::Stop() { _particles.clear(); }
-
 glm::vec4 ParticleSystem::ColorOf(const Particle& particle) const {
     const float left = lifetime > 0.0f ? std::clamp(1.0f - particle.age / lifetime, 0.0f, 1.0f) : 0.0f;
     return glm::vec4(color.r, color.g, color.b, color.a * left);

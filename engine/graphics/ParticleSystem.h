@@ -48,8 +48,6 @@ public:
 
     // Emits a new burst; particles of an earlier one fly on.
     void Play();
-    // Removes every particle at once.
-    void Stop();
     bool IsPlaying() const { return !_particles.empty(); }
     const std::vector<Particle>& Particles() const { return _particles; }
     // A particle's colour now: `color` with its alpha faded by its age.

@@ -7,7 +7,6 @@ namespace hl {
 // The size of the drawing surface in pixels, kept up to date by the runtime.
 class Screen {
 public:
-    static int Width() { return _size.x; }
     static int Height() { return _size.y; }
     static glm::ivec2 Size() { return _size; }
     static void SetSize(const glm::ivec2& size) { _size = size; }

@@ -17,15 +17,12 @@ public:
     static glm::vec2 MousePosition() { return _state ? _state->PointerPosition() : glm::vec2(0.0f); }
     // Only button 0, the first button (or the first finger), exists.
     static bool GetMouseButtonDown(int button) { return button == 0 && _state && _state->PointerDown(); }
-    static bool GetMouseButton(int button) { return button == 0 && _state && _state->PointerHeld(); }
-    static bool GetMouseButtonUp(int button) { return button == 0 && _state && _state->PointerUp(); }
 
     static void SetMultiTouchEnabled(bool enabled) {
         if (_state) {
             _state->SetMultiTouchEnabled(enabled);
         }
     }
-    static bool MultiTouchEnabled() { return _state ? _state->MultiTouchEnabled() : true; }
 
 private:
     static inline InputState* _state = nullptr;

@@ -38,7 +38,6 @@ void ScriptedPointer::Step(InputState& input) {
     }
     const FrameStep step = _steps.front();
     _steps.pop_front();
-    _position = step.position;
     switch (step.action) {
     case Action::Press: input.PointerPress(step.position); break;
     case Action::Move: input.PointerMove(step.position); break;

@@ -29,7 +29,6 @@ public:
     void Step(InputState& input);
 
     bool IsDone() const { return _steps.empty(); }
-    glm::vec2 Position() const { return _position; }
 
 private:
     enum class Action { Press, Move, Release, Wait };
@@ -40,7 +39,6 @@ private:
 
     // Where the pointer will be once every queued step has run.
     glm::vec2 _queuedPosition{0.0f};
-    glm::vec2 _position{0.0f};
     std::deque<FrameStep> _steps;
 };
 

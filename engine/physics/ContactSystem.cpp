@@ -4,6 +4,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "engine/core/ScopedFlag.h"
 #include "engine/scene/Scene.h"
 
 namespace hl {
@@ -38,17 +39,6 @@ void Tell(BoxCollider& receiver, BoxCollider& other, bool begins) {
 
 bool SwitchedOff(const BoxCollider& collider) { return !collider.IsDestroyed() && !collider.IsOn(); }
 
-class RaisingGuard {
-public:
-    explicit RaisingGuard(bool& raising) : _raising(raising) { _raising = true; }
-    ~RaisingGuard() { _raising = false; }
-    RaisingGuard(const RaisingGuard&) = delete;
-    RaisingGuard& operator=(const RaisingGuard&) = delete;
-
-private:
-    bool& _raising;
-};
-
 }  // namespace
 
 bool ContactSystem::Before(const Contact& a, const Contact& b) {
@@ -62,7 +52,7 @@ void ContactSystem::Step(Scene& scene) {
     }
     const std::vector<Contact> current = FindOverlaps();
     std::swap(_lastCandidates, _candidates);
-    const RaisingGuard raising(_isRaising);
+    const ScopedFlag raising(_isRaising);
     _contacts = Raise(_contacts, current);
 }
 
@@ -82,7 +72,7 @@ void ContactSystem::Update(Scene& scene, const std::vector<const BoxCollider*>& 
     }
     GatherCandidates(scene);
     const std::vector<Contact> current = FindOverlaps(&colliders);
-    const RaisingGuard raising(_isRaising);
+    const ScopedFlag raising(_isRaising);
     const std::vector<Contact> kept = Raise(before, current);
     _contacts.clear();
     std::merge(rest.begin(), rest.end(), kept.begin(), kept.end(), std::back_inserter(_contacts), Before);

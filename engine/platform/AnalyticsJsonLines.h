@@ -26,8 +26,6 @@ public:
     void GameStarted(const std::string& levelName) override;
     void GameFinished(bool completed, int score, const std::string& levelName) override;
 
-    const std::filesystem::path& Path() const { return _path; }
-
 private:
     void WriteLine(const std::string& line);
 

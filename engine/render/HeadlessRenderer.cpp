@@ -5,7 +5,7 @@
 namespace hl {
 
 void HeadlessRenderer::Render(const RenderList& frame) {
-    _lastFrame = frame;
+    (void)frame;
     ++_frames;
 }
 

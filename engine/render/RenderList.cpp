@@ -22,15 +22,6 @@ UiDraw UiSprite(const PixelRect& rect, const std::string& imagePath, const glm::
     return draw;
 }
 
-UiDraw UiSprite(const PixelRect& rect, const TextureHandle texture, const glm::vec4& tint) {
-    UiDraw draw;
-    draw.kind = UiDrawKind::Sprite;
-    draw.rect = rect;
-    draw.texture = texture;
-    draw.color = tint;
-    return draw;
-}
-
 UiDraw UiText(const PixelRect& rect, const std::string& text, const float fontSize, const glm::vec4& color,
               const TextAlignH alignH, const TextAlignV alignV) {
     UiDraw draw;

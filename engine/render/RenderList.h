@@ -95,8 +95,7 @@ struct UiDraw {
     glm::vec2 pivot{0.5f, 0.5f};  // the rotation centre, as a fraction of rect
     float rotation = 0.0f;        // degrees, counter-clockwise
     glm::vec4 color{1.0f};        // fill, sprite tint or text colour
-    // Sprite: a loaded texture, else an image file (PNG) loaded and cached on first use.
-    TextureHandle texture;
+    // Sprite: an image file (PNG), loaded and cached on first use.
     std::string imagePath;
     // Text: aligned within rect; it may overflow it.
     std::string text;
@@ -110,7 +109,6 @@ struct UiDraw {
 
 UiDraw UiRect(const PixelRect& rect, const glm::vec4& color);
 UiDraw UiSprite(const PixelRect& rect, const std::string& imagePath, const glm::vec4& tint);
-UiDraw UiSprite(const PixelRect& rect, TextureHandle texture, const glm::vec4& tint);
 UiDraw UiText(const PixelRect& rect, const std::string& text, float fontSize, const glm::vec4& color,
               TextAlignH alignH = TextAlignH::Center, TextAlignV alignV = TextAlignV::Middle);
 

@@ -34,12 +34,8 @@ public:
     TextureHandle LoadTexture(const std::string& path) override;
     long FrameCount() const override { return _frames; }
 
-    // What the last frame given to Render held, for tests.
-    const RenderList& LastFrame() const { return _lastFrame; }
-
 private:
     long _frames = 0;
-    RenderList _lastFrame;
     std::vector<std::string> _texturePaths;
 };
 

@@ -63,7 +63,6 @@ public:
     // The draw lists of the last frame. A renderer that draws nothing gets
     // none, so headless they are built here, on the first call after a frame.
     const RenderList& LastFrame();
-    bool IsWindowed() const { return _window != nullptr; }
 
     // Runs one frame; false once the window was asked to close. The game's
     // steps run every frame; the drawing and the swap only when the frame

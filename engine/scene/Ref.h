@@ -50,15 +50,6 @@ public:
     // The target while its storage lives (destroyed or not), else nullptr.
     T* Get() const { return (_state && _state->stored) ? _ptr : nullptr; }
 
-    // A live target of another type, or none.
-    template <class U>
-    Ref<U> As() const {
-        if (!*this) {
-            return Ref<U>();
-        }
-        return Ref<U>(dynamic_cast<U*>(_ptr));
-    }
-
     void Reset() {
         _ptr = nullptr;
         _state.reset();

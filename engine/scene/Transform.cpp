@@ -101,10 +101,6 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const { return GetRotation() * direction; }
 
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
-    return glm::inverse(GetRotation()) * direction;
-}
-
 glm::vec3 Transform::Forward() const { return GetRotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
 glm::vec3 Transform::Right() const { return GetRotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
 glm::vec3 Transform::Up() const { return GetRotation() * glm::vec3(0.0f, 1.0f, 0.0f); }

@@ -92,7 +92,6 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
     glm::vec3 TransformDirection(const glm::vec3& direction) const;
-    glm::vec3 InverseTransformDirection(const glm::vec3& direction) const;
     glm::vec3 Forward() const;
     glm::vec3 Right() const;
     glm::vec3 Up() const;

@@ -31,16 +31,6 @@ bool Button::HandlesPointer(const PointerEventType type) const {
     return type == PointerEventType::UIDown || type == PointerEventType::UIUp;
 }
 
-void Button::OnUIPointerDown(const PointerEventData& event) {
-    (void)event;
-    _pressed = true;
-}
-
-void Button::OnUIPointerUp(const PointerEventData& event) {
-    (void)event;
-    _pressed = false;
-}
-
 void Button::Fields(FieldVisitor& visitor) {
     visitor.Field("onClick", onClick);
     visitor.Field("interactable", interactable);

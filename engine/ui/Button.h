@@ -30,15 +30,11 @@ public:
 
     // The button is the target of UI pointer events below it.
     bool HandlesPointer(PointerEventType type) const override;
-    bool IsPressed() const { return _pressed; }
-    void OnUIPointerDown(const PointerEventData& event) override;
-    void OnUIPointerUp(const PointerEventData& event) override;
 
     void Fields(FieldVisitor& visitor) override;
 
 private:
     std::vector<std::function<void()>> _listeners;
-    bool _pressed = false;
 };
 
 }  // namespace hl

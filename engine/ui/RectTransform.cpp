@@ -157,11 +157,6 @@ glm::vec2 RectTransform::GetScreenPoint() {
     return glm::vec2(GetTransform().GetPosition());
 }
 
-float RectTransform::GetScreenRotation() {
-    Refresh();
-    return GetTransform().GetEulerAngles().z;
-}
-
 void RectTransform::Refresh() {
     std::vector<GameObject*> chain;
     for (Transform* t = &GetTransform(); t != nullptr; t = t->GetParent()) {

@@ -17,7 +17,6 @@ struct UIRect {
     glm::vec2 size{0.0f};
 
     glm::vec2 Max() const { return min + size; }
-    glm::vec2 Center() const { return min + size * 0.5f; }
 };
 
 // The size and pivot of the rectangle an object gives its children: its
@@ -88,8 +87,6 @@ public:
     PixelRect GetScreenRect();
     // The pivot's screen point in pixels (the Transform's world position).
     glm::vec2 GetScreenPoint();
-    // The world rotation about z, degrees counter-clockwise.
-    float GetScreenRotation();
 
     // Brings this element's Transform in line with its rectangle, after
     // bringing in its ancestors; a UI layout of one branch.

@@ -55,10 +55,6 @@ Tween& AnimateAnchoredPosition(RectTransform& rect, const glm::vec2& end, const 
         .SetTarget(rect.Watch());
 }
 
-Tween& AnimateColor(Image& image, const glm::vec4& end, const float duration) {
-    return AnimateGraphicColor(image, end, duration);
-}
-
 Tween& Fade(Image& image, const float alpha, const float duration) { return FadeGraphic(image, alpha, duration); }
 
 Tween& AnimateColor(Text& text, const glm::vec4& end, const float duration) {

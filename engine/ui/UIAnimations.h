@@ -23,7 +23,6 @@ Tween& AnimateAnchors(RectTransform& rect, const glm::vec2& min, const glm::vec2
 Tween& AnimateAnchors(RectTransform& rect, const glm::vec2& point, float duration);
 Tween& AnimateAnchoredPosition(RectTransform& rect, const glm::vec2& end, float duration);
 
-Tween& AnimateColor(Image& image, const glm::vec4& end, float duration);
 Tween& Fade(Image& image, float alpha, float duration);
 Tween& AnimateColor(Text& text, const glm::vec4& end, float duration);
 Tween& Fade(Text& text, float alpha, float duration);

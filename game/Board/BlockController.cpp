@@ -12,7 +12,6 @@
 namespace huelink {
 
 namespace {
-constexpr float kSelectScale = 0.75f;
 constexpr float kSelectDuration = 0.1f;
 }  // namespace
 

@@ -28,6 +28,8 @@ class BlockController : public hl::Component {
 public:
     // The height of the tiles' plane: the middle of the tile models.
     static constexpr float kSensedPlaneY = -0.06f;
+    // A selected block's share of its own scale: the blocks of a held group shrink.
+    static constexpr float kSelectScale = 0.75f;
 
     ColorType colorType = ColorType::NONE;
 

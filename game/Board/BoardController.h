@@ -28,8 +28,9 @@ public:
     void SetBlockGroupSelected(hl::Ref<BlockGroupController> blockGroupController);
     hl::Ref<BlockGroupController> GetBlockGroupController() const { return _blockGroupSelected; }
 
-    // "Prefabs/Levels/{folder}/Step{index}" of the stored level.
+    // The layout folder of the stored level, from the design table.
     static int GetBoardFolder(int loopLevel, int storedLevel);
+    // "Prefabs/Levels/{folder}/Step{index}".
     static std::string GetStepPath(int folder, int stepIndex);
 
 private:

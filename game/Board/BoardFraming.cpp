@@ -7,8 +7,7 @@ namespace huelink {
 
 namespace {
 
-// Shares of the screen's height, in the UI's 1920-unit-high canvas.
-constexpr float kCanvasHeight = 1920.0f;
+// Shares of the screen's height, in units of the UI's canvas (kCanvasHeight high).
 constexpr float kHeaderBand = 400.0f;  // below the step indicator
 constexpr float kDeckBand = 650.0f;    // above the columns' tallest group
 constexpr float kBoxRow = 200.0f;      // the footer's buttons; the give-up button waits below the box

@@ -23,6 +23,9 @@ struct ScreenBands {
 
 ScreenBands BandsOf(glm::vec2 screen);
 
+// The height of the UI's canvas in its own units, whatever the screen's height.
+constexpr float kCanvasHeight = 1920.0f;
+
 // A box in world space, its faces along the axes.
 struct WorldBox {
     glm::vec3 min{0.0f};

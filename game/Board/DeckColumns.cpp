@@ -12,7 +12,7 @@ namespace huelink {
 
 namespace {
 // One dealing step of a column: a new group stands this far above the last.
-const glm::vec3 kDealStep{0.0f, 0.2f, 0.1f};
+const glm::vec3 kDealStep{0.0f, SpawnerController::kColumnRise, SpawnerController::kColumnDepth};
 constexpr int kColumns = SpawnerController::kColumnCount;
 }  // namespace
 

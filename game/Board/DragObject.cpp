@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "Board/BlockGroupController.h"
+#include "Board/BoardFraming.h"
 #include "Board/SpawnerController.h"
 #include "Board/TileGroupController.h"
 #include "Global/DataState.h"
@@ -28,14 +29,12 @@ namespace {
 constexpr char kWrongIconPath[] = "Prefabs/UI/WrongIcon";
 constexpr float kVolume = 0.7f;
 constexpr float kWrongVolume = 1.0f;
-constexpr float kLiftHeight = 0.4f;
 constexpr float kLiftForward = 2.0f;
 constexpr float kReturnDuration = 0.1f;
 constexpr float kRotateDuration = 0.15f;
 constexpr float kHalfTurn = 180.0f;
 constexpr float kIconScaleDuration = 0.15f;
 constexpr float kIconLifetime = 1.0f;
-constexpr float kCanvasHeight = 1920.0f;
 }  // namespace
 
 void DragObject::Awake() {

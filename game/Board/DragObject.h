@@ -24,8 +24,9 @@ class TileGroupController;
 // finger never left a few pixels around its press) places nothing.
 class DragObject : public hl::Component {
 public:
-    // A held group's scale.
+    // A held group's scale, and the height it is lifted to.
     static constexpr float kHeldScale = 1.25f;
+    static constexpr float kLiftHeight = 0.4f;
     // How far the finger may move and still tap: units of the 1920-unit-high UI
     // canvas (20 px on a 1920-pixel-high phone, 7.5 px in a 720-pixel-high
     // window), never less than kMinTapSlop pixels.

@@ -31,7 +31,6 @@
 namespace huelink {
 
 namespace {
-constexpr char kBlockGroupPath[] = "Prefabs/BlockGroupPrefab";
 constexpr char kCardboardPath[] = "Prefabs/CardboardPrefab";
 constexpr char kCoinPath[] = "Prefabs/CoinMove";
 constexpr float kDealStep = 0.05f;
@@ -42,8 +41,6 @@ constexpr float kDealScaleUp = SpawnerController::kDeckScale * 1.25f;
 constexpr float kDealScaleUpDuration = 0.25f;
 constexpr float kDealScaleDownDuration = 0.15f;
 constexpr float kDealMoveDuration = 0.25f;
-constexpr float kColumnRise = 0.2f;
-constexpr float kColumnDepth = 0.1f;
 constexpr float kQuarterTurn = 90.0f;
 const glm::vec3 kBonusBoxStart{-10.0f, 0.0f, -21.0f};
 constexpr float kBonusBoxDelay = 0.75f;

@@ -28,12 +28,18 @@ class PopupGlobalBonus;
 // coins that the rest of the queue pays at a win.
 class SpawnerController : public hl::Component {
 public:
+    // The template that every dealt group is a copy of.
+    static constexpr char kBlockGroupPath[] = "Prefabs/BlockGroupPrefab";
     static constexpr int kBonusPrice = 100;
     static constexpr int kBonusGroupCount = 9;
     // The deck's columns; a deal puts one group on each.
     static constexpr int kColumnCount = 3;
     // A group's scale while it stands in its column.
     static constexpr float kDeckScale = 0.85f;
+    // One dealing step of a column: a group dealt onto n others stands n steps
+    // up and back from the column's foot.
+    static constexpr float kColumnRise = 0.2f;
+    static constexpr float kColumnDepth = 0.1f;
 
     hl::Ref<hl::GameObject> position1;
     hl::Ref<hl::GameObject> position2;

@@ -60,7 +60,6 @@ public:
     std::array<int, 2> LinkTiles(int link) const {
         return {_links[static_cast<size_t>(link)].tile1, _links[static_cast<size_t>(link)].tile2};
     }
-    bool HasNoLink(int tileGroup) const { return _tileGroups[static_cast<size_t>(tileGroup)].hasNoLink; }
     const std::vector<int>& TileGroupsOf(int linkGroup) const {
         return _linkGroups[static_cast<size_t>(linkGroup)].tileGroups;
     }

@@ -15,7 +15,6 @@
 #include "Models/ColorType.h"
 #include "Utils/BlockGroupNotation.h"
 #include "Utils/LevelDesignTable.h"
-#include "engine/FreshServices.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
@@ -30,7 +29,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "game/SceneFixture.h"
+#include "engine/services_fresh.h"
+#include "game/scene_fixture.h"
 
 #include <algorithm>
 #include <filesystem>

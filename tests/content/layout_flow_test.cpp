@@ -2,8 +2,8 @@
 
 #include "Rules/Level.h"
 #include "Rules/StepBoard.h"
-#include "content/layout_Fixture.h"
-#include "tools/layoutcheck/BlockGroup.h"
+#include "content/layout_fixture.h"
+#include "tools/layoutcheck/GroupNotation.h"
 #include "tools/layoutcheck/LayoutParser.h"
 #include "tools/layoutcheck/Solver.h"
 

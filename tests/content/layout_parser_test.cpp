@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Utils/BlockGroupNotation.h"
-#include "tools/layoutcheck/BlockGroup.h"
+#include "tools/layoutcheck/GroupNotation.h"
 #include "tools/layoutcheck/LayoutParser.h"
 
 #include <string>

@@ -32,10 +32,10 @@
 #include "engine/input/ScriptedPointer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "game/flow_Fixture.h"
-#include "tools/layoutcheck/BlockGroup.h"
+#include "game/flow_fixture.h"
 #include "tools/layoutcheck/DesignTable.h"
 #include "tools/layoutcheck/FolderCheck.h"
+#include "tools/layoutcheck/GroupNotation.h"
 
 using namespace huelink;
 

@@ -3,7 +3,7 @@
 #include "Rules/AutoplayPlanner.h"
 #include "Rules/Level.h"
 #include "Rules/StepBoard.h"
-#include "content/layout_Fixture.h"
+#include "content/layout_fixture.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "anim_Fixture.h"
+#include "anim_fixture.h"
 
 #include <gtest/gtest.h>
 

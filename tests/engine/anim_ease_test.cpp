@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FreshServices.h"
 #include "engine/anim/Tweens.h"
+#include "services_fresh.h"
 
 namespace {
 

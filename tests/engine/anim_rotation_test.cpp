@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "FreshServices.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/MathUtil.h"
+#include "services_fresh.h"
 
 namespace {
 

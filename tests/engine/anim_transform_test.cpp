@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "FreshServices.h"
 #include "engine/anim/TransformAnimations.h"
 #include "engine/content/World.h"
 #include "engine/core/MathUtil.h"
 #include "engine/runtime/Runtime.h"
+#include "services_fresh.h"
 
 namespace {
 

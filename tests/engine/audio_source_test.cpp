@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "FreshServices.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -16,7 +15,8 @@
 #include "engine/content/Template.h"
 #include "engine/content/World.h"
 #include "engine/runtime/Runtime.h"
-#include "platform_TempFolder.h"
+#include "platform_temp_folder.h"
+#include "services_fresh.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "TestComponents.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
+#include "scene_components.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/content/ContentRoot.h"
-#include "platform_TempFolder.h"
+#include "platform_temp_folder.h"
 
 namespace hl {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/AnimatorController.h"
-#include "graphics_Fixture.h"
+#include "graphics_fixture.h"
 
 namespace {
 

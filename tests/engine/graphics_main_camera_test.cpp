@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Camera.h"
-#include "graphics_Fixture.h"
+#include "graphics_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "graphics_Fixture.h"
+#include "graphics_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/ParticleSystem.h"
-#include "graphics_Fixture.h"
+#include "graphics_fixture.h"
 
 namespace {
 

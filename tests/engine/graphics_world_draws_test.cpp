@@ -4,7 +4,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Outline.h"
-#include "graphics_Fixture.h"
+#include "graphics_fixture.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "TestComponents.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
 #include "engine/core/MathUtil.h"
+#include "scene_components.h"
 
 using test::Clicker;
 using test::Linker;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "TestComponents.h"
 #include "engine/content/Template.h"
+#include "scene_components.h"
 
 using test::Log;
 using test::Recorder;

@@ -3,17 +3,17 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Physics.h"
-#include "physics_Fixture.h"
+#include "physics_fixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
 
-using physics_test::ContactLog;
-using physics_test::Events;
+using physicstest::ContactLog;
+using physicstest::Events;
 
-class PhysicsContacts : public physics_test::PhysicsTest {
+class PhysicsContacts : public physicstest::PhysicsTest {
 protected:
     // An object with a logging component and a box collider.
     hl::Ref<hl::BoxCollider> AddBox(const std::string& name, const glm::vec3& position, bool isTrigger,

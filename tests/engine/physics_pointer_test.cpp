@@ -3,9 +3,9 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Physics.h"
-#include "physics_Fixture.h"
+#include "physics_fixture.h"
 
-using physics_test::Events;
+using physicstest::Events;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -17,7 +17,7 @@ namespace {
 // press itself; "Part" (press only) hangs below "Body" through the bare
 // "Joint", and both Part and Body have colliders of their own; "Off"
 // (collider off) stands in front of "Wall".
-class PhysicsPointer : public physics_test::PhysicsTest {
+class PhysicsPointer : public physicstest::PhysicsTest {
 protected:
     void SetUp() override {
         PhysicsTest::SetUp();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/platform/DataFolder.h"
-#include "platform_TempFolder.h"
+#include "platform_temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/backend/platform/SaveDatabase.h"
 #include "engine/backend/platform/SqliteKeyValueStore.h"
 #include "engine/platform/MemoryKeyValueStore.h"
-#include "platform_TempFolder.h"
+#include "platform_temp_folder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/backend/platform/SqliteKeyValueStore.h"
 #include "engine/platform/MemoryKeyValueStore.h"
 #include "engine/platform/RetryingKeyValueStore.h"
-#include "platform_TempFolder.h"
+#include "platform_temp_folder.h"
 
 namespace {
 

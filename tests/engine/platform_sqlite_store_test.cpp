@@ -13,7 +13,7 @@
 #include "engine/backend/platform/SaveDatabase.h"
 #include "engine/backend/platform/SqliteError.h"
 #include "engine/backend/platform/SqliteKeyValueStore.h"
-#include "platform_TempFolder.h"
+#include "platform_temp_folder.h"
 
 namespace {
 

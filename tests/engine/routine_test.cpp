@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "TestComponents.h"
+#include "scene_components.h"
 
 using ::testing::ElementsAre;
 

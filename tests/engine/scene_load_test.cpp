@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "TestComponents.h"
+#include "scene_components.h"
 
 using test::Linker;
 using test::Log;

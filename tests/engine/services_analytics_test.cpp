@@ -14,10 +14,10 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
-#include "FreshServices.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AnalyticsJsonLines.h"
 #include "engine/platform/AnalyticsRecording.h"
+#include "services_fresh.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "FreshServices.h"
 #include "engine/backend/platform/HapticsSdl.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRecording.h"
+#include "services_fresh.h"
 
 namespace {
 

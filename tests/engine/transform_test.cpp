@@ -4,8 +4,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "TestComponents.h"
 #include "engine/core/MathUtil.h"
+#include "scene_components.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui_Fixture.h"
+#include "ui_fixture.h"
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"

@@ -1,4 +1,4 @@
-#include "ui_Fixture.h"
+#include "ui_fixture.h"
 
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/UILayout.h"

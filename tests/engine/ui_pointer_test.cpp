@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "ui_Fixture.h"
+#include "ui_fixture.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "RunHuelink.h"
+#include "app_run.h"
 #include "engine/backend/platform/SaveDatabase.h"
 
 namespace {

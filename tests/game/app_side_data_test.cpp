@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "RunHuelink.h"
+#include "app_run.h"
 
 namespace {
 

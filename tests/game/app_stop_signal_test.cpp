@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "RunHuelink.h"
+#include "app_run.h"
 
 namespace {
 

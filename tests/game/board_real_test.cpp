@@ -1,4 +1,4 @@
-#include "board_RealScene.h"
+#include "board_real_scene.h"
 
 #include "Board/LinkController.h"
 #include "Board/LinkGroupController.h"

@@ -1,4 +1,4 @@
-#include "board_Fixture.h"
+#include "board_fixture.h"
 
 #include "Board/LinkController.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "RunHuelink.h"
+#include "app_run.h"
 #include "engine/backend/platform/SaveDatabase.h"
 #include "engine/backend/platform/SqliteKeyValueStore.h"
 

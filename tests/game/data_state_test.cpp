@@ -1,6 +1,6 @@
-#include "FreshGame.h"
 #include "Global/DataState.h"
 #include "Global/LevelDatabase.h"
+#include "game_fresh.h"
 
 using namespace huelink;
 

@@ -1,9 +1,9 @@
-#include "FreshGame.h"
 #include "Global/Constants.h"
 #include "Global/GlobalBonusDatabase.h"
 #include "Global/LevelDatabase.h"
 #include "Global/MoneyDatabase.h"
 #include "engine/platform/KeyValueStore.h"
+#include "game_fresh.h"
 
 using namespace huelink;
 

@@ -1,5 +1,5 @@
-#include "board_Fixture.h"
-#include "board_PopupArm.h"
+#include "board_fixture.h"
+#include "board_popup_arm.h"
 
 #include "Board/CardboardController.h"
 #include "engine/graphics/TextMesh.h"

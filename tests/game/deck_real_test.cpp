@@ -1,4 +1,4 @@
-#include "board_RealScene.h"
+#include "board_real_scene.h"
 
 #include "Board/CardboardController.h"
 #include "Board/CoinMove.h"

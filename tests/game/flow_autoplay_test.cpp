@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "RunHuelink.h"
+#include "app_run.h"
 #include "engine/backend/platform/SaveDatabase.h"
 #include "engine/backend/platform/SqliteKeyValueStore.h"
 

@@ -9,7 +9,7 @@
 #include "UI/FooterController.h"
 #include "UI/GlobalBonusController.h"
 #include "UI/PopupGlobalBonus.h"
-#include "screen_Held.h"
+#include "screen_held.h"
 
 using namespace huelink;
 

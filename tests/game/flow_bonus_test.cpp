@@ -6,7 +6,7 @@
 #include "engine/platform/KeyValueEntry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "flow_Fixture.h"
+#include "flow_fixture.h"
 
 using namespace huelink;
 

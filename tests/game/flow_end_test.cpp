@@ -2,7 +2,7 @@
 #include <set>
 
 #include "engine/ui/Button.h"
-#include "flow_Fixture.h"
+#include "flow_fixture.h"
 
 using namespace huelink;
 

@@ -1,6 +1,6 @@
 #include "Sound/SoundManager.h"
 #include "engine/audio/AudioSource.h"
-#include "flow_Fixture.h"
+#include "flow_fixture.h"
 
 namespace flowtest {
 namespace {

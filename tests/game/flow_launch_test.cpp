@@ -1,7 +1,7 @@
 #include "Sound/SoundManager.h"
 #include "Utils/LevelHandlers.h"
 #include "engine/audio/AudioSource.h"
-#include "flow_Fixture.h"
+#include "flow_fixture.h"
 
 namespace flowtest {
 namespace {

@@ -1,6 +1,6 @@
 #include "Board/DragObject.h"
 #include "UI/GoalUIController.h"
-#include "flow_Fixture.h"
+#include "flow_fixture.h"
 
 namespace flowtest {
 namespace {

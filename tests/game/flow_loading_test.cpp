@@ -1,5 +1,5 @@
 #include "engine/ui/Slider.h"
-#include "flow_Fixture.h"
+#include "flow_fixture.h"
 
 namespace flowtest {
 namespace {

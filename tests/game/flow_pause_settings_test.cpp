@@ -5,7 +5,7 @@
 #include "UI/PauseController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
-#include "flow_Fixture.h"
+#include "flow_fixture.h"
 
 namespace flowtest {
 namespace {

@@ -6,7 +6,7 @@
 #include "Board/TileController.h"
 #include "Tutorial/HandController.h"
 #include "Tutorial/TutorialManager.h"
-#include "flow_Fixture.h"
+#include "flow_fixture.h"
 
 namespace flowtest {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RunHuelink.h"
+#include "app_run.h"
 
 namespace {
 

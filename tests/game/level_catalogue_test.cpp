@@ -1,10 +1,10 @@
 #include <set>
 
-#include "FreshGame.h"
 #include "Global/LevelDatabase.h"
 #include "Utils/BlockGroupNotation.h"
 #include "Utils/LevelDesignTable.h"
 #include "Utils/LevelHandlers.h"
+#include "game_fresh.h"
 
 using namespace huelink;
 

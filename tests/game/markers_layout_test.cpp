@@ -3,7 +3,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/ui/Graphic.h"
-#include "markers_Fixture.h"
+#include "markers_fixture.h"
 
 using namespace huelink;
 

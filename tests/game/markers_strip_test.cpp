@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "Controllers/UI/WinController.h"
-#include "markers_Fixture.h"
+#include "markers_fixture.h"
 
 namespace markerstest {
 namespace {

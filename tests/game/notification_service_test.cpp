@@ -7,9 +7,9 @@
 
 #include "Notifications/NotificationService.h"
 #include "Notifications/NotificationStrategy.h"
-#include "engine/FreshServices.h"
 #include "engine/platform/ClockFake.h"
 #include "engine/platform/NotificationsRecording.h"
+#include "engine/services_fresh.h"
 
 using namespace huelink;
 

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <limits>
 
-#include "FreshGame.h"
 #include "Global/LevelDatabase.h"
 #include "Storage/PreferenceService.h"
 #include "Storage/StorageService.h"
 #include "engine/platform/KeyValueStore.h"
+#include "game_fresh.h"
 
 using namespace huelink;
 

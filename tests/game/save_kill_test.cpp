@@ -7,9 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "FreshGame.h"
-#include "KillingVfs.h"
-#include "RunHuelink.h"
+#include "app_run.h"
 #include "bot/Autoplay.h"
 #include "engine/backend/platform/NotificationsSqlite.h"
 #include "engine/backend/platform/SaveDatabase.h"
@@ -19,6 +17,8 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/RetryingKeyValueStore.h"
+#include "game_fresh.h"
+#include "save_killing_vfs.h"
 
 using namespace huelink;
 

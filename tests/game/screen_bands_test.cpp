@@ -20,8 +20,8 @@
 #include "engine/content/Template.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Graphic.h"
-#include "flow_Fixture.h"
-#include "screen_Drawn.h"
+#include "flow_fixture.h"
+#include "screen_drawn.h"
 
 using namespace huelink;
 

@@ -8,7 +8,7 @@
 
 #include "Board/BoardController.h"
 #include "Board/LinkGroupController.h"
-#include "screen_Held.h"
+#include "screen_held.h"
 
 using namespace huelink;
 

@@ -19,7 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UILayout.h"
-#include "flow_Fixture.h"
+#include "flow_fixture.h"
 
 using namespace huelink;
 

@@ -9,7 +9,7 @@
 
 #include <glm/mat2x2.hpp>
 
-#include "screen_Held.h"
+#include "screen_held.h"
 
 using namespace huelink;
 

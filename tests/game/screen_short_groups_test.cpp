@@ -9,7 +9,7 @@
 #include <ostream>
 
 #include "Board/BoardController.h"
-#include "screen_Held.h"
+#include "screen_held.h"
 
 using namespace huelink;
 

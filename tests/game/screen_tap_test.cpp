@@ -5,7 +5,7 @@
 
 #include <tuple>
 
-#include "screen_Held.h"
+#include "screen_held.h"
 
 using namespace huelink;
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "FreshGame.h"
 #include "GameTypes.h"
 #include "Sound/SoundManager.h"
 #include "engine/audio/Audio.h"
@@ -18,6 +17,7 @@
 #include "engine/content/World.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Runtime.h"
+#include "game_fresh.h"
 
 using namespace huelink;
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "FreshGame.h"
 #include "Sound/SoundService.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -14,6 +13,7 @@
 #include "engine/platform/HapticsRecording.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Runtime.h"
+#include "game_fresh.h"
 
 namespace {
 

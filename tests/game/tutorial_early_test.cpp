@@ -1,7 +1,7 @@
 #include <glm/geometric.hpp>
 
 #include "Board/BlockController.h"
-#include "tutorial_Fixture.h"
+#include "tutorial_fixture.h"
 
 using namespace huelink;
 

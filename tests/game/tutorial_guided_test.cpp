@@ -1,6 +1,6 @@
 #include <glm/geometric.hpp>
 
-#include "tutorial_Fixture.h"
+#include "tutorial_fixture.h"
 
 namespace tutorialtest {
 namespace {

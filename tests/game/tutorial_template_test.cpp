@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "Global/LevelDatabase.h"
-#include "SceneFixture.h"
 #include "Tutorial/PopupTutorialMessage.h"
 #include "Tutorial/TutorialController.h"
 #include "Tutorial/TutorialMessageController.h"
@@ -17,6 +16,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene_fixture.h"
 
 using namespace huelink;
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform_TempFolder.h"
+#include "engine/platform_temp_folder.h"
 #include "tools/includecheck/IncludeScan.h"
 #include "tools/includecheck/TreeCheck.h"
 
@@ -27,22 +27,24 @@ const Files kLayeredTree = {
     {"game/CMakeLists.txt", ""},
     {"game/GameTypes.h", ""},
     {"game/Board/Board.h", "#include <vector>\n#include \"engine/scene/Scene.h\"\n"},
-    {"game/Board/Board.cpp", "#include \"Board.h\"\n#include \"../GameTypes.h\"\n"},
+    {"game/Board/Board.cpp", "#include \"Board.h\"\n#include \"../GameTypes.h\"\n#include \"Models/Colour.h\"\n"},
+    {"game/Models/Colour.h", ""},
+    {"game/Rules/Step.h", "#include \"Models/Colour.h\"\n"},
     {"bot/CMakeLists.txt", ""},
     {"bot/Driver.h",
      "#include \"Board/Board.h\"\n#include \"GameTypes.h\"\n#include \"engine/platform/StopRequest.h\"\n"},
     {"app/CMakeLists.txt", ""},
     {"app/main.cpp", "#include \"bot/Driver.h\"\n#include \"engine/backend/Signals.h\"\n"},
     {"tools/CMakeLists.txt", ""},
-    {"tools/layoutcheck/StepBoard.h", "#include \"Board/Board.h\"\n"},
+    {"tools/layoutcheck/StepBoard.h", "#include \"Board/Board.h\"\n#include \"Rules/Step.h\"\n"},
     {"tools/playsim/Players.cpp", "#include \"StepBoard.h\"\n"},
     {"tools/boardview/main.cpp", "#include \"StepBoard.h\"\n#include \"engine/backend/Signals.h\"\n"},
     {"bench/CMakeLists.txt", ""},
     {"bench/startup.cpp", "#include \"bot/Driver.h\"\n#include \"engine/backend/Signals.h\"\n"},
     {"tests/CMakeLists.txt", ""},
-    {"tests/game/SceneFixture.h", "#include \"bot/Driver.h\"\n"},
+    {"tests/game/scene_fixture.h", "#include \"bot/Driver.h\"\n"},
     {"tests/content/flow_test.cpp",
-     "#include \"game/SceneFixture.h\"\n#include \"tools/layoutcheck/StepBoard.h\"\n"
+     "#include \"game/scene_fixture.h\"\n#include \"tools/layoutcheck/StepBoard.h\"\n"
      "#include \"engine/backend/Signals.h\"\n"},
     // Neither is read by the build: a document's example and a build tree.
     {"docs/example.cpp", "#include \"engine/backend/Signals.h\"\n#include \"nowhere.h\"\n"},
@@ -77,7 +79,7 @@ TEST(IncludeCheck, ALayeredTreePassesAndPrintsItsGraph) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     for (const char* line : {"  app -> backend bot\n", "  bot -> engine game\n", "  window tools -> backend tools\n",
-                             "  scene -> core\n"}) {
+                             "  rules -> models\n", "  tools -> game rules\n", "  scene -> core\n"}) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "in\n" << run.out;
     }
 }
@@ -96,10 +98,10 @@ TEST(IncludeCheck, FindsTheFileAnIncludeNames) {
         {"game/Board/Board.cpp", "Board.h", "game/Board/Board.h"},       // beside the file
         {"game/Board/Board.cpp", "../GameTypes.h", "game/GameTypes.h"},  // beside, up a folder
         {"bot/Driver.h", "Board/Board.h", "game/Board/Board.h"},         // the game's include folder
-        {"bot/Driver.h", "engine/platform/StopRequest.h", "engine/platform/StopRequest.h"},   // the root
-        {"tools/playsim/Players.cpp", "StepBoard.h", "tools/layoutcheck/StepBoard.h"},        // another tool's folder
-        {"tests/content/flow_test.cpp", "game/SceneFixture.h", "tests/game/SceneFixture.h"},  // the tests' folder
-        {"engine/backend/Signals.h", "SDL.h", ""},                                            // the system's
+        {"bot/Driver.h", "engine/platform/StopRequest.h", "engine/platform/StopRequest.h"},     // the root
+        {"tools/playsim/Players.cpp", "StepBoard.h", "tools/layoutcheck/StepBoard.h"},          // another tool's folder
+        {"tests/content/flow_test.cpp", "game/scene_fixture.h", "tests/game/scene_fixture.h"},  // the tests' folder
+        {"engine/backend/Signals.h", "SDL.h", ""},                                              // the system's
         {"game/Board/Board.h", "vector", ""},
     };
     for (const Case& c : cases) {
@@ -139,8 +141,16 @@ TEST(IncludeCheck, EachFaultFailsWithOneLineNamingIt) {
          "tools/layoutcheck/Shot.cpp:1: engine/backend/Signals.h: tools may not include backend"},
         {{{"tools/playsim/Bot.cpp", "#include \"bot/Driver.h\"\n"}},
          "tools/playsim/Bot.cpp:1: bot/Driver.h: tools may not include bot"},
-        {{{"app/Fixture.cpp", "#include \"game/SceneFixture.h\"\n"}},
-         "app/Fixture.cpp:1: game/SceneFixture.h (tests/game/SceneFixture.h): app may not include tests"},
+        {{{"app/Fixture.cpp", "#include \"game/scene_fixture.h\"\n"}},
+         "app/Fixture.cpp:1: game/scene_fixture.h (tests/game/scene_fixture.h): app may not include tests"},
+        {{{"game/Rules/Deal.cpp", "#include \"Board/Board.h\"\n"}},
+         "game/Rules/Deal.cpp:1: Board/Board.h (game/Board/Board.h): rules may not include game"},
+        {{{"game/Rules/Frame.cpp", "#include \"engine/scene/Scene.h\"\n"}},
+         "game/Rules/Frame.cpp:1: engine/scene/Scene.h: rules may not include engine"},
+        {{{"game/Models/Level.h", "#include \"engine/core/Log.h\"\n"}},
+         "game/Models/Level.h:1: engine/core/Log.h: models may not include engine"},
+        {{{"game/Board/Plan.cpp", "#include \"Rules/Step.h\"\n"}},
+         "game/Board/Plan.cpp:1: Rules/Step.h (game/Rules/Step.h): game may not include rules"},
         {{{"bench/solve.cpp", "#include \"tools/layoutcheck/StepBoard.h\"\n"}},
          "bench/solve.cpp:1: tools/layoutcheck/StepBoard.h: bench may not include tools"},
         {{{"game/Board/Step.cpp", "#include \"Board/Missing.h\"\n"}},

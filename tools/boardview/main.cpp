@@ -5,6 +5,7 @@
 //
 // Needs a display (run it under xvfb-run on a server).
 
+#include "Board/BoardController.h"
 #include "Board/CardboardController.h"
 #include "Board/SpawnerController.h"
 #include "GameTypes.h"
@@ -74,17 +75,18 @@ int main(int argc, char** argv) {
 
         Create("Prefabs/Scene/World", glm::vec3(0.0f));
         const hl::Ref<hl::GameObject> deck = Create("Prefabs/Scene/Deck", glm::vec3(0.0f, 0.0f, -9.8f));
-        Create("Prefabs/Levels/" + std::to_string(folder) + "/Step" + std::to_string(step), glm::vec3(0.0f));
+        Create(BoardController::GetStepPath(folder, step), glm::vec3(0.0f));
         runtime.Frame();
 
         // The first deal of the level's queue, one group a column.
         const std::shared_ptr<BlockGroupList> queue =
             BlockGroupNotation::ParseQueue(layoutcheck::FindDesign(folder)->queue);
         const hl::Ref<SpawnerController> spawner = deck->GetComponent<SpawnerController>();
-        for (int column = 0; column < 3 && column < static_cast<int>(queue->size()); ++column) {
+        const int columns = SpawnerController::kColumnCount;
+        for (int column = 0; column < columns && column < static_cast<int>(queue->size()); ++column) {
             spawner->CreateBlockGroup(column, (*queue)[static_cast<size_t>(column)]);
         }
-        spawner->SetCountText(static_cast<int>(queue->size()) - 3);
+        spawner->SetCountText(static_cast<int>(queue->size()) - columns);
         spawner->GetCardboardController()->Open(nullptr);
         runtime.RunFrames(frames);
         std::string error;

@@ -8,15 +8,17 @@ const std::vector<Layer>& Layers() {
     static const std::vector<Layer> layers = {
         {"engine", {"engine"}, {}},
         {"backend", {"engine/backend"}, {"engine"}},
-        {"game", {"game"}, {"engine"}},
-        {"bot", {"bot"}, {"game", "engine"}},
-        {"app", {"app"}, {"bot", "game", "engine", "backend"}},
-        {"tools", {"tools"}, {"game", "engine"}},
+        {"models", {"game/Models"}, {}},
+        {"rules", {"game/Rules"}, {"models"}},
+        {"game", {"game"}, {"models", "engine"}},
+        {"bot", {"bot"}, {"game", "rules", "models", "engine"}},
+        {"app", {"app"}, {"bot", "game", "rules", "models", "engine", "backend"}},
+        {"tools", {"tools"}, {"game", "rules", "models", "engine"}},
         {"window tools",
          {"tools/backend_smoke", "tools/boardview", "tools/e2e_window", "tools/spritegen", "tools/window_pixels"},
-         {"tools", "game", "engine", "backend"}},
-        {"bench", {"bench"}, {"bot", "game", "engine", "backend"}},
-        {"tests", {"tests"}, {"tools", "window tools", "app", "bot", "game", "engine", "backend"}},
+         {"tools", "game", "rules", "models", "engine", "backend"}},
+        {"bench", {"bench"}, {"bot", "game", "rules", "models", "engine", "backend"}},
+        {"tests", {"tests"}, {"tools", "window tools", "app", "bot", "game", "rules", "models", "engine", "backend"}},
     };
     return layers;
 }

@@ -3,6 +3,8 @@
 #include "LayoutParser.h"
 #include "StepTemplateReader.h"
 
+#include "Board/BoardController.h"
+
 #include <algorithm>
 #include <charconv>
 #include <sstream>
@@ -13,7 +15,9 @@ using namespace huelink;
 
 namespace {
 
-std::string StepFileName(const int step) { return "Step" + std::to_string(step) + ".txt"; }
+std::string StepFileName(const int step, const std::string& extension) {
+    return "Step" + std::to_string(step) + extension;
+}
 
 bool ReadFolderNumber(const std::string& name, int& folder) {
     const auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), folder);
@@ -74,23 +78,49 @@ void PrintLine(const rules::Level& level, const SolveResult& result, std::ostrea
 
 int Percent(const int part, const int whole) { return whole > 0 ? (part * 100 + whole / 2) / whole : 0; }
 
-}  // namespace
-
-FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, const int folder) {
-    FolderLoad load;
+// The design that plays a folder, and its queue; false, with the error, when the table has none.
+bool LoadDesign(const int folder, FolderLoad& load) {
     load.design = FindDesign(folder);
     if (load.design == nullptr) {
         load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are " + FolderRange() +
                               ")");
-        return load;
+        return false;
     }
     const QueueParse queue = ParseQueue(load.design->queue);
     if (!queue.error.empty() || static_cast<int>(queue.groups.size()) != load.design->groupCount) {
         load.errors.push_back("folder " + std::to_string(folder) + ": the design table's queue is broken: " +
                               (queue.error.empty() ? "wrong length" : queue.error));
-        return load;
+        return false;
     }
     load.queue = queue.groups;
+    return true;
+}
+
+// An error for every entry of a step folder that is no step of the design, named as under `shown`.
+void ReportStrayFiles(const std::filesystem::path& directory, const std::filesystem::path& shown,
+                      const std::string& extension, const std::string& stepsNote, FolderLoad& load) {
+    const int stepCount = load.design->stepCount;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        bool known = false;
+        for (int step = 0; step < stepCount; ++step) {
+            known = known || name == StepFileName(step, extension);
+        }
+        if (!known) {
+            load.errors.push_back((shown / name).string() + ": not a step of this level (it has " +
+                                  std::to_string(stepCount) + " steps" + stepsNote + ")");
+        }
+    }
+}
+
+}  // namespace
+
+FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, const int folder) {
+    FolderLoad load;
+    if (!LoadDesign(folder, load)) {
+        return load;
+    }
     const std::filesystem::path directory = layoutsRoot / std::to_string(folder);
     std::error_code error;
     if (!std::filesystem::is_directory(directory, error)) {
@@ -98,48 +128,30 @@ FolderLoad LoadFolder(const std::filesystem::path& layoutsRoot, const int folder
         return load;
     }
     for (int step = 0; step < load.design->stepCount; ++step) {
-        const LayoutParse parse = LoadLayoutFile(directory / StepFileName(step));
+        const LayoutParse parse = LoadLayoutFile(directory / StepFileName(step, ".txt"));
         for (const ParseError& parseError : parse.errors) {
             load.errors.push_back(parseError.Text());
         }
         load.steps.push_back(parse.layout);
     }
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(directory, error)) {
-        const std::string name = entry.path().filename().string();
-        bool known = false;
-        for (int step = 0; step < load.design->stepCount; ++step) {
-            known = known || name == StepFileName(step);
-        }
-        if (!known) {
-            load.errors.push_back(entry.path().string() + ": not a step of this level (it has " +
-                                  std::to_string(load.design->stepCount) + " steps, Step0.txt to " +
-                                  StepFileName(load.design->stepCount - 1) + ")");
-        }
-    }
+    ReportStrayFiles(directory, directory, ".txt", ", Step0.txt to " + StepFileName(load.design->stepCount - 1, ".txt"),
+                     load);
     return load;
 }
 
 FolderLoad LoadFolderTemplates(const std::filesystem::path& contentRoot, const int folder) {
     FolderLoad load;
-    load.design = FindDesign(folder);
-    if (load.design == nullptr) {
-        load.errors.push_back("folder " + std::to_string(folder) + ": no level plays it (folders are " + FolderRange() +
-                              ")");
+    if (!LoadDesign(folder, load)) {
         return load;
     }
-    const QueueParse queue = ParseQueue(load.design->queue);
-    if (!queue.error.empty() || static_cast<int>(queue.groups.size()) != load.design->groupCount) {
-        load.errors.push_back("folder " + std::to_string(folder) + ": the design table's queue is broken");
-        return load;
-    }
-    load.queue = queue.groups;
     HeldGroupGeometry held;
     if (!ReadHeldGroupGeometry(contentRoot, held, load.errors)) {
         return load;
     }
-    const std::string folderPath = "Prefabs/Levels/" + std::to_string(folder);
+    const std::filesystem::path folderPath =
+        std::filesystem::path(BoardController::GetStepPath(folder, 0)).parent_path();
     for (int step = 0; step < load.design->stepCount; ++step) {
-        const std::string path = folderPath + "/Step" + std::to_string(step);
+        const std::string path = BoardController::GetStepPath(folder, step);
         std::vector<std::string> errors;
         rules::StepLayout layout = ReadStepTemplate(contentRoot, path, held, errors);
         if (errors.empty()) {
@@ -150,19 +162,7 @@ FolderLoad LoadFolderTemplates(const std::filesystem::path& contentRoot, const i
         load.errors.insert(load.errors.end(), errors.begin(), errors.end());
         load.steps.push_back(layout);
     }
-    std::error_code error;
-    for (const std::filesystem::directory_entry& entry :
-         std::filesystem::directory_iterator(contentRoot / folderPath, error)) {
-        const std::string name = entry.path().filename().string();
-        bool known = false;
-        for (int step = 0; step < load.design->stepCount; ++step) {
-            known = known || name == "Step" + std::to_string(step) + ".json";
-        }
-        if (!known) {
-            load.errors.push_back(folderPath + "/" + name + ": not a step of this level (it has " +
-                                  std::to_string(load.design->stepCount) + " steps)");
-        }
-    }
+    ReportStrayFiles(contentRoot / folderPath, folderPath, ".json", "", load);
     return load;
 }
 

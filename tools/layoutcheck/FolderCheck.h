@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BlockGroup.h"
 #include "DesignTable.h"
+#include "GroupNotation.h"
 #include "Rules/Layout.h"
 #include "Solver.h"
 

@@ -3,6 +3,8 @@
 #include "ContentTree.h"
 
 #include "Board/BlockController.h"
+#include "Board/DragObject.h"
+#include "Board/SpawnerController.h"
 
 #include <cmath>
 #include <map>
@@ -300,7 +302,7 @@ private:
 
 bool ReadHeldGroupGeometry(const std::filesystem::path& contentRoot, HeldGroupGeometry& geometry,
                            std::vector<std::string>& errors) {
-    const ContentFile file = ReadContentFile(contentRoot, "Prefabs/BlockGroupPrefab");
+    const ContentFile file = ReadContentFile(contentRoot, SpawnerController::kBlockGroupPath);
     errors.insert(errors.end(), file.errors.begin(), file.errors.end());
     if (!file.errors.empty() || file.roots.size() != 1) {
         if (file.errors.empty()) {
@@ -308,10 +310,10 @@ bool ReadHeldGroupGeometry(const std::filesystem::path& contentRoot, HeldGroupGe
         }
         return false;
     }
-    // Held: the group at scale 1.25 (its own pose aside), its blocks at 0.75 of their scale.
+    // Held: the group lifted and scaled (its own pose aside), its blocks shrunk.
     const ContentObject& root = *file.roots[0];
-    const glm::mat4 held = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, kHeldGroupHeight, 0.0f)) *
-                           glm::scale(glm::mat4(1.0f), glm::vec3(kHeldGroupScale));
+    const glm::mat4 held = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, DragObject::kLiftHeight, 0.0f)) *
+                           glm::scale(glm::mat4(1.0f), glm::vec3(DragObject::kHeldScale));
     std::vector<const ContentObject*> blocks;
     std::vector<glm::mat4> matrices;
     for (const auto& child : root.children) {
@@ -335,7 +337,7 @@ bool ReadHeldGroupGeometry(const std::filesystem::path& contentRoot, HeldGroupGe
             return false;
         }
     }
-    const glm::mat4 block = matrices[0] * glm::scale(glm::mat4(1.0f), glm::vec3(kHeldBlockScale));
+    const glm::mat4 block = matrices[0] * glm::scale(glm::mat4(1.0f), glm::vec3(BlockController::kSelectScale));
     const glm::vec3 scales = AxisScales(block);
     geometry.pitch = pitch;
     geometry.blockHalf = ColliderSize(*blocks[0]) * scales * 0.5f;

@@ -13,17 +13,14 @@ namespace layoutcheck {
 using namespace huelink;
 
 // What the board's geometry rests on, read from the block group template
-// "Prefabs/BlockGroupPrefab": a held group is scaled 1.25 and its blocks shrink to 0.75.
+// "Prefabs/BlockGroupPrefab" as the game holds it: lifted and scaled
+// (DragObject), its blocks shrunk (BlockController).
 struct HeldGroupGeometry {
     float pitch = 0.0f;         // world distance between the blocks of a held group
     glm::vec3 blockHalf{0.0f};  // half size of a held block's collider, world units
     float blockCentreY = 0.0f;  // world height of its collider while held: the tiles' plane
     bool blockIsTrigger = false;
 };
-
-constexpr float kHeldGroupScale = 1.25f;
-constexpr float kHeldBlockScale = 0.75f;
-constexpr float kHeldGroupHeight = 0.4f;
 
 // Reads the block group template; errors name the file.
 bool ReadHeldGroupGeometry(const std::filesystem::path& contentRoot, HeldGroupGeometry& geometry,

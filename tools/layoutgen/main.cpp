@@ -16,6 +16,8 @@
 #include "Rules/Layout.h"
 #include "ToolArgs.h"
 
+#include "Board/BoardController.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -110,8 +112,8 @@ int main(int argc, char** argv) {
                 errors.push_back(layout.source + ": " + error.what());
                 continue;
             }
-            const std::filesystem::path directory = contentRoot / "Prefabs" / "Levels" / std::to_string(folder);
-            const std::filesystem::path path = directory / ("Step" + std::to_string(step) + ".json");
+            const std::filesystem::path path =
+                contentRoot / (BoardController::GetStepPath(folder, static_cast<int>(step)) + ".json");
             bool found = false;
             const std::string committed = ReadFile(path, found);
             if (check) {
@@ -125,7 +127,7 @@ int main(int argc, char** argv) {
             if (found && committed == text) {
                 continue;
             }
-            std::filesystem::create_directories(directory);
+            std::filesystem::create_directories(path.parent_path());
             std::ofstream out(path);
             out << text;
             if (!out) {

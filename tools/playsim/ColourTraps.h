@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BlockGroup.h"
+#include "GroupNotation.h"
 #include "Rules/Layout.h"
 
 #include <string>

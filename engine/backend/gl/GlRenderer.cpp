@@ -450,10 +450,10 @@ void GlRenderer::DrawWorldTexts(const RenderList& frame) {
 }
 
 const gl::Texture* GlRenderer::TextureOf(const UiDraw& draw) {
-    TextureHandle handle = draw.texture;
-    if (!handle.IsValid() && !draw.imagePath.empty()) {
-        handle = LoadTexture(draw.imagePath);
+    if (draw.imagePath.empty()) {
+        return nullptr;
     }
+    const TextureHandle handle = LoadTexture(draw.imagePath);
     if (!handle.IsValid() || handle.id > _images.size()) {
         return nullptr;
     }

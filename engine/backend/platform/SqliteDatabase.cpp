@@ -225,7 +225,7 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
         CreateOwnerOnlyFile(path);
         db = OpenToWrite(path, applicationId, tables, log);
     }
-    return std::shared_ptr<SqliteDatabase>(new SqliteDatabase(path, db));
+    return std::shared_ptr<SqliteDatabase>(new SqliteDatabase(db));
 }
 
 std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenToRead(const std::filesystem::path& path,
@@ -250,15 +250,11 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenToRead(const std::filesystem
             << "); read as empty and left as it is\n";
         return nullptr;
     }
-    return std::shared_ptr<SqliteDatabase>(new SqliteDatabase(path, db));
+    return std::shared_ptr<SqliteDatabase>(new SqliteDatabase(db));
 }
 
-SqliteDatabase::SqliteDatabase(std::filesystem::path path, sqlite3* db)
-    : _path(std::move(path)),
-      _db(db),
-      _begin(db, "BEGIN IMMEDIATE"),
-      _commit(db, "COMMIT"),
-      _rollback(db, "ROLLBACK") {}
+SqliteDatabase::SqliteDatabase(sqlite3* db)
+    : _db(db), _begin(db, "BEGIN IMMEDIATE"), _commit(db, "COMMIT"), _rollback(db, "ROLLBACK") {}
 
 // The connection closes once its last statement, here or in a service, is
 // finalized.

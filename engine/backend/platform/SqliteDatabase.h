@@ -75,12 +75,9 @@ public:
     // refused with SQLITE_BUSY (5 s after opening).
     void SetLockWait(std::chrono::milliseconds wait);
 
-    const std::filesystem::path& Path() const { return _path; }
-
 private:
-    SqliteDatabase(std::filesystem::path path, sqlite3* db);
+    explicit SqliteDatabase(sqlite3* db);
 
-    std::filesystem::path _path;
     sqlite3* _db = nullptr;
     SqliteStatement _begin;
     SqliteStatement _commit;

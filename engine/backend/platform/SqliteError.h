@@ -13,9 +13,6 @@ public:
 
     // The primary result code (SQLITE_BUSY, SQLITE_FULL, ...).
     int Code() const { return _code & 0xff; }
-    // The extended result code (SQLITE_READONLY_ROLLBACK, ...).
-    int ExtendedCode() const { return _code; }
-    int SystemError() const { return _systemError; }
 
     // The file is not a database, or its content is damaged.
     bool IsCorruption() const;

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "FreshServices.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Time.h"
 #include "engine/content/World.h"
 #include "engine/runtime/Runtime.h"
+#include "services_fresh.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "BlockGroup.h"
+#include "GroupNotation.h"
 
 #include "Utils/BlockGroupNotation.h"
 

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "FreshServices.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Engine.h"
@@ -19,6 +18,7 @@
 #include "engine/content/Template.h"
 #include "engine/content/Time.h"
 #include "engine/content/World.h"
+#include "services_fresh.h"
 
 namespace test {
 

@@ -4,7 +4,7 @@
 
 #include "Global/DataState.h"
 #include "Utils/LevelHandlers.h"
-#include "engine/FreshServices.h"
+#include "engine/services_fresh.h"
 
 // Each case starts as a fresh install in a new process: the engine's slots at
 // their defaults (an empty store among them), no cached design, the initial

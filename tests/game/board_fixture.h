@@ -20,7 +20,6 @@
 #include "Global/DataState.h"
 #include "Global/GameManager.h"
 #include "Global/LevelDatabase.h"
-#include "SceneFixture.h"
 #include "UI/AllTimeController.h"
 #include "UI/EndGameButtonController.h"
 #include "UI/FooterController.h"
@@ -34,6 +33,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
+#include "scene_fixture.h"
 
 namespace boardtest {
 

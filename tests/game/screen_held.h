@@ -9,8 +9,8 @@
 #include "Board/DragObject.h"
 #include "Board/TileController.h"
 #include "Tutorial/TutorialManager.h"
-#include "flow_Fixture.h"
-#include "screen_Drawn.h"
+#include "flow_fixture.h"
+#include "screen_drawn.h"
 
 namespace screentest {
 

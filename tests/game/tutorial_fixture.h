@@ -16,7 +16,6 @@
 #include "Board/TileGroupController.h"
 #include "Global/DataState.h"
 #include "Global/LevelDatabase.h"
-#include "SceneFixture.h"
 #include "Tutorial/HandController.h"
 #include "Tutorial/TutorialManager.h"
 #include "Utils/LevelHandlers.h"
@@ -26,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
+#include "scene_fixture.h"
 
 namespace tutorialtest {
 

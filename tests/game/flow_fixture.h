@@ -22,7 +22,6 @@
 #include "Global/LevelDatabase.h"
 #include "Global/LoadingManager.h"
 #include "Global/MoneyDatabase.h"
-#include "SceneFixture.h"
 #include "UI/AllTimeController.h"
 #include "UI/EndGameButtonController.h"
 #include "engine/content/Resources.h"
@@ -36,6 +35,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene_fixture.h"
 
 namespace flowtest {
 

@@ -8,7 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/ui/Image.h"
-#include "flow_Fixture.h"
+#include "flow_fixture.h"
 
 namespace markerstest {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "FreshServices.h"
 #include "engine/anim/Tweens.h"
+#include "services_fresh.h"
 
 namespace animtest {
 

@@ -8,7 +8,7 @@
 #include "Rules/BlockGroupData.h"
 #include "Rules/Layout.h"
 #include "Rules/StepBoard.h"
-#include "tools/layoutcheck/BlockGroup.h"
+#include "tools/layoutcheck/GroupNotation.h"
 #include "tools/layoutcheck/LayoutParser.h"
 
 // Step layouts and queues written as the layout files write them, for the tests of the rules.

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "Board/BlockGroupController.h"
-#include "FreshGame.h"
 #include "GameTypes.h"
 #include "bot/Driver.h"
 #include "engine/content/Resources.h"
 #include "engine/graphics/Camera.h"
 #include "engine/runtime/Runtime.h"
+#include "game_fresh.h"
 
 inline int FramesOf(const float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); }
 

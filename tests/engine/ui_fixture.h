@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "FreshServices.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/MethodRegistry.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services_fresh.h"
 
 namespace uitest {
 

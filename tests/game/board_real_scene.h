@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "board_Fixture.h"
+#include "board_fixture.h"
 
 #include "Board/Text3DManager.h"
 #include "Sound/SoundManager.h"

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "FreshServices.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/FieldVisitor.h"
@@ -16,8 +15,9 @@
 #include "engine/content/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
+#include "services_fresh.h"
 
-namespace physics_test {
+namespace physicstest {
 
 inline std::vector<std::string>& Events() {
     static std::vector<std::string> events;
@@ -77,4 +77,4 @@ protected:
     hl::Runtime runtime{hl::RuntimeSettings{}};
 };
 
-}  // namespace physics_test
+}  // namespace physicstest

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform_TempFolder.h"
+#include "engine/platform_temp_folder.h"
 
 // What a run of the built game printed and how it ended.
 struct RunResult {
