@@ -27,6 +27,9 @@ public:
     void Arrange();
 
 private:
+    // `groups` are the ones of the last arrangement, in the same order.
+    bool SameGroups(const std::vector<hl::Ref<BlockGroupController>>& groups) const;
+
     hl::Ref<SpawnerController> _spawnerController;
     glm::vec3 _columnBase[SpawnerController::kColumnCount]{};
     bool _hasBase = false;
