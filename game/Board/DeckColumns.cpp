@@ -7,6 +7,7 @@
 #include "Board/DragObject.h"
 #include "Board/SpawnerController.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/ComponentCast.h"
 
 namespace huelink {
 
@@ -86,7 +87,15 @@ void DeckColumns::Arrange() {
             continue;
         }
         const bool drawn = seen[group->columnIndex]++ >= sunk[group->columnIndex];
-        for (const hl::Ref<hl::MeshRenderer>& renderer : group->GetComponentsInChildren<hl::MeshRenderer>()) {
+        // Gathered into a kept list, then switched: no handles made, no list per group.
+        _renderers.clear();
+        group->GetGameObject().VisitInChildren(false, [this](hl::Component& component) {
+            if (auto* renderer = hl::ComponentCast<hl::MeshRenderer>(component)) {
+                _renderers.push_back(renderer);
+            }
+            return false;
+        });
+        for (hl::MeshRenderer* renderer : _renderers) {
             if (renderer->IsEnabled() != drawn) {
                 renderer->SetEnabled(drawn);
             }

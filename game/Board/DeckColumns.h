@@ -7,6 +7,10 @@
 #include "Board/SpawnerController.h"
 #include "engine/scene/Component.h"
 
+namespace hl {
+class MeshRenderer;
+}
+
 namespace huelink {
 
 class BlockGroupController;
@@ -34,6 +38,7 @@ private:
     glm::vec3 _columnBase[SpawnerController::kColumnCount]{};
     bool _hasBase = false;
     std::vector<const BlockGroupController*> _arranged;  // the groups as last arranged
+    std::vector<hl::MeshRenderer*> _renderers;           // one group's, while arranging
 };
 
 }  // namespace huelink
