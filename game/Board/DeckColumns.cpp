@@ -7,7 +7,6 @@
 #include "Board/DragObject.h"
 #include "Board/SpawnerController.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/scene/ComponentCast.h"
 
 namespace huelink {
 
@@ -88,13 +87,7 @@ void DeckColumns::Arrange() {
         }
         const bool drawn = seen[group->columnIndex]++ >= sunk[group->columnIndex];
         // Gathered into a kept list, then switched: no handles made, no list per group.
-        _renderers.clear();
-        group->GetGameObject().VisitInChildren(false, [this](hl::Component& component) {
-            if (auto* renderer = hl::ComponentCast<hl::MeshRenderer>(component)) {
-                _renderers.push_back(renderer);
-            }
-            return false;
-        });
+        group->GetGameObject().CollectInChildren(_renderers);
         for (hl::MeshRenderer* renderer : _renderers) {
             if (renderer->IsEnabled() != drawn) {
                 renderer->SetEnabled(drawn);
