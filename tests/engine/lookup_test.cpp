@@ -60,6 +60,7 @@ TEST_F(LookupTest, CollectInChildrenFindsWhatGetComponentsInChildrenFinds) {
             std::vector<Recorder*> collected = {extra.Get()};
             from->CollectInChildren(collected, includeInactive);
             std::vector<std::string> labels;
+            labels.reserve(collected.size());
             for (const Recorder* r : collected) {
                 labels.push_back(r->label);
             }
