@@ -20,23 +20,16 @@ struct TooDeep {};
 // Where the parser is: one entry per open object or array.
 class FieldPath {
 public:
-    bool Follow(const json::parse_event_t event, const json& parsed) {
-        switch (event) {
-        case json::parse_event_t::object_start:
-        case json::parse_event_t::array_start:
-            CountElement();
-            if (_open.size() == kMaxNesting) {
-                throw TooDeep{};
-            }
-            _open.push_back({event == json::parse_event_t::array_start, "", -1});
-            break;
-        case json::parse_event_t::key: _open.back().key = parsed.get<std::string>(); break;
-        case json::parse_event_t::value: CountElement(); break;
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end: _open.pop_back(); break;
+    void Open(const bool isArray) {
+        CountElement();
+        if (_open.size() == kMaxNesting) {
+            throw TooDeep{};
         }
-        return true;
+        _open.push_back({isArray, "", -1});
     }
+    void Key(const std::string& key) { _open.back().key = key; }
+    void Value() { CountElement(); }
+    void Close() { _open.pop_back(); }
 
     // The field whose value is being read.
     std::string Current() const {
@@ -70,14 +63,64 @@ private:
     std::vector<Level> _open;
 };
 
+// Builds the document as the parser reads it, and keeps the field path.
+class PathKeepingReader {
+public:
+    PathKeepingReader(json& root, FieldPath& path) : _build(root, true), _path(path) {}
+
+    bool null() { return Value(_build.null()); }
+    bool boolean(const bool value) { return Value(_build.boolean(value)); }
+    bool number_integer(const json::number_integer_t value) { return Value(_build.number_integer(value)); }
+    bool number_unsigned(const json::number_unsigned_t value) { return Value(_build.number_unsigned(value)); }
+    bool number_float(const json::number_float_t value, const std::string& text) {
+        return Value(_build.number_float(value, text));
+    }
+    bool string(std::string& value) { return Value(_build.string(value)); }
+    bool binary(json::binary_t& value) { return Value(_build.binary(value)); }
+    bool start_object(const std::size_t count) {
+        _path.Open(false);
+        return _build.start_object(count);
+    }
+    bool key(std::string& key) {
+        const bool read = _build.key(key);
+        _path.Key(key);
+        return read;
+    }
+    bool end_object() {
+        _path.Close();
+        return _build.end_object();
+    }
+    bool start_array(const std::size_t count) {
+        _path.Open(true);
+        return _build.start_array(count);
+    }
+    bool end_array() {
+        _path.Close();
+        return _build.end_array();
+    }
+    bool parse_error(const std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
+        return _build.parse_error(position, token, error);
+    }
+
+private:
+    bool Value(const bool read) {
+        _path.Value();
+        return read;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<json> _build;
+    FieldPath& _path;
+};
+
 }  // namespace
 
 json ParseContentJson(const std::string& label, const std::string& text) {
     FieldPath path;
     try {
-        return json::parse(text, [&path](const int, const json::parse_event_t event, json& parsed) {
-            return path.Follow(event, parsed);
-        });
+        json document;
+        PathKeepingReader reader(document, path);
+        json::sax_parse(text, &reader);
+        return document;
     } catch (const json::exception& error) {
         const std::string field = path.Current();
         throw ContentError(label + ": not valid JSON" + (field.empty() ? "" : " at " + field) + ": " + error.what());

@@ -30,22 +30,28 @@ struct MainCache {
     Ref<Camera> camera;
 };
 
+// Out of the way of the common case: blocks ask for the camera every frame.
+MainCache g_main;
+const Ref<Camera> g_noCamera;
+
+[[gnu::noinline]] void FindMainAgain(const Scene& scene) {
+    g_main.camera = FindMain(scene);
+    g_main.sceneId = scene.GetId();
+    g_main.changes = scene.GetChangeCount();
+}
+
 }  // namespace
 
 const Ref<Camera>& Camera::Main() {
-    static MainCache cache;
     Engine* engine = Engine::TryCurrent();
     if (engine == nullptr) {
-        static const Ref<Camera> none;
-        return none;
+        return g_noCamera;
     }
     const Scene& scene = engine->GetScene();
-    if (cache.sceneId != scene.GetId() || cache.changes != scene.GetChangeCount()) {
-        cache.camera = FindMain(scene);
-        cache.sceneId = scene.GetId();
-        cache.changes = scene.GetChangeCount();
+    if (g_main.sceneId != scene.GetId() || g_main.changes != scene.GetChangeCount()) {
+        FindMainAgain(scene);
     }
-    return cache.camera;
+    return g_main.camera;
 }
 
 CameraView Camera::View() const {

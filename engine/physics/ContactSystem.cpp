@@ -50,10 +50,12 @@ void ContactSystem::Step(Scene& scene) {
     if (!_passDue && SameCandidates()) {
         return;  // the same boxes overlap as they did, and every contact has begun
     }
-    const std::vector<Contact> current = FindOverlaps();
+    FindOverlaps(_found);
     std::swap(_lastCandidates, _candidates);
     const ScopedFlag raising(_isRaising);
-    _contacts = Raise(_contacts, current);
+    Raise(_contacts, _found);
+    std::swap(_contacts, _found);
+    _found.clear();  // kept for its room only
 }
 
 void ContactSystem::Update(Scene& scene, const std::vector<const BoxCollider*>& colliders) {
@@ -71,16 +73,16 @@ void ContactSystem::Update(Scene& scene, const std::vector<const BoxCollider*>& 
         (involved(contact) ? before : rest).push_back(contact);
     }
     GatherCandidates(scene);
-    const std::vector<Contact> current = FindOverlaps(&colliders);
+    std::vector<Contact> kept;
+    FindOverlaps(kept, &colliders);
     const ScopedFlag raising(_isRaising);
-    const std::vector<Contact> kept = Raise(before, current);
+    Raise(before, kept);
     _contacts.clear();
     std::merge(rest.begin(), rest.end(), kept.begin(), kept.end(), std::back_inserter(_contacts), Before);
     _passDue = true;  // the frame's pass sees the candidates anew
 }
 
-std::vector<ContactSystem::Contact> ContactSystem::Raise(const std::vector<Contact>& before,
-                                                         const std::vector<Contact>& current) {
+void ContactSystem::Raise(const std::vector<Contact>& before, std::vector<Contact>& current) {
     std::vector<Contact> ended;
     std::set_difference(before.begin(), before.end(), current.begin(), current.end(), std::back_inserter(ended),
                         Before);
@@ -105,11 +107,13 @@ std::vector<ContactSystem::Contact> ContactSystem::Raise(const std::vector<Conta
         Tell(*first, *second, true);
         Tell(*second, *first, true);
     }
-    std::vector<Contact> kept;
-    std::set_difference(current.begin(), current.end(), dropped.begin(), dropped.end(), std::back_inserter(kept),
-                        Before);
     _passDue = !dropped.empty();
-    return kept;
+    if (!dropped.empty()) {
+        std::vector<Contact> kept;
+        std::set_difference(current.begin(), current.end(), dropped.begin(), dropped.end(), std::back_inserter(kept),
+                            Before);
+        current = std::move(kept);
+    }
 }
 
 bool ContactSystem::SameCandidates() const {
@@ -157,12 +161,12 @@ void ContactSystem::GatherCandidates(Scene& scene) {
     }
 }
 
-std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(const std::vector<const BoxCollider*>* only) const {
+void ContactSystem::FindOverlaps(std::vector<Contact>& contacts, const std::vector<const BoxCollider*>* only) const {
     const auto wanted = [only](const ContactCandidate& candidate) {
         return std::find(only->begin(), only->end(), candidate.collider) != only->end();
     };
     // Each trigger against every later trigger and every solid box.
-    std::vector<Contact> contacts;
+    contacts.clear();
     for (std::size_t i = 0; i < _candidates.size() && _candidates[i].trigger; ++i) {
         const ContactCandidate& a = _candidates[i];
         const bool aWanted = only == nullptr || wanted(a);
@@ -174,7 +178,6 @@ std::vector<ContactSystem::Contact> ContactSystem::FindOverlaps(const std::vecto
         }
     }
     std::sort(contacts.begin(), contacts.end(), Before);
-    return contacts;
 }
 
 // Their bounds meet.

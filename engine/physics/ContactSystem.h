@@ -46,17 +46,17 @@ private:
 
     static bool Before(const Contact& a, const Contact& b);
     // Raises the ends of `before` missing from `current`, then the begins of
-    // `current` missing from `before`; returns `current` less the begins that
-    // a handler switched off. Both sorted.
-    std::vector<Contact> Raise(const std::vector<Contact>& before, const std::vector<Contact>& current);
+    // `current` missing from `before`; then takes out of `current` the begins
+    // that a handler switched off. Both sorted.
+    void Raise(const std::vector<Contact>& before, std::vector<Contact>& current);
     // The colliders that are on: every trigger, then the solid boxes within
     // reach of one (none when no trigger can meet anything).
     void GatherCandidates(Scene& scene);
     // The candidates found now are last frame's, with the same boxes.
     bool SameCandidates() const;
-    // The overlapping pairs of the candidates, sorted; only those with one
-    // of `only` when given.
-    std::vector<Contact> FindOverlaps(const std::vector<const BoxCollider*>* only = nullptr) const;
+    // Fills `contacts` with the overlapping pairs of the candidates, sorted;
+    // only those with one of `only` when given.
+    void FindOverlaps(std::vector<Contact>& contacts, const std::vector<const BoxCollider*>* only = nullptr) const;
     void AddIfOverlapping(const ContactCandidate& a, const ContactCandidate& b, std::vector<Contact>& contacts) const;
     // Whether the two met last frame with the same boxes as now.
     bool MetUnchanged(const ContactCandidate& first, const ContactCandidate& second) const;
@@ -68,6 +68,7 @@ private:
     // Kept from frame to frame to spare the allocations.
     std::vector<ContactCandidate> _candidates;  // the triggers, then the solid boxes near them
     std::vector<ContactCandidate> _lastCandidates;
+    std::vector<Contact> _found;  // the frame's pass fills it, then trades it with _contacts
     // The next pass tests every pair: a handler switched off a collider
     // whose contact began, or contacts were updated between passes.
     bool _passDue = false;

@@ -97,6 +97,13 @@ public:
         VisitInChildren(includeInactive, [&](Component& c) { return Collect<T>(c, found); });
         return found;
     }
+    // What GetComponentsInChildren finds, as plain pointers into `found`
+    // (emptied first): for code that runs every frame and keeps its list.
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+        found.clear();
+        AppendInChildren(found, includeInactive);
+    }
     template <class T>
     Ref<T> GetComponentInParent(bool includeInactive = false) const {
         Ref<T> found;
@@ -128,6 +135,22 @@ private:
             return true;
         }
         return false;
+    }
+    template <class T>
+    void AppendInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !_activeInHierarchy) {
+            return;
+        }
+        for (const auto& component : _components) {
+            if (!component->IsDestroyed()) {
+                if (T* typed = ComponentCast<T>(*component)) {
+                    found.push_back(typed);
+                }
+            }
+        }
+        for (int i = 0; i < _transform.GetChildCount(); ++i) {
+            _transform.GetChild(i).GetGameObject().AppendInChildren(found, includeInactive);
+        }
     }
     template <class T>
     static bool Collect(Component& c, std::vector<Ref<T>>& found) {

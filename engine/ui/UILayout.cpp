@@ -18,17 +18,18 @@ namespace {
 
 bool Live(const Component& component) { return !component.IsDestroyed() && component.IsEnabled(); }
 
-// The active root canvases in draw order.
-std::vector<Canvas*> RootCanvases(Scene& scene) {
-    std::vector<Canvas*> canvases;
-    for (const Ref<Canvas>& canvas : scene.FindObjectsOfType<Canvas>()) {
-        if (canvas->IsEnabled() && canvas->IsRootCanvas()) {
-            canvases.push_back(canvas.Get());
+// The active root canvases in draw order, into `canvases`.
+void RootCanvases(Scene& scene, std::vector<Canvas*>& canvases) {
+    canvases.clear();
+    for (Component* component : scene.ComponentsOfType<Canvas>()) {
+        auto* canvas = static_cast<Canvas*>(component);
+        if (!canvas->IsDestroyed() && canvas->GetGameObject().IsActiveInHierarchy() && canvas->IsEnabled() &&
+            canvas->IsRootCanvas()) {
+            canvases.push_back(canvas);
         }
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return canvases;
 }
 
 // The first live component of each kind the layout reads, in one pass.
@@ -150,7 +151,9 @@ private:
 
 void Walk(Scene& scene, std::vector<UIElement>* elements, const bool whole, const std::uint64_t since) {
     LayoutWalk walk(elements, whole, since);
-    for (Canvas* canvas : RootCanvases(scene)) {
+    static std::vector<Canvas*> canvases;  // kept to spare the allocations
+    RootCanvases(scene, canvases);
+    for (Canvas* canvas : canvases) {
         walk.Visit(canvas->GetGameObject(), GetParentUIFrame(canvas->GetGameObject()), false);
     }
 }

@@ -1,5 +1,9 @@
 #include "Board/BlockController.h"
 
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
+#include <glm/vec4.hpp>
+
 #include "Board/BlockGroupController.h"
 #include "Board/BlockHelper.h"
 #include "engine/anim/TransformAnimations.h"
@@ -45,7 +49,9 @@ void BlockController::FollowDrawnPoint() {
     }
     _followedPose = pose;
     _followedCamera = cameraPose;
-    const glm::vec3 sensed = transform.TransformPoint(_sensedPoint);
+    // One look at the pose for both ways: nothing below moves the block.
+    const glm::mat4 toWorld = transform.GetLocalToWorldMatrix();
+    const glm::vec3 sensed(toWorld * glm::vec4(_sensedPoint, 1.0f));
     // Without a camera that looks down on the plane, the point straight below.
     glm::vec3 onPlane(sensed.x, kSensedPlaneY, sensed.z);
     if (camera) {
@@ -55,7 +61,7 @@ void BlockController::FollowDrawnPoint() {
             onPlane = from + ray * ((kSensedPlaneY - from.y) / ray.y);
         }
     }
-    _collider->center = transform.InverseTransformPoint(onPlane);
+    _collider->center = glm::vec3(glm::inverse(toWorld) * glm::vec4(onPlane, 1.0f));
 }
 
 void BlockController::Select() { hl::Scale(GetTransform(), _initialScale * kSelectScale, kSelectDuration); }

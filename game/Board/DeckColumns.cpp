@@ -20,6 +20,18 @@ void DeckColumns::Awake() { _spawnerController = GetComponent<SpawnerController>
 
 void DeckColumns::Update() { Arrange(); }
 
+bool DeckColumns::SameGroups(const std::vector<hl::Ref<BlockGroupController>>& groups) const {
+    if (groups.size() != _arranged.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].Get() != _arranged[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void DeckColumns::Arrange() {
     if (!_spawnerController) {
         return;
@@ -33,15 +45,13 @@ void DeckColumns::Arrange() {
     }
     const auto& groups = _spawnerController->GetBlockGroupControllers();
     // Nothing to do while the columns hold the same groups as at the last arrangement.
-    std::vector<const BlockGroupController*> standing;
-    standing.reserve(groups.size());
-    for (const hl::Ref<BlockGroupController>& group : groups) {
-        standing.push_back(group.Get());
-    }
-    if (standing == _arranged) {
+    if (SameGroups(groups)) {
         return;
     }
-    _arranged = std::move(standing);
+    _arranged.clear();
+    for (const hl::Ref<BlockGroupController>& group : groups) {
+        _arranged.push_back(group.Get());
+    }
     int depth[kColumns] = {};
     for (const hl::Ref<BlockGroupController>& group : groups) {
         if (group && group->columnIndex >= 0 && group->columnIndex < kColumns) {
@@ -76,7 +86,9 @@ void DeckColumns::Arrange() {
             continue;
         }
         const bool drawn = seen[group->columnIndex]++ >= sunk[group->columnIndex];
-        for (const hl::Ref<hl::MeshRenderer>& renderer : group->GetComponentsInChildren<hl::MeshRenderer>()) {
+        // Gathered into a kept list, then switched: no handles made, no list per group.
+        group->GetGameObject().CollectInChildren(_renderers);
+        for (hl::MeshRenderer* renderer : _renderers) {
             if (renderer->IsEnabled() != drawn) {
                 renderer->SetEnabled(drawn);
             }

@@ -7,6 +7,10 @@
 #include "Board/SpawnerController.h"
 #include "engine/scene/Component.h"
 
+namespace hl {
+class MeshRenderer;
+}
+
 namespace huelink {
 
 class BlockGroupController;
@@ -27,10 +31,14 @@ public:
     void Arrange();
 
 private:
+    // `groups` are the ones of the last arrangement, in the same order.
+    bool SameGroups(const std::vector<hl::Ref<BlockGroupController>>& groups) const;
+
     hl::Ref<SpawnerController> _spawnerController;
     glm::vec3 _columnBase[SpawnerController::kColumnCount]{};
     bool _hasBase = false;
     std::vector<const BlockGroupController*> _arranged;  // the groups as last arranged
+    std::vector<hl::MeshRenderer*> _renderers;           // one group's, while arranging
 };
 
 }  // namespace huelink

@@ -49,6 +49,27 @@ TEST_F(LookupTest, InChildrenIsDepthFirstHierarchyOrder) {
     EXPECT_FALSE(root->GetComponent<Recorder>());
 }
 
+// The kept-list form finds what the handle form finds, in the same order,
+// and starts from an empty list.
+TEST_F(LookupTest, CollectInChildrenFindsWhatGetComponentsInChildrenFinds) {
+    auto extra = b->AddComponent<Recorder>();
+    extra->label = "b2";
+    hl::Destroy(*extra);  // destroyed, still attached until the frame ends
+    for (const bool includeInactive : {false, true}) {
+        for (const hl::Ref<hl::GameObject>& from : {root, a, a1, b}) {
+            std::vector<Recorder*> collected = {extra.Get()};
+            from->CollectInChildren(collected, includeInactive);
+            std::vector<std::string> labels;
+            labels.reserve(collected.size());
+            for (const Recorder* r : collected) {
+                labels.push_back(r->label);
+            }
+            EXPECT_EQ(labels, Labels(from->GetComponentsInChildren<Recorder>(includeInactive)))
+                << from->GetName() << (includeInactive ? " with inactive" : "");
+        }
+    }
+}
+
 TEST_F(LookupTest, InParentsWalksUp) {
     EXPECT_EQ(a1->GetComponentInParent<Recorder>(true)->label, "a1");
     EXPECT_EQ(a1->GetComponentInParent<Recorder>()->label, "a");  // a1 itself is inactive
