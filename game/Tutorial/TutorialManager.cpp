@@ -14,6 +14,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Scene.h"
 
 namespace huelink {
@@ -62,10 +63,31 @@ void TutorialManager::Update() {
     // The move of the step on screen can be lost while it is shown: its
     // group covered by a deal, its tile group's colours forced by a move made
     // before the start, the box turned into the bonus box.
-    if (!_isStarted || _isOver || _indexStep == 0 || CanStillPlay()) {
+    if (!_isStarted || _isOver || _indexStep == 0) {
         return;
     }
-    LoadStep();
+    if (!CanStillPlay()) {
+        LoadStep();
+        return;
+    }
+    FollowScreenSize();
+}
+
+void TutorialManager::FollowScreenSize() {
+    // The hand acts out its move in screen points: a new window size places
+    // it again, a frame later, once the camera and the deck have followed.
+    if (!_hand || hl::Screen::Size() == _handScreenSize) {
+        _isReplacingHand = false;
+        return;
+    }
+    if (!_isReplacingHand) {
+        _isReplacingHand = true;
+        return;
+    }
+    _isReplacingHand = false;
+    const DataTutorial step = _dataTutorials[_indexStep - 1];
+    RemoveHand();
+    AddHand(step.blockIndex, step.tileGroupIndex, step.isDeck);
 }
 
 void TutorialManager::EndTutorial() {
@@ -97,6 +119,7 @@ void TutorialManager::AddHand(const int blockI, const int tileGroupI, const bool
         LoadHandPrefab();
     }
     _hand = hl::Instantiate<HandController>(*_handPrefab, start, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform());
+    _handScreenSize = hl::Screen::Size();
 
     if (isD) {
         if (deck) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "Tutorial/DataTutorial.h"
 #include "engine/scene/Component.h"
 
@@ -56,6 +58,8 @@ private:
     bool CanDeal() const;
     bool CanDrop(const hl::Ref<BlockGroupController>& blockGroup, const hl::Ref<TileGroupController>& tileGroup) const;
     void EndTutorial();
+    // Places the hand again after the window changed size.
+    void FollowScreenSize();
     // The hand template, at the first step: levels without a tutorial need none.
     void LoadHandPrefab();
 
@@ -66,6 +70,8 @@ private:
     // What the step on screen names.
     hl::Ref<BlockGroupController> _stepBlockGroup;
     hl::Ref<TileGroupController> _stepTileGroup;
+    glm::ivec2 _handScreenSize{0, 0};  // the screen size the hand was placed for
+    bool _isReplacingHand = false;     // the size changed last frame
     bool _isStarted = false;
     bool _isOver = false;
 };

@@ -6,6 +6,7 @@
 #include "Board/TileController.h"
 #include "Tutorial/HandController.h"
 #include "Tutorial/TutorialManager.h"
+#include "engine/graphics/Screen.h"
 #include "flow_fixture.h"
 
 namespace flowtest {
@@ -153,54 +154,73 @@ protected:
         const hl::Ref<TileController> tile = step.tileGroupIndex == 2 ? link->tile2 : link->tile1;
         return tile->GetComponentInParent<TileGroupController>();
     }
+
+    // Follows the hand through every step of `level`, in a window of
+    // `shape` that becomes `resizeTo` once the first hand shows.
+    void FollowEveryStep(const int level, const glm::ivec2 shape, const glm::ivec2 resizeTo) {
+        hl::RuntimeSettings settings;
+        settings.size = shape;
+        _runtime.reset();
+        _runtime = std::make_unique<hl::Runtime>(settings);
+        StartLevel(level);
+        const hl::Ref<TutorialManager> tutorial = Only<TutorialManager>();
+        const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
+        int moves = 0;
+        // Each step's hand appears with the step, where it starts.
+        while (RunUntil([this] { return static_cast<bool>(Hand()); }, 1.0)) {
+            ASSERT_LT(moves, 2);
+            if (moves == 0 && resizeTo != shape) {
+                Seconds(0.5);
+                hl::Screen::SetSize(resizeTo);
+                Frames(3);
+            }
+            const DataTutorial step = *tutorial->GetDataTutorial();
+            const glm::vec2 start = HandPoint();
+            const hl::Ref<HandController> hand = Hand();
+            if (step.isDeck) {
+                const std::size_t before = deck->GetBlockGroupControllers().size();
+                pointer().Click(start);
+                Seconds(0.5);
+                EXPECT_GT(deck->GetBlockGroupControllers().size(), before) << "the tap where the hand pulses deals";
+            } else {
+                const hl::Ref<TileGroupController> target = Named(step);
+                const hl::Ref<BlockGroupController> group = deck->GetLastBlockGroupController(step.blockIndex);
+                Seconds(1.6);  // the hand has ended its move and waits there
+                const glm::vec2 end = HandPoint();
+                Seconds(0.2);  // the next pass has begun: the hand is back at its start
+                ASSERT_LT(glm::distance(HandPoint(), start), 1.0f);
+                pointer().PressAt(start);
+                pointer().MoveTo(end, 30);
+                pointer().Wait(6);
+                pointer().Release();
+                Frames(40);  // the script's 38 frames, then the release's
+                EXPECT_TRUE(target->IsDone()) << "step " << moves << ": the drop where the hand ends was refused";
+                EXPECT_NE(deck->GetLastBlockGroupController(step.blockIndex), group);
+            }
+            ++moves;
+            if (HasFailure()) {
+                return;
+            }
+            // The hand of the next step, if any, is a new one.
+            ASSERT_TRUE(RunUntil([&] { return Hand() != hand; }, 0.6));
+        }
+        EXPECT_EQ(moves, 2);
+        EXPECT_EQ(tutorial->GetIndexStep(), 2);
+        EXPECT_FALSE(Hand()) << "the tutorial is over";
+    }
 };
 
 TEST_P(FollowTheHand, ADragFromTheHandsStartToItsEndLandsEveryTutorialMove) {
     const auto [level, shape] = GetParam();
-    hl::RuntimeSettings settings;
-    settings.size = shape;
-    _runtime.reset();
-    _runtime = std::make_unique<hl::Runtime>(settings);
-    StartLevel(level);
-    const hl::Ref<TutorialManager> tutorial = Only<TutorialManager>();
-    const hl::Ref<SpawnerController> deck = Only<SpawnerController>();
-    int moves = 0;
-    // Each step's hand appears with the step, where it starts.
-    while (RunUntil([this] { return static_cast<bool>(Hand()); }, 1.0)) {
-        ASSERT_LT(moves, 2);
-        const DataTutorial step = *tutorial->GetDataTutorial();
-        const glm::vec2 start = HandPoint();
-        const hl::Ref<HandController> hand = Hand();
-        if (step.isDeck) {
-            const std::size_t before = deck->GetBlockGroupControllers().size();
-            pointer().Click(start);
-            Seconds(0.5);
-            EXPECT_GT(deck->GetBlockGroupControllers().size(), before) << "the tap where the hand pulses deals";
-        } else {
-            const hl::Ref<TileGroupController> target = Named(step);
-            const hl::Ref<BlockGroupController> group = deck->GetLastBlockGroupController(step.blockIndex);
-            Seconds(1.6);  // the hand has ended its move and waits there
-            const glm::vec2 end = HandPoint();
-            Seconds(0.2);  // the next pass has begun: the hand is back at its start
-            ASSERT_LT(glm::distance(HandPoint(), start), 1.0f);
-            pointer().PressAt(start);
-            pointer().MoveTo(end, 30);
-            pointer().Wait(6);
-            pointer().Release();
-            Frames(40);  // the script's 38 frames, then the release's
-            EXPECT_TRUE(target->IsDone()) << "step " << moves << ": the drop where the hand ends was refused";
-            EXPECT_NE(deck->GetLastBlockGroupController(step.blockIndex), group);
-        }
-        ++moves;
-        if (HasFailure()) {
-            return;
-        }
-        // The hand of the next step, if any, is a new one.
-        ASSERT_TRUE(RunUntil([&] { return Hand() != hand; }, 0.6));
-    }
-    EXPECT_EQ(moves, 2);
-    EXPECT_EQ(tutorial->GetIndexStep(), 2);
-    EXPECT_FALSE(Hand()) << "the tutorial is over";
+    FollowEveryStep(level, shape, shape);
+}
+
+// The window changes shape while the first step's hand is shown: the hand is
+// placed again for the new screen, and following it still lands every move.
+TEST_P(FollowTheHand, AfterTheWindowChangesShapeTheHandStillLeadsToEveryMove) {
+    const auto [level, shape] = GetParam();
+    const glm::ivec2 other = shape.x > shape.y ? glm::ivec2(405, 877) : glm::ivec2(1280, 720);
+    FollowEveryStep(level, shape, other);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsAndWindows, FollowTheHand,
