@@ -42,6 +42,21 @@ void RenderList::ClearDraws() {
     ui.clear();
 }
 
+void TurnedCorners(const UiDraw& draw, const PixelRect& quad, glm::vec2 (&corners)[4]) {
+    const glm::vec2 pivot(draw.rect.x + draw.rect.width * draw.pivot.x, draw.rect.y + draw.rect.height * draw.pivot.y);
+    const float angle = glm::radians(draw.rotation);
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    const glm::vec2 flat[4] = {{quad.x, quad.y},
+                               {quad.x + quad.width, quad.y},
+                               {quad.x + quad.width, quad.y + quad.height},
+                               {quad.x, quad.y + quad.height}};
+    for (int corner = 0; corner < 4; ++corner) {
+        const glm::vec2 d = flat[corner] - pivot;
+        corners[corner] = glm::vec2(pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c);
+    }
+}
+
 bool IsOffScreen(const UiDraw& draw, const glm::vec2& size) {
     if (draw.kind == UiDrawKind::Text) {
         return false;
@@ -53,21 +68,13 @@ bool IsOffScreen(const UiDraw& draw, const glm::vec2& size) {
             return false;
         }
     }
-    const glm::vec2 pivot(rect.x + draw.pivot.x * rect.width, rect.y + draw.pivot.y * rect.height);
-    const float radians = draw.rotation * 3.14159265358979f / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    const glm::vec2 corners[4] = {{rect.x, rect.y},
-                                  {rect.x + rect.width, rect.y},
-                                  {rect.x + rect.width, rect.y + rect.height},
-                                  {rect.x, rect.y + rect.height}};
+    glm::vec2 corners[4];
+    TurnedCorners(draw, rect, corners);
     glm::vec2 low(INFINITY);
     glm::vec2 high(-INFINITY);
     for (const glm::vec2& corner : corners) {
-        const glm::vec2 d = corner - pivot;
-        const glm::vec2 turned = pivot + glm::vec2(d.x * c - d.y * s, d.x * s + d.y * c);
-        low = glm::min(low, turned);
-        high = glm::max(high, turned);
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
     }
     // A pixel of margin for the edges' filtering.
     constexpr float kMargin = 1.0f;

@@ -127,6 +127,11 @@ struct RenderList {
     bool operator==(const RenderList& other) const = default;
 };
 
+// The corners of `quad` turned by the element's rotation about its pivot (a
+// point of its own rectangle), in pixels: top left, top right, bottom right,
+// bottom left. A text's quad is its glyphs' box, which may differ from its rectangle.
+void TurnedCorners(const UiDraw& draw, const PixelRect& quad, glm::vec2 (&corners)[4]);
+
 // Whether a screen overlay element lies wholly outside a screen of `size`
 // pixels, so that it colours no pixel. A text may reach beyond its
 // rectangle: it never counts as outside.

@@ -508,19 +508,11 @@ void GlRenderer::DrawUi(const RenderList& frame, const std::size_t first, const 
             quad.x = std::round(quad.x);
             quad.y = std::round(quad.y);
         }
-        const glm::vec2 pivot(draw.rect.x + draw.rect.width * draw.pivot.x,
-                              draw.rect.y + draw.rect.height * draw.pivot.y);
-        const float angle = glm::radians(draw.rotation);
-        const float c = std::cos(angle);
-        const float s = std::sin(angle);
-        const glm::vec2 flat[4] = {{quad.x, quad.y},
-                                   {quad.x + quad.width, quad.y},
-                                   {quad.x + quad.width, quad.y + quad.height},
-                                   {quad.x, quad.y + quad.height}};
+        glm::vec2 flat[4];
+        TurnedCorners(draw, quad, flat);
         glm::vec3 corners[4];
         for (int corner = 0; corner < 4; ++corner) {
-            const glm::vec2 d = flat[corner] - pivot;
-            corners[corner] = glm::vec3(pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c, 0.0f);
+            corners[corner] = glm::vec3(flat[corner], 0.0f);
         }
         // Solid rectangles and opaque images need no blending, which costs fill.
         const bool blend = !IsOpaqueUiDraw(draw, [this](const UiDraw& d) { return IsOpaqueImage(d); });
