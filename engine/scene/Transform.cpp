@@ -31,12 +31,20 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     Touch();
 }
 
-std::uint64_t Transform::ChainStamp() const {
-    std::uint64_t highest = 0;
-    for (const Transform* t = this; t != nullptr; t = t->_parent) {
-        highest = std::max(highest, t->_stamp);
+void Transform::ForgetPoseStamps() {
+    if (!_poseKnown) {
+        return;
     }
-    return highest;
+    _poseKnown = false;
+    for (Transform* child : _children) {
+        child->ForgetPoseStamps();
+    }
+}
+
+std::uint64_t Transform::FindPoseStamp() const {
+    _poseStamp = _parent != nullptr ? std::max(_stamp, _parent->GetPoseStamp()) : _stamp;
+    _poseKnown = true;
+    return _poseStamp;
 }
 
 glm::vec3 Transform::GetPosition() const {
@@ -49,7 +57,7 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::GetRotation() const {
-    const std::uint64_t stamp = ChainStamp();
+    const std::uint64_t stamp = GetPoseStamp();
     if (stamp != _rotationStamp) {
         _worldRotation = _parent != nullptr ? _parent->GetRotation() * _localRotation : _localRotation;
         _rotationStamp = stamp;
@@ -67,7 +75,7 @@ glm::vec3 Transform::GetEulerAngles() const { return QuatToEuler(GetRotation());
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 
 glm::vec3 Transform::GetLossyScale() const {
-    const std::uint64_t stamp = ChainStamp();
+    const std::uint64_t stamp = GetPoseStamp();
     if (stamp != _scaleStamp) {
         _worldScale = _parent != nullptr ? _parent->GetLossyScale() * _localScale : _localScale;
         _scaleStamp = stamp;
@@ -81,7 +89,7 @@ glm::mat4 Transform::GetLocalMatrix() const {
 }
 
 glm::mat4 Transform::GetLocalToWorldMatrix() const {
-    const std::uint64_t stamp = ChainStamp();
+    const std::uint64_t stamp = GetPoseStamp();
     if (stamp != _matrixStamp) {
         _worldMatrix = _parent != nullptr ? _parent->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
         _matrixStamp = stamp;

@@ -62,8 +62,9 @@ public:
     glm::vec3 GetLossyScale() const;
 
     // Changes whenever the world pose of this transform may have changed:
-    // its own pose, one above it, or its parent changed.
-    std::uint64_t GetPoseStamp() const { return ChainStamp(); }
+    // its own pose, one above it, or its parent changed. It is the highest
+    // stamp up the chain, kept until a change forgets it.
+    std::uint64_t GetPoseStamp() const { return _poseKnown ? _poseStamp : FindPoseStamp(); }
     // The newest pose stamp of any transform: while it stays, no pose changed.
     static std::uint64_t LatestStamp() { return _latestStamp; }
 
@@ -124,6 +125,7 @@ private:
     static std::uint64_t NextStamp() { return ++_latestStamp; }
     void Touch() {
         _stamp = NextStamp();
+        ForgetPoseStamps();
         NoteTracked(_stamp);
     }
     // A change at `stamp` of this transform, or of its list of children.
@@ -139,7 +141,10 @@ private:
     }
     // Adds `count` trackers of each kind to this transform and those above it.
     void AddTracking(const int (&count)[kTrackKinds], int sign);
-    std::uint64_t ChainStamp() const;
+    // A transform whose pose stamp is forgotten has every one below it
+    // forgotten too, so forgetting stops at the first that already is.
+    void ForgetPoseStamps();
+    std::uint64_t FindPoseStamp() const;
 
     static inline std::uint64_t _latestStamp = 0;
     static inline std::uint64_t _latestTracked[kTrackKinds] = {};
@@ -151,6 +156,8 @@ private:
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     std::uint64_t _stamp;
+    mutable std::uint64_t _poseStamp = 0;
+    mutable bool _poseKnown = false;
     int _tracking[kTrackKinds] = {};  // trackers of each kind on this transform and below it
     bool _tracksOwn[kTrackKinds] = {};
     std::uint64_t _changedBelow[kTrackKinds] = {};
