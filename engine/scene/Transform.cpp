@@ -83,9 +83,15 @@ glm::vec3 Transform::GetLossyScale() const {
     return _worldScale;
 }
 
+// Kept while the local pose stays: most world matrices are made again
+// because one above them moved.
 glm::mat4 Transform::GetLocalMatrix() const {
-    const glm::mat4 translation = glm::translate(glm::mat4(1.0f), _localPosition);
-    return translation * glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
+    if (_localMatrixStamp != _stamp) {
+        const glm::mat4 translation = glm::translate(glm::mat4(1.0f), _localPosition);
+        _localMatrix = translation * glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
+        _localMatrixStamp = _stamp;
+    }
+    return _localMatrix;
 }
 
 glm::mat4 Transform::GetLocalToWorldMatrix() const {

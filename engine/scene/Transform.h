@@ -161,9 +161,11 @@ private:
     int _tracking[kTrackKinds] = {};  // trackers of each kind on this transform and below it
     bool _tracksOwn[kTrackKinds] = {};
     std::uint64_t _changedBelow[kTrackKinds] = {};
+    mutable std::uint64_t _localMatrixStamp = 0;  // the own stamp it was made at
     mutable std::uint64_t _matrixStamp = 0;
     mutable std::uint64_t _rotationStamp = 0;
     mutable std::uint64_t _scaleStamp = 0;
+    mutable glm::mat4 _localMatrix{1.0f};
     mutable glm::mat4 _worldMatrix{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 _worldScale{1.0f};
