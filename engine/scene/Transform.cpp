@@ -27,8 +27,7 @@ glm::vec3 SafeDivide(const glm::vec3& a, const glm::vec3& b) {
 glm::vec3 Transform::GetLocalEulerAngles() const { return QuatToEuler(_localRotation); }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    _localRotation = EulerToQuat(degrees);
-    Touch();
+    SetLocalRotation(EulerToQuat(degrees));
 }
 
 void Transform::ForgetPoseStamps() {
@@ -52,8 +51,7 @@ glm::vec3 Transform::GetPosition() const {
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
-    Touch();
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::GetRotation() const {
@@ -66,8 +64,7 @@ glm::quat Transform::GetRotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    _localRotation = _parent != nullptr ? glm::inverse(_parent->GetRotation()) * rotation : rotation;
-    Touch();
+    SetLocalRotation(_parent != nullptr ? glm::inverse(_parent->GetRotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::GetEulerAngles() const { return QuatToEuler(GetRotation()); }
@@ -147,8 +144,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     if (keepWorldPose) {
         SetPosition(position);
         SetRotation(rotation);
-        _localScale = parent != nullptr ? SafeDivide(scale, parent->GetLossyScale()) : scale;
-        Touch();
+        SetLocalScale(parent != nullptr ? SafeDivide(scale, parent->GetLossyScale()) : scale);
     }
     _owner.RefreshActive();
 }

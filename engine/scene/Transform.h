@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -32,20 +33,27 @@ public:
 
     GameObject& GetGameObject() const { return _owner; }
 
+    // Setting the value a transform has already (the same bits) changes nothing.
     glm::vec3 GetLocalPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& position) {
-        _localPosition = position;
-        Touch();
+        if (!SameBits(position, _localPosition)) {
+            _localPosition = position;
+            Touch();
+        }
     }
     glm::quat GetLocalRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& rotation) {
-        _localRotation = rotation;
-        Touch();
+        if (!SameBits(rotation, _localRotation)) {
+            _localRotation = rotation;
+            Touch();
+        }
     }
     glm::vec3 GetLocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& scale) {
-        _localScale = scale;
-        Touch();
+        if (!SameBits(scale, _localScale)) {
+            _localScale = scale;
+            Touch();
+        }
     }
     glm::vec3 GetLocalEulerAngles() const;
     // The content fields: local position, rotation and scale.
@@ -118,6 +126,9 @@ private:
     friend class Scene;
 
     void Detach();
+
+    static bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+    static bool SameBits(const glm::quat& a, const glm::quat& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     // World values are kept until the pose of this transform or of one above
     // it changes. Every change takes a new stamp from one rising count, so
