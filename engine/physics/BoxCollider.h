@@ -40,16 +40,15 @@ public:
     // Increases with every collider made: the order of its events.
     std::uint64_t CreationIndex() const { return _creationIndex; }
 
-    void OnDestroy() override;
     void Fields(FieldVisitor& visitor) override;
 
 private:
-    void UpdateWorldBox() const;
+    // The kept box was made with the pose, centre and size of now.
+    bool IsBoxCurrent() const;
+    void MakeWorldBox() const;
 
     std::uint64_t _creationIndex;
-    mutable std::uint64_t _boxStamp = 0;
-    mutable bool _tracking = false;        // its transform tracked for physics, from the first look on
-    mutable std::uint64_t _checkedAt = 0;  // the physics stamp of transforms at the last look
+    mutable std::uint64_t _boxStamp = 0;  // the pose stamp the box was made at
     mutable glm::vec3 _boxCenter{0.0f};
     mutable glm::vec3 _boxSize{0.0f};
     mutable OrientedBox _worldBox;
