@@ -149,12 +149,9 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     _owner.RefreshActive();
 }
 
-Transform& Transform::GetChild(int index) const {
-    if (index < 0 || index >= GetChildCount()) {
-        throw std::out_of_range("GetChild: index " + std::to_string(index) + " out of range on \"" + _owner.GetName() +
-                                "\"");
-    }
-    return *_children[static_cast<size_t>(index)];
+void Transform::ThrowNoChild(const int index) const {
+    throw std::out_of_range("GetChild: index " + std::to_string(index) + " out of range on \"" + _owner.GetName() +
+                            "\"");
 }
 
 int Transform::GetSiblingIndex() const {

@@ -111,7 +111,12 @@ public:
     Transform* GetParent() const { return _parent; }
     void SetParent(Transform* parent, bool keepWorldPose = true);
     int GetChildCount() const { return static_cast<int>(_children.size()); }
-    Transform& GetChild(int index) const;
+    Transform& GetChild(int index) const {
+        if (index < 0 || index >= GetChildCount()) {
+            ThrowNoChild(index);
+        }
+        return *_children[static_cast<size_t>(index)];
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -126,6 +131,7 @@ private:
     friend class Scene;
 
     void Detach();
+    [[noreturn]] void ThrowNoChild(int index) const;
 
     static bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
     static bool SameBits(const glm::quat& a, const glm::quat& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
