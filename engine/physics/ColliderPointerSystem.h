@@ -21,7 +21,8 @@ class Scene;
 // changed since the last cast.
 class ColliderPointerSystem {
 public:
-    explicit ColliderPointerSystem(const InputState& input) : _input(input) {}
+    // `on` is the list of colliders that are on, shared with the contacts.
+    ColliderPointerSystem(const InputState& input, OnColliders& on) : _input(input), _on(on) {}
 
     void Step(Scene& scene);
 
@@ -44,7 +45,7 @@ private:
     void ReadCastInput(Scene& scene, const glm::vec2& screenPoint, CastInput& input);
 
     const InputState& _input;
-    OnColliders _on;
+    OnColliders& _on;
     CastInput _last;  // of the last cast
     CastInput _now;   // kept to spare the allocations
     bool _hasLast = false;
