@@ -54,13 +54,9 @@ void Transform::SetPosition(const glm::vec3& position) {
     SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
 }
 
-glm::quat Transform::GetRotation() const {
-    const std::uint64_t stamp = GetPoseStamp();
-    if (stamp != _rotationStamp) {
-        _worldRotation = _parent != nullptr ? _parent->GetRotation() * _localRotation : _localRotation;
-        _rotationStamp = stamp;
-    }
-    return _worldRotation;
+void Transform::MakeWorldRotation() const {
+    _worldRotation = _parent != nullptr ? _parent->GetRotation() * _localRotation : _localRotation;
+    _rotationStamp = GetPoseStamp();
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
@@ -71,39 +67,26 @@ glm::vec3 Transform::GetEulerAngles() const { return QuatToEuler(GetRotation());
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 
-glm::vec3 Transform::GetLossyScale() const {
-    const std::uint64_t stamp = GetPoseStamp();
-    if (stamp != _scaleStamp) {
-        _worldScale = _parent != nullptr ? _parent->GetLossyScale() * _localScale : _localScale;
-        _scaleStamp = stamp;
-    }
-    return _worldScale;
+void Transform::MakeWorldScale() const {
+    _worldScale = _parent != nullptr ? _parent->GetLossyScale() * _localScale : _localScale;
+    _scaleStamp = GetPoseStamp();
 }
 
-// Kept while the local pose stays: most world matrices are made again
-// because one above them moved.
-glm::mat4 Transform::GetLocalMatrix() const {
-    if (_localMatrixStamp != _stamp) {
-        const glm::mat4 translation = glm::translate(glm::mat4(1.0f), _localPosition);
-        _localMatrix = translation * glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
-        _localMatrixStamp = _stamp;
-    }
-    return _localMatrix;
+void Transform::MakeLocalMatrix() const {
+    const glm::mat4 translation = glm::translate(glm::mat4(1.0f), _localPosition);
+    _localMatrix = translation * glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
+    _localMatrixStamp = _stamp;
 }
 
-glm::mat4 Transform::GetLocalToWorldMatrix() const {
-    const std::uint64_t stamp = GetPoseStamp();
-    if (stamp != _matrixStamp) {
-        _worldMatrix = _parent != nullptr ? _parent->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
-        _matrixStamp = stamp;
-    }
-    return _worldMatrix;
+void Transform::MakeWorldMatrix() const {
+    _worldMatrix = _parent != nullptr ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    _matrixStamp = GetPoseStamp();
 }
 
-glm::mat4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(GetLocalToWorldMatrix()); }
+glm::mat4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(WorldMatrix()); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
-    return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(point, 1.0f));
+    return glm::vec3(WorldMatrix() * glm::vec4(point, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {

@@ -63,11 +63,21 @@ public:
     // World pose.
     glm::vec3 GetPosition() const;
     void SetPosition(const glm::vec3& position);
-    glm::quat GetRotation() const;
+    glm::quat GetRotation() const {
+        if (_rotationStamp != GetPoseStamp()) {
+            MakeWorldRotation();
+        }
+        return _worldRotation;
+    }
     void SetRotation(const glm::quat& rotation);
     glm::vec3 GetEulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
-    glm::vec3 GetLossyScale() const;
+    glm::vec3 GetLossyScale() const {
+        if (_scaleStamp != GetPoseStamp()) {
+            MakeWorldScale();
+        }
+        return _worldScale;
+    }
 
     // Changes whenever the world pose of this transform may have changed:
     // its own pose, one above it, or its parent changed. It is the highest
@@ -95,8 +105,8 @@ public:
     // tracked change here; returns its stamp.
     std::uint64_t NoteTrackedChange(TrackKind kind);
 
-    glm::mat4 GetLocalMatrix() const;
-    glm::mat4 GetLocalToWorldMatrix() const;
+    glm::mat4 GetLocalMatrix() const { return LocalMatrix(); }
+    glm::mat4 GetLocalToWorldMatrix() const { return WorldMatrix(); }
     glm::mat4 GetWorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
@@ -132,6 +142,26 @@ private:
 
     void Detach();
     [[noreturn]] void ThrowNoChild(int index) const;
+
+    // The kept world values and matrices, made again out of line once their
+    // pose changed. The local matrix goes with this transform's own stamp:
+    // most world matrices are made again because one above them moved.
+    void MakeWorldRotation() const;
+    void MakeWorldScale() const;
+    const glm::mat4& LocalMatrix() const {
+        if (_localMatrixStamp != _stamp) {
+            MakeLocalMatrix();
+        }
+        return _localMatrix;
+    }
+    const glm::mat4& WorldMatrix() const {
+        if (_matrixStamp != GetPoseStamp()) {
+            MakeWorldMatrix();
+        }
+        return _worldMatrix;
+    }
+    void MakeLocalMatrix() const;
+    void MakeWorldMatrix() const;
 
     static bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
     static bool SameBits(const glm::quat& a, const glm::quat& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
