@@ -63,7 +63,14 @@ void Transform::SetRotation(const glm::quat& rotation) {
     SetLocalRotation(_parent != nullptr ? glm::inverse(_parent->GetRotation()) * rotation : rotation);
 }
 
-glm::vec3 Transform::GetEulerAngles() const { return QuatToEuler(GetRotation()); }
+// Kept too: layouts read the angles of transforms that seldom turn.
+glm::vec3 Transform::GetEulerAngles() const {
+    if (_eulerStamp != GetPoseStamp()) {
+        _worldEuler = QuatToEuler(GetRotation());
+        _eulerStamp = GetPoseStamp();
+    }
+    return _worldEuler;
+}
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 

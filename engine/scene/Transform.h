@@ -212,10 +212,12 @@ private:
     mutable std::uint64_t _matrixStamp = 0;
     mutable std::uint64_t _rotationStamp = 0;
     mutable std::uint64_t _scaleStamp = 0;
+    mutable std::uint64_t _eulerStamp = 0;
     mutable glm::mat4 _localMatrix{1.0f};
     mutable glm::mat4 _worldMatrix{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 _worldScale{1.0f};
+    mutable glm::vec3 _worldEuler{0.0f};
 };
 
 }  // namespace hl
