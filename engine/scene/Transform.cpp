@@ -46,8 +46,9 @@ std::uint64_t Transform::FindPoseStamp() const {
     return _poseStamp;
 }
 
-glm::vec3 Transform::GetPosition() const {
-    return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+void Transform::MakeWorldPosition() const {
+    _worldPosition = _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+    _positionStamp = GetPoseStamp();
 }
 
 void Transform::SetPosition(const glm::vec3& position) {

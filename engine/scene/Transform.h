@@ -61,7 +61,12 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // World pose.
-    glm::vec3 GetPosition() const;
+    glm::vec3 GetPosition() const {
+        if (_positionStamp != GetPoseStamp()) {
+            MakeWorldPosition();
+        }
+        return _worldPosition;
+    }
     void SetPosition(const glm::vec3& position);
     glm::quat GetRotation() const {
         if (_rotationStamp != GetPoseStamp()) {
@@ -146,6 +151,7 @@ private:
     // The kept world values and matrices, made again out of line once their
     // pose changed. The local matrix goes with this transform's own stamp:
     // most world matrices are made again because one above them moved.
+    void MakeWorldPosition() const;
     void MakeWorldRotation() const;
     void MakeWorldScale() const;
     const glm::mat4& LocalMatrix() const {
@@ -211,11 +217,13 @@ private:
     mutable std::uint64_t _localMatrixStamp = 0;  // the own stamp it was made at
     mutable std::uint64_t _matrixStamp = 0;
     mutable std::uint64_t _rotationStamp = 0;
+    mutable std::uint64_t _positionStamp = 0;
     mutable std::uint64_t _scaleStamp = 0;
     mutable std::uint64_t _eulerStamp = 0;
     mutable glm::mat4 _localMatrix{1.0f};
     mutable glm::mat4 _worldMatrix{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _worldPosition{0.0f};
     mutable glm::vec3 _worldScale{1.0f};
     mutable glm::vec3 _worldEuler{0.0f};
 };
