@@ -556,7 +556,8 @@ TEST(SqliteStore, SharedReadsKeepEveryWriteCommittedAtOnce) {
     const Case cases[] = {
         {"a single write", [](hl::KeyValueStore& store) { store.SetInt("coins", 7); }},
         {"a group", [](hl::KeyValueStore& store) { store.WriteTogether([&] { store.SetInt("coins", 7); }); }},
-        {"a deletion then a write", [](hl::KeyValueStore& store) {
+        {"a deletion then a write",
+         [](hl::KeyValueStore& store) {
              store.DeleteKey("coins");
              store.SetInt("coins", 7);
          }},
