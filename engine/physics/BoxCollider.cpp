@@ -23,10 +23,6 @@ BoxCollider::BoxCollider() : _creationIndex(NextCreationIndex()) {}
 
 bool BoxCollider::IsOn() const { return !IsDestroyed() && IsEnabled() && GetGameObject().IsActiveInHierarchy(); }
 
-bool BoxCollider::IsBoxCurrent() const {
-    return GetGameObject().GetTransform().GetPoseStamp() == _boxStamp && center == _boxCenter && size == _boxSize;
-}
-
 void BoxCollider::MakeWorldBox() const {
     const Transform& transform = GetGameObject().GetTransform();
     _worldBox = MakeOrientedBox(transform.GetLocalToWorldMatrix(), transform.GetRotation(), center, size);
@@ -35,20 +31,6 @@ void BoxCollider::MakeWorldBox() const {
     _boxStamp = transform.GetPoseStamp();
     _boxCenter = center;
     _boxSize = size;
-}
-
-const OrientedBox& BoxCollider::WorldBox() const {
-    if (!IsBoxCurrent()) {
-        MakeWorldBox();
-    }
-    return _worldBox;
-}
-
-const BoxCollider::Bounds& BoxCollider::WorldBounds() const {
-    if (!IsBoxCurrent()) {
-        MakeWorldBox();
-    }
-    return _worldBounds;
 }
 
 void BoxCollider::Fields(FieldVisitor& visitor) {
