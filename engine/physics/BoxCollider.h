@@ -56,8 +56,7 @@ public:
 private:
     // The kept box was made with the pose, centre and size of now.
     bool IsBoxCurrent() const {
-        return GetGameObject().GetTransform().GetPoseStamp() == _boxStamp && center == _boxCenter &&
-               size == _boxSize;
+        return GetGameObject().GetTransform().GetPoseStamp() == _boxStamp && center == _boxCenter && size == _boxSize;
     }
     void MakeWorldBox() const;
 

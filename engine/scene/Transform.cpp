@@ -26,9 +26,7 @@ glm::vec3 SafeDivide(const glm::vec3& a, const glm::vec3& b) {
 
 glm::vec3 Transform::GetLocalEulerAngles() const { return QuatToEuler(_localRotation); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    SetLocalRotation(EulerToQuat(degrees));
-}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
 void Transform::ForgetPoseStamps() {
     if (!_poseKnown) {
