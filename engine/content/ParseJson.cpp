@@ -77,8 +77,15 @@ public:
 
 private:
     void SkipSpace() {
-        while (_at != _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t')) {
-            ++_at;
+        while (_at != _end) {
+            // Indentation eight spaces at a time: most of the space in content.
+            if (_end - _at >= 8 && std::memcmp(_at, "        ", 8) == 0) {
+                _at += 8;
+            } else if (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t') {
+                ++_at;
+            } else {
+                return;
+            }
         }
     }
 
