@@ -8,7 +8,6 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Lifetime.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
@@ -49,9 +48,6 @@ public:
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return _enableNotified; }
-
-    // Expires when this component (or its object) is destroyed.
-    LifeWatch Watch() const { return _life.Watch(); }
 
     // The name the type was registered under (or a compiler name).
     std::string GetTypeName() const;
@@ -121,7 +117,6 @@ private:
     mutable int _typeSlot = -1;
     std::shared_ptr<Component> (*_factory)() = nullptr;
     const std::string* _typeName = nullptr;
-    LifeFlag _life;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

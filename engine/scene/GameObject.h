@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
@@ -45,9 +44,6 @@ public:
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
     Scene& GetScene() const { return _scene; }
-
-    // Expires at the moment Destroy takes hold of this object.
-    LifeWatch Watch() const { return _life.Watch(); }
 
     // Adds a component; on an active object of a running scene its Awake
     // (and OnEnable) run before this returns.
@@ -166,7 +162,6 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
-    LifeFlag _life;
     Transform _transform{*this};
     std::vector<std::shared_ptr<Component>> _components;
 };

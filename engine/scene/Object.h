@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Lifetime.h"
+
 namespace hl {
 
 // Shared between an engine object and every reference to it.
 struct ObjectState {
-    bool destroyed = false;  // Destroy took hold: references read as none
+    bool alive = true;       // false once Destroy took hold: references read as none
     bool stored = true;      // the storage still exists: fields are safe to touch
     std::string origin;      // of an empty reference read from content: "FILE: FIELD"
 };
@@ -21,14 +23,22 @@ public:
     Object& operator=(const Object&) = delete;
 
     // True from the Destroy call on (or when a delayed destroy fires).
-    bool IsDestroyed() const { return _state->destroyed; }
+    bool IsDestroyed() const { return _destroyed; }
     const std::shared_ptr<ObjectState>& GetState() const { return _state; }
+
+    // Expires at the moment Destroy takes hold of this object (of a
+    // component or of its game object).
+    LifeWatch Watch() const { return LifeWatch(std::shared_ptr<const bool>(_state, &_state->alive)); }
 
 private:
     friend class Scene;
-    void MarkDestroyed() { _state->destroyed = true; }
+    void MarkDestroyed() {
+        _destroyed = true;
+        _state->alive = false;
+    }
 
     std::shared_ptr<ObjectState> _state;
+    bool _destroyed = false;  // the state's flag, kept here too: read without a trip to the state
 };
 
 }  // namespace hl

@@ -223,7 +223,6 @@ void Scene::Destroy(Object& target, float delay) {
 void Scene::MarkDestroyed(GameObject& object) {
     if (!object.IsDestroyed()) {
         object.Object::MarkDestroyed();
-        object._life.Kill();
         _sweepDue = true;
         NoteChange();
     }
@@ -238,7 +237,6 @@ void Scene::MarkDestroyed(GameObject& object) {
 void Scene::MarkDestroyed(Component& component) {
     if (!component.IsDestroyed()) {
         component.Object::MarkDestroyed();
-        component._life.Kill();
         _sweepDue = true;
         NoteChange();
     }
