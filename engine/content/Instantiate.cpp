@@ -96,7 +96,7 @@ Ref<GameObject> CopyHierarchy(Scene& scene, const GameObject& original, const In
             transform.SetRotation(*options.rotation);
         }
     }
-    scene.Wake({root});
+    scene.Wake(*root);
     return Ref<GameObject>(root);
 }
 

@@ -141,10 +141,15 @@ constexpr bool DeclaresUpdate() {
     return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
 }
 
+// The small number of a component type (see ComponentCast.h).
+int ComponentTypeSlot(const std::type_info& type);
+
 // Makes a component of type T; used as the copy factory of its instances.
 template <class T>
 std::shared_ptr<Component> MakeComponent() {
+    static const int typeSlot = ComponentTypeSlot(typeid(T));
     std::shared_ptr<Component> component = std::make_shared<T>();
+    component->_typeSlot = typeSlot;
     component->_factory = &MakeComponent<T>;
     component->_typeName = &ComponentTypeName<T>();
     component->_hasUpdate = DeclaresUpdate<T>();

@@ -20,6 +20,27 @@ void CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) {
     }
 }
 
+// The components of a hierarchy, object by object in CollectHierarchy's order.
+void CollectComponents(const GameObject& object, std::vector<Component*>& out) {
+    for (const auto& component : object.GetAllComponents()) {
+        out.push_back(component.get());
+    }
+    const Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.GetChildCount(); ++i) {
+        CollectComponents(transform.GetChild(i).GetGameObject(), out);
+    }
+}
+
+// Empties `used` and hands its storage back to `list` when that is empty,
+// so that a list swapped out for a pass keeps its room for the next one.
+template <class T>
+void Recycle(std::vector<T>& used, std::vector<T>& list) {
+    used.clear();
+    if (list.empty()) {
+        list.swap(used);
+    }
+}
+
 std::uint64_t NextSceneId() {
     static std::uint64_t next = 0;
     return ++next;
@@ -86,6 +107,7 @@ const std::vector<Component*>& Scene::TypeListItems(const int index, bool (*matc
     TypeList& list = _typeLists[at];
     if (list.matches == nullptr) {
         list.matches = matches;
+        list.sweepDue = _sweepDue;  // destroyed components not swept yet join it too
         for (Component* component : _components) {
             if (matches(*component)) {
                 list.items.push_back(component);
@@ -123,16 +145,23 @@ void Scene::Wake(const std::vector<GameObject*>& roots) {
     if (!IsLive() || _buildDepth > 0 || _unloading) {
         return;
     }
-    std::vector<GameObject*> objects;
+    std::vector<Component*> components;
     for (GameObject* root : roots) {
-        CollectHierarchy(*root, objects);
+        CollectComponents(*root, components);
+    }
+    WakeComponents(components);
+}
+
+void Scene::Wake(GameObject& root) {
+    if (!IsLive() || _buildDepth > 0 || _unloading) {
+        return;
     }
     std::vector<Component*> components;
-    for (GameObject* object : objects) {
-        for (const auto& component : object->_components) {
-            components.push_back(component.get());
-        }
-    }
+    CollectComponents(root, components);
+    WakeComponents(components);
+}
+
+void Scene::WakeComponents(const std::vector<Component*>& components) {
     // Every creation step first, then the enable steps.
     for (Component* component : components) {
         const GameObject& object = component->GetGameObject();
@@ -146,7 +175,7 @@ void Scene::Wake(const std::vector<GameObject*>& roots) {
     }
 }
 
-void Scene::Sync(GameObject& root) { Wake({&root}); }
+void Scene::Sync(GameObject& root) { Wake(root); }
 
 void Scene::SyncComponent(Component& component) {
     if (!IsLive() || _buildDepth > 0 || _unloading || component.IsDestroyed()) {
@@ -185,6 +214,7 @@ void Scene::RunStarts() {
         component->_started = true;
         component->Start();
     }
+    Recycle(queue, _startQueue);
 }
 
 void Scene::RunUpdates() {
@@ -224,6 +254,7 @@ void Scene::MarkDestroyed(GameObject& object) {
     if (!object.IsDestroyed()) {
         object.Object::MarkDestroyed();
         _sweepDue = true;
+        _sweepObjects = true;
         NoteChange();
     }
     for (const auto& component : object._components) {
@@ -238,6 +269,16 @@ void Scene::MarkDestroyed(Component& component) {
     if (!component.IsDestroyed()) {
         component.Object::MarkDestroyed();
         _sweepDue = true;
+        // Only the lists that hold it need a sweep.
+        if (component._hasUpdate) {
+            _sweepUpdating = true;
+        }
+        if (component._startQueued) {
+            _sweepStarts = true;
+        }
+        for (const int index : TypeListsOf(component)) {
+            _typeLists[static_cast<size_t>(index)].sweepDue = true;
+        }
         NoteChange();
     }
 }
@@ -252,15 +293,24 @@ void Scene::FireDelayedDestroys() {
     if (std::none_of(_delayed.begin(), _delayed.end(), settled)) {
         return;
     }
+    // The due ones leave the list, the waiting ones keep their order.
     std::vector<DelayedDestroy> due;
-    std::vector<DelayedDestroy> waiting;
-    for (DelayedDestroy& entry : _delayed) {
+    size_t kept = 0;
+    for (size_t i = 0; i < _delayed.size(); ++i) {
+        DelayedDestroy& entry = _delayed[i];
         if (!entry.target) {
             continue;
         }
-        (now + kTimeEpsilon >= entry.at ? due : waiting).push_back(std::move(entry));
+        if (now + kTimeEpsilon >= entry.at) {
+            due.push_back(std::move(entry));
+            continue;
+        }
+        if (kept != i) {
+            _delayed[kept] = std::move(entry);
+        }
+        ++kept;
     }
-    _delayed = std::move(waiting);
+    _delayed.resize(kept);
     for (DelayedDestroy& entry : due) {
         if (entry.target) {
             Destroy(*entry.target.Get());
@@ -287,21 +337,25 @@ void Scene::FinishDestroyed(std::vector<Component*>& components) {
 void Scene::RunDestruction() {
     FireDelayedDestroys();
     int rounds = 0;
+    std::vector<GameObject*> objects;
+    std::vector<Component*> components;
+    std::vector<GameObject*> hierarchy;
+    std::vector<Component*> finishing;
     while (!_pendingObjects.empty() || !_pendingComponents.empty()) {
         if (++rounds > kMaxDestroyRounds) {
             throw std::logic_error("end-of-frame destruction does not settle: OnDestroy keeps destroying");
         }
-        std::vector<GameObject*> objects;
-        std::vector<Component*> components;
+        objects.clear();
+        components.clear();
         objects.swap(_pendingObjects);
         components.swap(_pendingComponents);
 
-        std::vector<GameObject*> hierarchy;
+        hierarchy.clear();
         for (GameObject* root : objects) {
             MarkDestroyed(*root);  // children added since the call go too
             CollectHierarchy(*root, hierarchy);
         }
-        std::vector<Component*> finishing = components;
+        finishing.assign(components.begin(), components.end());
         for (GameObject* object : hierarchy) {
             for (const auto& component : object->_components) {
                 finishing.push_back(component.get());
@@ -339,6 +393,8 @@ void Scene::RunDestruction() {
             }
         }
     }
+    Recycle(objects, _pendingObjects);
+    Recycle(components, _pendingComponents);
     Sweep();
 }
 
@@ -349,17 +405,37 @@ void Scene::Sweep() {
     _sweepDue = false;
     const auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
     std::erase_if(_components, destroyed);
-    std::erase_if(_updating, destroyed);
-    std::erase_if(_startQueue, destroyed);
+    if (_sweepUpdating) {
+        _sweepUpdating = false;
+        std::erase_if(_updating, destroyed);
+    }
+    if (_sweepStarts) {
+        _sweepStarts = false;
+        std::erase_if(_startQueue, destroyed);
+    }
     for (TypeList& list : _typeLists) {
-        std::erase_if(list.items, destroyed);
+        if (list.sweepDue) {
+            list.sweepDue = false;
+            std::erase_if(list.items, destroyed);
+        }
     }
-    auto dead =
-        std::stable_partition(_objects.begin(), _objects.end(), [](const auto& o) { return !o->IsDestroyed(); });
-    for (auto it = dead; it != _objects.end(); ++it) {
-        _graveyard.push_back(std::move(*it));
+    if (!_sweepObjects) {
+        return;
     }
-    _objects.erase(dead, _objects.end());
+    _sweepObjects = false;
+    // The destroyed objects go to the graveyard in creation order; the rest keep theirs.
+    size_t kept = 0;
+    for (size_t i = 0; i < _objects.size(); ++i) {
+        if (_objects[i]->IsDestroyed()) {
+            _graveyard.push_back(std::move(_objects[i]));
+            continue;
+        }
+        if (kept != i) {
+            _objects[kept] = std::move(_objects[i]);
+        }
+        ++kept;
+    }
+    _objects.resize(kept);
 }
 
 void Scene::Unload() {

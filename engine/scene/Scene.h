@@ -96,6 +96,7 @@ public:
         Scene& _scene;
     };
     void Wake(const std::vector<GameObject*>& roots);
+    void Wake(GameObject& root);
 
     // Frame steps, called by the engine in its frame order.
     void RunStarts();
@@ -122,6 +123,7 @@ private:
     const std::vector<int>& TypeListsOf(const Component& component) const;
 
     void Register(Component& component);
+    void WakeComponents(const std::vector<Component*>& components);
     // Brings the components of a hierarchy in line with its active state.
     void Sync(GameObject& root);
     void SyncComponent(Component& component);
@@ -135,6 +137,7 @@ private:
     struct TypeList {
         bool (*matches)(Component&) = nullptr;
         std::vector<Component*> items;  // creation order
+        bool sweepDue = false;          // holds a component destroyed since the last sweep
     };
     // The type lists of one dynamic type; worked out again after a new list.
     struct SlotLists {
@@ -162,6 +165,10 @@ private:
     int _buildDepth = 0;
     bool _unloading = false;
     bool _sweepDue = false;  // something was destroyed since the last sweep
+    // Which lists hold something destroyed since the last sweep.
+    bool _sweepUpdating = false;
+    bool _sweepStarts = false;
+    bool _sweepObjects = false;
     std::uint64_t _id;
     std::uint64_t _changes = 0;
     RoutineRunner _routines;
