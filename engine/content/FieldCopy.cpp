@@ -1,5 +1,6 @@
 #include "engine/content/FieldCopy.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/scene/GameObject.h"
@@ -63,8 +64,9 @@ const RecordedField& FieldApplier::Next(Kind kind, const char* name) {
 }
 
 Object* FieldApplier::Remap(Object* original) const {
-    const auto found = _remap.find(original);
-    return found != _remap.end() ? found->second : original;
+    const auto found = std::lower_bound(_remap.begin(), _remap.end(), original,
+                                        [](const auto& entry, const Object* key) { return entry.first < key; });
+    return found != _remap.end() && found->first == original ? found->second : original;
 }
 
 void FieldApplier::BoolField(const char* name, bool& value) { value = Next(Kind::Bool, name).integer != 0; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/content/FieldVisitor.h"
@@ -23,6 +23,9 @@ struct RecordedField {
     std::shared_ptr<void> resource;
     std::size_t size = 0;  // list
 };
+
+// Original -> copy, sorted by original.
+using RemapTable = std::vector<std::pair<const Object*, Object*>>;
 
 class FieldRecorder final : public FieldVisitor {
 public:
@@ -46,8 +49,7 @@ protected:
 
 class FieldApplier final : public FieldVisitor {
 public:
-    FieldApplier(const std::vector<RecordedField>& fields, const std::unordered_map<const Object*, Object*>& remap)
-        : _fields(fields), _remap(remap) {}
+    FieldApplier(const std::vector<RecordedField>& fields, const RemapTable& remap) : _fields(fields), _remap(remap) {}
 
 protected:
     void BoolField(const char* name, bool& value) override;
@@ -69,7 +71,7 @@ private:
     Object* Remap(Object* original) const;
 
     const std::vector<RecordedField>& _fields;
-    const std::unordered_map<const Object*, Object*>& _remap;
+    const RemapTable& _remap;
     std::size_t _next = 0;
 };
 

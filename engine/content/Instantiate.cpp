@@ -1,7 +1,7 @@
 #include "engine/content/Instantiate.h"
 
+#include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,7 +15,6 @@ namespace hl {
 namespace {
 
 using ComponentPairs = std::vector<std::pair<Component*, Component*>>;
-using RemapTable = std::unordered_map<const Object*, Object*>;
 
 GameObject& CopyObject(Scene& scene, const GameObject& original, Transform* parent, RemapTable& remap,
                        ComponentPairs& components) {
@@ -27,16 +26,18 @@ GameObject& CopyObject(Scene& scene, const GameObject& original, Transform* pare
     to.SetLocalPosition(from.GetLocalPosition());
     to.SetLocalRotation(from.GetLocalRotation());
     to.SetLocalScale(from.GetLocalScale());
-    remap[&original] = &copy;
+    remap.emplace_back(&original, &copy);
 
-    for (const auto& component : original.GetAllComponents()) {
+    const std::vector<std::shared_ptr<Component>>& originals = original.GetAllComponents();
+    copy.ReserveComponents(originals.size());
+    for (const auto& component : originals) {
         if (component->IsDestroyed()) {
             continue;
         }
         std::shared_ptr<Component> blank = component->MakeBlankCopy();
         Component* added = blank.get();
         copy.AttachComponent(std::move(blank));
-        remap[component.get()] = added;
+        remap.emplace_back(component.get(), added);
         components.emplace_back(component.get(), added);
     }
     for (int i = 0; i < from.GetChildCount(); ++i) {
@@ -49,15 +50,25 @@ GameObject& CopyObject(Scene& scene, const GameObject& original, Transform* pare
     return copy;
 }
 
+// The recorder's list, kept from one copy to the next for its room.
+std::vector<RecordedField>& SpareFields() {
+    static std::vector<RecordedField> spare;
+    return spare;
+}
+
 // Fills the copies' fields from their originals, references remapped.
-void CopyFields(const ComponentPairs& components, const RemapTable& remap) {
+void CopyFields(const ComponentPairs& components, RemapTable& remap) {
+    std::sort(remap.begin(), remap.end());
     FieldRecorder recorder;
+    recorder.fields.swap(SpareFields());
     for (const auto& [from, to] : components) {
         recorder.fields.clear();
         from->Fields(recorder);
         FieldApplier applier(recorder.fields, remap);
         to->Fields(applier);
     }
+    recorder.fields.clear();
+    recorder.fields.swap(SpareFields());
 }
 
 Scene& TargetScene(const InstantiateOptions& options) {

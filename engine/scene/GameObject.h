@@ -55,6 +55,8 @@ public:
         return Ref<T>(typed);
     }
     void AttachComponent(std::shared_ptr<Component> component);
+    // Room for `count` components in all, for code that adds several at once.
+    void ReserveComponents(size_t count) { _components.reserve(count); }
 
     // Lookups skip destroyed components. "InChildren" searches this object
     // and everything below it depth first; "InParent" this object and its
