@@ -18,7 +18,7 @@ using ComponentPairs = std::vector<std::pair<Component*, Component*>>;
 
 GameObject& CopyObject(Scene& scene, const GameObject& original, Transform* parent, RemapTable& remap,
                        ComponentPairs& components) {
-    GameObject& copy = *scene.CreateObject(original.GetName(), parent).Get();
+    GameObject& copy = scene.AddObject(original.GetName(), parent);
     copy.SetTag(original.GetTag());
     copy.SetLayer(original.GetLayer());
     const Transform& from = original.GetTransform();

@@ -24,21 +24,33 @@ public:
 
     // True from the Destroy call on (or when a delayed destroy fires).
     bool IsDestroyed() const { return _destroyed; }
-    const std::shared_ptr<ObjectState>& GetState() const { return _state; }
+    // Made when first asked for: most objects are never referenced.
+    const std::shared_ptr<ObjectState>& GetState() const {
+        if (!_state) {
+            MakeState();
+        }
+        return _state;
+    }
 
     // Expires at the moment Destroy takes hold of this object (of a
     // component or of its game object).
-    LifeWatch Watch() const { return LifeWatch(std::shared_ptr<const bool>(_state, &_state->alive)); }
+    LifeWatch Watch() const {
+        const std::shared_ptr<ObjectState>& state = GetState();
+        return LifeWatch(std::shared_ptr<const bool>(state, &state->alive));
+    }
 
 private:
     friend class Scene;
     void MarkDestroyed() {
         _destroyed = true;
-        _state->alive = false;
+        if (_state) {
+            _state->alive = false;
+        }
     }
+    void MakeState() const;
 
-    std::shared_ptr<ObjectState> _state;
-    bool _destroyed = false;  // the state's flag, kept here too: read without a trip to the state
+    mutable std::shared_ptr<ObjectState> _state;
+    bool _destroyed = false;  // kept here, not only in the state: read without a trip to it
 };
 
 }  // namespace hl

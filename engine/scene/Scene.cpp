@@ -54,13 +54,17 @@ Scene::Scene(std::string name, const FrameClock* clock)
 Scene::~Scene() { Unload(); }
 
 Ref<GameObject> Scene::CreateObject(std::string name, Transform* parent) {
+    return Ref<GameObject>(&AddObject(std::move(name), parent));
+}
+
+GameObject& Scene::AddObject(std::string name, Transform* parent) {
     auto object = std::make_shared<GameObject>(*this, std::move(name));
-    GameObject* created = object.get();
+    GameObject& created = *object;
     _objects.push_back(std::move(object));
     if (parent != nullptr) {
-        created->GetTransform().SetParent(parent, false);
+        created.GetTransform().SetParent(parent, false);
     }
-    return Ref<GameObject>(created);
+    return created;
 }
 
 std::vector<Ref<GameObject>> Scene::GetRootObjects() const {

@@ -30,6 +30,8 @@ public:
     bool IsLive() const { return _clock != nullptr; }
 
     Ref<GameObject> CreateObject(std::string name, Transform* parent = nullptr);
+    // The same without a reference, for engine code that builds hierarchies.
+    GameObject& AddObject(std::string name, Transform* parent = nullptr);
 
     // Scene-wide lookups in creation order; destroyed components are skipped,
     // and so are inactive objects unless includeInactive. Each type asked
