@@ -41,8 +41,8 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *_gameObject; }
-    Transform& GetTransform() const;
-    Scene& GetScene() const;
+    Transform& GetTransform() const;  // defined in GameObject.h
+    Scene& GetScene() const;          // defined in GameObject.h
 
     // A disabled component gets no Start/Update; Awake does not depend on it.
     bool IsEnabled() const { return _enabled; }

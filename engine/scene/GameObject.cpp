@@ -68,8 +68,9 @@ bool GameObject::VisitInChildren(bool includeInactive, const ComponentVisitor& v
     if (stopped) {
         return true;
     }
-    for (int i = 0; i < _transform.GetChildCount(); ++i) {
-        if (_transform.GetChild(i).GetGameObject().VisitInChildren(includeInactive, visit)) {
+    // Index loop: a visitor may change the children.
+    for (size_t i = 0; i < _transform._children.size(); ++i) {
+        if (_transform._children[i]->GetGameObject().VisitInChildren(includeInactive, visit)) {
             return true;
         }
     }

@@ -146,8 +146,8 @@ private:
                 }
             }
         }
-        for (int i = 0; i < _transform.GetChildCount(); ++i) {
-            _transform.GetChild(i).GetGameObject().AppendInChildren(found, includeInactive);
+        for (const Transform* child : _transform._children) {
+            child->GetGameObject().AppendInChildren(found, includeInactive);
         }
     }
     template <class T>
@@ -167,6 +167,9 @@ private:
     Transform _transform{*this};
     std::vector<std::shared_ptr<Component>> _components;
 };
+
+inline Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+inline Scene& Component::GetScene() const { return _gameObject->GetScene(); }
 
 template <class T>
 Ref<T> Component::GetComponent() const {

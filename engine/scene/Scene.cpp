@@ -12,25 +12,6 @@ constexpr double kTimeEpsilon = 1e-5;
 // Rounds of OnDestroy hooks destroying more, before we call it a loop.
 constexpr int kMaxDestroyRounds = 1000;
 
-void CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) {
-    out.push_back(&object);
-    Transform& transform = object.GetTransform();
-    for (int i = 0; i < transform.GetChildCount(); ++i) {
-        CollectHierarchy(transform.GetChild(i).GetGameObject(), out);
-    }
-}
-
-// The components of a hierarchy, object by object in CollectHierarchy's order.
-void CollectComponents(const GameObject& object, std::vector<Component*>& out) {
-    for (const auto& component : object.GetAllComponents()) {
-        out.push_back(component.get());
-    }
-    const Transform& transform = object.GetTransform();
-    for (int i = 0; i < transform.GetChildCount(); ++i) {
-        CollectComponents(transform.GetChild(i).GetGameObject(), out);
-    }
-}
-
 // Empties `used` and hands its storage back to `list` when that is empty,
 // so that a list swapped out for a pass keeps its room for the next one.
 template <class T>
@@ -47,6 +28,22 @@ std::uint64_t NextSceneId() {
 }
 
 }  // namespace
+
+void Scene::CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object._transform._children) {
+        CollectHierarchy(child->GetGameObject(), out);
+    }
+}
+
+void Scene::CollectComponents(const GameObject& object, std::vector<Component*>& out) {
+    for (const auto& component : object._components) {
+        out.push_back(component.get());
+    }
+    for (const Transform* child : object._transform._children) {
+        CollectComponents(child->GetGameObject(), out);
+    }
+}
 
 Scene::Scene(std::string name, const FrameClock* clock)
     : _name(std::move(name)), _clock(clock), _id(NextSceneId()), _routines(clock) {}
@@ -103,7 +100,7 @@ int Scene::NextTypeListIndex() {
     return next++;
 }
 
-const std::vector<Component*>& Scene::TypeListItems(const int index, bool (*matches)(Component&)) const {
+const std::vector<Component*>& Scene::MakeTypeList(const int index, bool (*matches)(Component&)) const {
     const auto at = static_cast<size_t>(index);
     if (at >= _typeLists.size()) {
         _typeLists.resize(at + 1);
@@ -273,6 +270,10 @@ void Scene::MarkDestroyed(Component& component) {
     if (!component.IsDestroyed()) {
         component.Object::MarkDestroyed();
         _sweepDue = true;
+        NoteChange();
+        if (_unloading) {
+            return;  // every list goes
+        }
         // Only the lists that hold it need a sweep.
         if (component._hasUpdate) {
             _sweepUpdating = true;
@@ -283,7 +284,6 @@ void Scene::MarkDestroyed(Component& component) {
         for (const int index : TypeListsOf(component)) {
             _typeLists[static_cast<size_t>(index)].sweepDue = true;
         }
-        NoteChange();
     }
 }
 

@@ -62,7 +62,11 @@ public:
     template <class T>
     const std::vector<Component*>& ComponentsOfType() const {
         static const int index = NextTypeListIndex();
-        return TypeListItems(index, &IsA<T>);
+        const auto at = static_cast<size_t>(index);
+        if (at < _typeLists.size() && _typeLists[at].matches != nullptr) {
+            return _typeLists[at].items;
+        }
+        return MakeTypeList(index, &IsA<T>);
     }
 
     // A number no other scene of this process has.
@@ -120,10 +124,13 @@ private:
         return ComponentCast<T>(c) != nullptr;
     }
     static int NextTypeListIndex();
-    const std::vector<Component*>& TypeListItems(int index, bool (*matches)(Component&)) const;
+    const std::vector<Component*>& MakeTypeList(int index, bool (*matches)(Component&)) const;
     // The type lists a component joins, by its dynamic type.
     const std::vector<int>& TypeListsOf(const Component& component) const;
 
+    // A hierarchy's objects, depth first; its components, object by object in that order.
+    static void CollectHierarchy(GameObject& object, std::vector<GameObject*>& out);
+    static void CollectComponents(const GameObject& object, std::vector<Component*>& out);
     void Register(Component& component);
     void WakeComponents(const std::vector<Component*>& components);
     // Brings the components of a hierarchy in line with its active state.
