@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,19 +79,17 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> found;
-        VisitOwn([&](Component& c) { return Collect<T>(c, found); });
+        AppendOwn<T>(found);
         return found;
     }
     template <class T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-        Ref<T> found;
-        VisitInChildren(includeInactive, [&](Component& c) { return Take<T>(c, found); });
-        return found;
+        return Ref<T>(FindInChildren<T>(includeInactive));
     }
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<Ref<T>> found;
-        VisitInChildren(includeInactive, [&](Component& c) { return Collect<T>(c, found); });
+        AppendInChildren<T>(found, includeInactive);
         return found;
     }
     // What GetComponentsInChildren finds, as plain pointers into `found`
@@ -100,23 +97,24 @@ public:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive = false) const {
         found.clear();
-        AppendInChildren(found, includeInactive);
+        AppendInChildren<T>(found, includeInactive);
     }
     template <class T>
     Ref<T> GetComponentInParent(bool includeInactive = false) const {
-        Ref<T> found;
-        VisitInParents(includeInactive, [&](Component& c) { return Take<T>(c, found); });
-        return found;
+        for (const Transform* t = &_transform; t != nullptr; t = t->GetParent()) {
+            const GameObject& object = t->GetGameObject();
+            if (!includeInactive && !object.IsActiveInHierarchy()) {
+                continue;
+            }
+            if (T* typed = object.FindComponent<T>()) {
+                return Ref<T>(typed);
+            }
+        }
+        return Ref<T>();
     }
 
     // Every component, destroyed ones included; for engine systems.
     const std::vector<std::shared_ptr<Component>>& GetAllComponents() const { return _components; }
-
-    // A visitor returns true to stop the walk.
-    using ComponentVisitor = std::function<bool(Component&)>;
-    void VisitOwn(const ComponentVisitor& visit) const;
-    bool VisitInChildren(bool includeInactive, const ComponentVisitor& visit) const;
-    void VisitInParents(bool includeInactive, const ComponentVisitor& visit) const;
 
 private:
     friend class Scene;
@@ -126,36 +124,41 @@ private:
     void RefreshActive();
     void PropagateActive(bool parentActive);
 
-    template <class T>
-    static bool Take(Component& c, Ref<T>& found) {
-        if (T* typed = ComponentCast<T>(c)) {
-            found = Ref<T>(typed);
-            return true;
-        }
-        return false;
-    }
-    template <class T>
-    void AppendInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !_activeInHierarchy) {
-            return;
-        }
+    // The walks behind the lookups; `found` holds T* or Ref<T>.
+    template <class T, class Found>
+    void AppendOwn(std::vector<Found>& found) const {
         for (const auto& component : _components) {
             if (!component->IsDestroyed()) {
                 if (T* typed = ComponentCast<T>(*component)) {
-                    found.push_back(typed);
+                    found.emplace_back(typed);
                 }
             }
         }
+    }
+    template <class T, class Found>
+    void AppendInChildren(std::vector<Found>& found, bool includeInactive) const {
+        if (!includeInactive && !_activeInHierarchy) {
+            return;
+        }
+        AppendOwn<T>(found);
         for (const Transform* child : _transform._children) {
-            child->GetGameObject().AppendInChildren(found, includeInactive);
+            child->GetGameObject().AppendInChildren<T>(found, includeInactive);
         }
     }
     template <class T>
-    static bool Collect(Component& c, std::vector<Ref<T>>& found) {
-        if (T* typed = ComponentCast<T>(c)) {
-            found.emplace_back(typed);
+    T* FindInChildren(bool includeInactive) const {
+        if (!includeInactive && !_activeInHierarchy) {
+            return nullptr;
         }
-        return false;
+        if (T* own = FindComponent<T>()) {
+            return own;
+        }
+        for (const Transform* child : _transform._children) {
+            if (T* found = child->GetGameObject().FindInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     Scene& _scene;
