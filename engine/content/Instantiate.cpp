@@ -16,6 +16,36 @@ namespace {
 
 using ComponentPairs = std::vector<std::pair<Component*, Component*>>;
 
+// The lists one copy works with.
+struct CopyLists {
+    RemapTable remap;
+    ComponentPairs components;
+    std::vector<RecordedField> fields;
+};
+
+// Lends a copy the lists of the last one, for their room; a copy made
+// while another one runs gets new lists.
+class BorrowedLists {
+public:
+    BorrowedLists() { std::swap(lists, Spare()); }
+    ~BorrowedLists() {
+        lists.remap.clear();
+        lists.components.clear();
+        lists.fields.clear();
+        std::swap(lists, Spare());
+    }
+    BorrowedLists(const BorrowedLists&) = delete;
+    BorrowedLists& operator=(const BorrowedLists&) = delete;
+
+    CopyLists lists;
+
+private:
+    static CopyLists& Spare() {
+        static CopyLists spare;
+        return spare;
+    }
+};
+
 GameObject& CopyObject(Scene& scene, const GameObject& original, Transform* parent, RemapTable& remap,
                        ComponentPairs& components) {
     GameObject& copy = scene.AddObject(original.GetName(), parent);
@@ -50,25 +80,18 @@ GameObject& CopyObject(Scene& scene, const GameObject& original, Transform* pare
     return copy;
 }
 
-// The recorder's list, kept from one copy to the next for its room.
-std::vector<RecordedField>& SpareFields() {
-    static std::vector<RecordedField> spare;
-    return spare;
-}
-
 // Fills the copies' fields from their originals, references remapped.
-void CopyFields(const ComponentPairs& components, RemapTable& remap) {
-    std::sort(remap.begin(), remap.end());
+void CopyFields(CopyLists& lists) {
+    std::sort(lists.remap.begin(), lists.remap.end());
     FieldRecorder recorder;
-    recorder.fields.swap(SpareFields());
-    for (const auto& [from, to] : components) {
+    recorder.fields.swap(lists.fields);
+    for (const auto& [from, to] : lists.components) {
         recorder.fields.clear();
         from->Fields(recorder);
-        FieldApplier applier(recorder.fields, remap);
+        FieldApplier applier(recorder.fields, lists.remap);
         to->Fields(applier);
     }
-    recorder.fields.clear();
-    recorder.fields.swap(SpareFields());
+    recorder.fields.swap(lists.fields);
 }
 
 Scene& TargetScene(const InstantiateOptions& options) {
@@ -84,10 +107,10 @@ Ref<GameObject> CopyHierarchy(Scene& scene, const GameObject& original, const In
     GameObject* root = nullptr;
     {
         Scene::BuildScope build(scene);
-        RemapTable remap;
-        ComponentPairs components;
-        root = &CopyObject(scene, original, nullptr, remap, components);
-        CopyFields(components, remap);
+        BorrowedLists borrowed;
+        CopyLists& lists = borrowed.lists;
+        root = &CopyObject(scene, original, nullptr, lists.remap, lists.components);
+        CopyFields(lists);
 
         const Transform& source = original.GetTransform();
         Transform& transform = root->GetTransform();
@@ -115,12 +138,12 @@ std::vector<GameObject*> CopyRoots(Scene& scene, const std::vector<GameObject*>&
     std::vector<GameObject*> copies;
     copies.reserve(roots.size());
     Scene::BuildScope build(scene);
-    RemapTable remap;
-    ComponentPairs components;
+    BorrowedLists borrowed;
+    CopyLists& lists = borrowed.lists;
     for (const GameObject* root : roots) {
-        copies.push_back(&CopyObject(scene, *root, nullptr, remap, components));
+        copies.push_back(&CopyObject(scene, *root, nullptr, lists.remap, lists.components));
     }
-    CopyFields(components, remap);
+    CopyFields(lists);
     return copies;
 }
 
