@@ -292,21 +292,22 @@ void Scene::FireDelayedDestroys() {
         return;
     }
     const double now = _clock->time;
-    // Most frames nothing is due: the list then stays as it is.
-    const auto settled = [now](const DelayedDestroy& entry) { return !entry.target || now + kTimeEpsilon >= entry.at; };
-    if (std::none_of(_delayed.begin(), _delayed.end(), settled)) {
+    // Most frames nothing is due: the list then stays as it is. An entry
+    // whose target went meanwhile leaves with the next due one.
+    const auto due = [now](const DelayedDestroy& entry) { return now + kTimeEpsilon >= entry.at; };
+    if (std::none_of(_delayed.begin(), _delayed.end(), due)) {
         return;
     }
     // The due ones leave the list, the waiting ones keep their order.
-    std::vector<DelayedDestroy> due;
+    std::vector<DelayedDestroy> fired;
     size_t kept = 0;
     for (size_t i = 0; i < _delayed.size(); ++i) {
         DelayedDestroy& entry = _delayed[i];
         if (!entry.target) {
             continue;
         }
-        if (now + kTimeEpsilon >= entry.at) {
-            due.push_back(std::move(entry));
+        if (due(entry)) {
+            fired.push_back(std::move(entry));
             continue;
         }
         if (kept != i) {
@@ -315,7 +316,7 @@ void Scene::FireDelayedDestroys() {
         ++kept;
     }
     _delayed.resize(kept);
-    for (DelayedDestroy& entry : due) {
+    for (DelayedDestroy& entry : fired) {
         if (entry.target) {
             Destroy(*entry.target.Get());
         }
