@@ -20,7 +20,7 @@ using ComponentPairs = std::vector<std::pair<Component*, Component*>>;
 struct CopyLists {
     RemapTable remap;
     ComponentPairs components;
-    std::vector<RecordedField> fields;
+    RecordedFields fields;
 };
 
 // Lends a copy the lists of the last one, for their room; a copy made
@@ -31,7 +31,7 @@ public:
     ~BorrowedLists() {
         lists.remap.clear();
         lists.components.clear();
-        lists.fields.clear();
+        lists.fields.Clear();
         std::swap(lists, Spare());
     }
     BorrowedLists(const BorrowedLists&) = delete;
@@ -83,15 +83,13 @@ GameObject& CopyObject(Scene& scene, const GameObject& original, Transform* pare
 // Fills the copies' fields from their originals, references remapped.
 void CopyFields(CopyLists& lists) {
     std::sort(lists.remap.begin(), lists.remap.end());
-    FieldRecorder recorder;
-    recorder.fields.swap(lists.fields);
+    FieldRecorder recorder(lists.fields);
     for (const auto& [from, to] : lists.components) {
-        recorder.fields.clear();
+        lists.fields.Clear();
         from->Fields(recorder);
-        FieldApplier applier(recorder.fields, lists.remap);
+        FieldApplier applier(lists.fields, lists.remap);
         to->Fields(applier);
     }
-    recorder.fields.swap(lists.fields);
 }
 
 Scene& TargetScene(const InstantiateOptions& options) {
