@@ -430,7 +430,10 @@ void Scene::Sweep() {
     _sweepObjects = false;
     // The destroyed objects go to the graveyard in creation order; the rest keep theirs.
     size_t kept = 0;
-    for (size_t i = 0; i < _objects.size(); ++i) {
+    while (kept < _objects.size() && !_objects[kept]->IsDestroyed()) {
+        ++kept;
+    }
+    for (size_t i = kept; i < _objects.size(); ++i) {
         if (_objects[i]->IsDestroyed()) {
             _graveyard.push_back(std::move(_objects[i]));
             continue;
