@@ -13,7 +13,8 @@ constexpr double kTimeEpsilon = 1e-5;
 constexpr int kMaxDestroyRounds = 1000;
 
 // Empties `used` and hands its storage back to `list` when that is empty,
-// so that a list swapped out for a pass keeps its room for the next one.
+// so that a list swapped out for a pass keeps its room for the next one
+// (a pass that runs inside another finds the list taken and grows its own).
 template <class T>
 void Recycle(std::vector<T>& used, std::vector<T>& list) {
     used.clear();
@@ -147,10 +148,12 @@ void Scene::Wake(const std::vector<GameObject*>& roots) {
         return;
     }
     std::vector<Component*> components;
+    components.swap(_spareComponents);
     for (GameObject* root : roots) {
         CollectComponents(*root, components);
     }
     WakeComponents(components);
+    Recycle(components, _spareComponents);
 }
 
 void Scene::Wake(GameObject& root) {
@@ -158,8 +161,10 @@ void Scene::Wake(GameObject& root) {
         return;
     }
     std::vector<Component*> components;
+    components.swap(_spareComponents);
     CollectComponents(root, components);
     WakeComponents(components);
+    Recycle(components, _spareComponents);
 }
 
 void Scene::WakeComponents(const std::vector<Component*>& components) {
@@ -346,6 +351,8 @@ void Scene::RunDestruction() {
     std::vector<Component*> components;
     std::vector<GameObject*> hierarchy;
     std::vector<Component*> finishing;
+    hierarchy.swap(_spareObjects);
+    finishing.swap(_spareComponents);
     while (!_pendingObjects.empty() || !_pendingComponents.empty()) {
         if (++rounds > kMaxDestroyRounds) {
             throw std::logic_error("end-of-frame destruction does not settle: OnDestroy keeps destroying");
@@ -400,6 +407,8 @@ void Scene::RunDestruction() {
     }
     Recycle(objects, _pendingObjects);
     Recycle(components, _pendingComponents);
+    Recycle(hierarchy, _spareObjects);
+    Recycle(finishing, _spareComponents);
     Sweep();
 }
 

@@ -171,6 +171,9 @@ private:
     std::vector<Component*> _pendingComponents;
     std::vector<DelayedDestroy> _delayed;
     std::vector<Component*> _startQueue;
+    // Room lent to a wake or an end-of-frame destruction for its lists.
+    std::vector<Component*> _spareComponents;
+    std::vector<GameObject*> _spareObjects;
     int _buildDepth = 0;
     bool _unloading = false;
     bool _sweepDue = false;  // something was destroyed since the last sweep
