@@ -113,10 +113,8 @@ private:
 
     int FindTypeSlot() const;
 
-    GameObject* _gameObject = nullptr;
-    mutable int _typeSlot = -1;
-    std::shared_ptr<Component> (*_factory)() = nullptr;
-    const std::string* _typeName = nullptr;
+    // The flags first: they share the object's first bytes with what
+    // every frame's update pass reads anyway.
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -124,6 +122,10 @@ private:
     bool _enableNotified = false;
     bool _gone = false;      // OnDisable/OnDestroy have run
     bool _hasUpdate = true;  // the scene calls Update on it
+    GameObject* _gameObject = nullptr;
+    mutable int _typeSlot = -1;
+    std::shared_ptr<Component> (*_factory)() = nullptr;
+    const std::string* _typeName = nullptr;
 };
 
 // The name content knows type T by: the component registry sets it, and an
