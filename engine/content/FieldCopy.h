@@ -17,7 +17,7 @@ struct RecordedField {
     // Bool, int, enum value, vector count; for a string, a call's method, a
     // resource and an empty reference's origin, its place in the side list.
     int integer = 0;
-    glm::vec4 vector{0.0f};   // float (x), vectors, colour, quaternion (x, y, z, w)
+    glm::vec4 vector{0.0f};    // float (x), vectors, colour, quaternion (x, y, z, w)
     Object* target = nullptr;  // object, component, call target
     std::size_t size = 0;      // list
 };

@@ -9,9 +9,9 @@ namespace hl {
 
 // Shared between an engine object and every reference to it.
 struct ObjectState {
-    bool alive = true;       // false once Destroy took hold: references read as none
-    bool stored = true;      // the storage still exists: fields are safe to touch
-    std::string origin;      // of an empty reference read from content: "FILE: FIELD"
+    bool alive = true;   // false once Destroy took hold: references read as none
+    bool stored = true;  // the storage still exists: fields are safe to touch
+    std::string origin;  // of an empty reference read from content: "FILE: FIELD"
 };
 
 // Base of game objects and components: the part a reference needs.
