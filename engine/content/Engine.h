@@ -17,7 +17,7 @@ namespace hl {
 
 // The phases of a frame that other systems fill, in frame order.
 enum class FramePhase { Input, UIPointer, ColliderPointer, Contacts, Animations, Audio, Render };
-inline constexpr int kFramePhases = 7;
+inline constexpr int kFramePhases = static_cast<int>(FramePhase::Render) + 1;
 
 // A background scene load. Progress stops at 0.9 while allowSceneActivation
 // is false; the scene activates at the end of a frame once it is true.
