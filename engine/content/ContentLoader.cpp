@@ -1,8 +1,7 @@
 #include "engine/content/ContentLoader.h"
 
+#include <deque>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
@@ -19,8 +18,6 @@ namespace hl {
 
 namespace {
 
-using nlohmann::json;
-
 // The deepest a hierarchy of objects in one file may go.
 constexpr int kMaxObjectDepth = 64;
 
@@ -32,72 +29,82 @@ class FileReader : public JsonReader {
 public:
     FileReader(const std::string& label, Template& content) : JsonReader(label), _content(content) {}
 
-    void ReadRoot(const json& document, bool singleRoot);
+    void ReadRoot(const JsonValue& document, bool singleRoot);
 
 private:
     struct PendingFields {
         Component* component;
-        const json* fields;
-        std::string path;
+        const JsonValue* fields;
+        const FieldPath* path;
     };
 
-    // `depth` counts from 1 for a root object.
-    GameObject& ReadObject(const json& data, const std::string& path, Transform* parent, int depth);
-    void ReadComponent(GameObject& object, const json& data, const std::string& path);
-    void AddId(const json& data, const std::string& path, Object& target);
+    // `depth` counts from 1 for a root object. `path` is kept (see Keep).
+    GameObject& ReadObject(const JsonValue& data, const FieldPath& path, Transform* parent, int depth);
+    void ReadComponent(GameObject& object, const JsonValue& data, const FieldPath& path);
+    void AddId(const JsonValue& data, const FieldPath& path, Object& target);
+
+    // A place of an object or a component, kept for the fields read once
+    // every object exists.
+    const FieldPath& Keep(const FieldPath& place) {
+        _places.push_back(place);
+        return _places.back();
+    }
 
     Template& _content;
     ContentIds _ids;
     std::vector<PendingFields> _pending;
+    std::deque<FieldPath> _places;  // a deque: what it keeps never moves
 };
 
-void FileReader::ReadRoot(const json& document, bool singleRoot) {
-    if (!document.is_object()) {
+void FileReader::ReadRoot(const JsonValue& document, bool singleRoot) {
+    if (!document.IsObject()) {
         throw ContentError(Label() + ": expected an object with \"objects\"");
     }
-    CheckKeys(document, "", {"objects"}, "unknown key");
-    if (!document.contains("objects") || !document["objects"].is_array()) {
+    CheckKeys(document, FieldPath(), {"objects"}, "unknown key");
+    const JsonValue* objects = document.Find("objects");
+    if (objects == nullptr || !objects->IsArray()) {
         Fail("objects", "expected a list of objects");
     }
-    const json& objects = document["objects"];
-    if (singleRoot && objects.size() != 1) {
-        Fail("objects", "a template holds exactly one root object, not " + std::to_string(objects.size()));
+    if (singleRoot && objects->Size() != 1) {
+        Fail("objects", "a template holds exactly one root object, not " + std::to_string(objects->Size()));
     }
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        _content.AddRoot(ReadObject(objects[i], "objects[" + std::to_string(i) + "]", nullptr, 1));
+    const FieldPath& list = Keep(FieldPath("objects"));
+    for (std::size_t i = 0; i < objects->Size(); ++i) {
+        _content.AddRoot(ReadObject((*objects)[i], Keep(FieldPath(list, i)), nullptr, 1));
     }
     for (const PendingFields& pending : _pending) {
-        ReadDeclaredFields(*this, _ids, *pending.fields, pending.path,
+        ReadDeclaredFields(*this, _ids, *pending.fields, *pending.path,
                            [&pending](FieldVisitor& fields) { pending.component->Fields(fields); });
     }
 }
 
-void FileReader::AddId(const json& data, const std::string& path, Object& target) {
+void FileReader::AddId(const JsonValue& data, const FieldPath& path, Object& target) {
     const std::string id = ReadString(data, path);
     if (!_ids.emplace(id, &target).second) {
         Fail(path, "duplicate id " + Quoted(id));
     }
 }
 
-GameObject& FileReader::ReadObject(const json& data, const std::string& path, Transform* parent, const int depth) {
-    if (!data.is_object()) {
+GameObject& FileReader::ReadObject(const JsonValue& data, const FieldPath& path, Transform* parent, const int depth) {
+    if (!data.IsObject()) {
         Fail(path, "expected an object");
     }
     if (depth > kMaxObjectDepth) {
         Fail(path, "objects nested deeper than " + std::to_string(kMaxObjectDepth));
     }
     GameObject* made = nullptr;
-    if (data.contains("template")) {
+    if (const JsonValue* templateData = data.Find("template")) {
         // An instance of another template, whose fields this entry may override.
-        if (data.contains("components")) {
-            Fail(path + ".components", "a template instance takes no components of its own");
+        if (data.Find("components") != nullptr) {
+            Fail(FieldPath(path, "components"), "a template instance takes no components of its own");
         }
-        const std::string templatePath = ReadString(data["template"], path + ".template");
+        const FieldPath templateField(path, "template");
+        const std::string templatePath = ReadString(*templateData, templateField);
         std::shared_ptr<Template> source;
         try {
             source = Resources::LoadTemplate(templatePath);
         } catch (const ContentError& error) {
-            Fail(path + ".template", error.what());
+            Fail(templateField, error.what());
         }
         InstantiateOptions options;
         options.parent = parent;
@@ -106,25 +113,25 @@ GameObject& FileReader::ReadObject(const json& data, const std::string& path, Tr
         made = _content.GetStorage().CreateObject("GameObject", parent).Get();
     }
     GameObject& object = *made;
-    if (data.contains("id")) {
-        AddId(data["id"], path + ".id", object);
+    if (const JsonValue* id = data.Find("id")) {
+        AddId(*id, FieldPath(path, "id"), object);
     }
-    if (data.contains("components")) {
-        const json& components = data["components"];
-        if (!components.is_array()) {
-            Fail(path + ".components", "expected a list of components");
+    if (const JsonValue* components = data.Find("components")) {
+        if (!components->IsArray()) {
+            Fail(FieldPath(path, "components"), "expected a list of components");
         }
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            ReadComponent(object, components[i], path + ".components[" + std::to_string(i) + "]");
+        const FieldPath& list = Keep(FieldPath(path, "components"));
+        for (std::size_t i = 0; i < components->Size(); ++i) {
+            ReadComponent(object, (*components)[i], Keep(FieldPath(list, i)));
         }
     }
-    if (data.contains("children")) {
-        const json& children = data["children"];
-        if (!children.is_array()) {
-            Fail(path + ".children", "expected a list of objects");
+    if (const JsonValue* children = data.Find("children")) {
+        if (!children->IsArray()) {
+            Fail(FieldPath(path, "children"), "expected a list of objects");
         }
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            ReadObject(children[i], path + ".children[" + std::to_string(i) + "]", &object.GetTransform(), depth + 1);
+        const FieldPath& list = Keep(FieldPath(path, "children"));
+        for (std::size_t i = 0; i < children->Size(); ++i) {
+            ReadObject((*children)[i], Keep(FieldPath(list, i)), &object.GetTransform(), depth + 1);
         }
     }
     // Last, as the active flag of an object goes after its children.
@@ -134,42 +141,43 @@ GameObject& FileReader::ReadObject(const json& data, const std::string& path, Tr
     return object;
 }
 
-void FileReader::ReadComponent(GameObject& object, const json& data, const std::string& path) {
-    if (!data.is_object()) {
+void FileReader::ReadComponent(GameObject& object, const JsonValue& data, const FieldPath& path) {
+    if (!data.IsObject()) {
         Fail(path, "expected a component");
     }
     CheckKeys(data, path, {"type", "id", "enabled", "fields"}, "unknown key");
-    if (!data.contains("type")) {
-        Fail(path + ".type", "missing");
+    const JsonValue* typeData = data.Find("type");
+    if (typeData == nullptr) {
+        Fail(FieldPath(path, "type"), "missing");
     }
-    const std::string type = ReadString(data["type"], path + ".type");
+    const std::string type = ReadString(*typeData, FieldPath(path, "type"));
     std::shared_ptr<Component> component = ComponentRegistry::Create(type);
     if (!component) {
-        Fail(path + ".type", "unknown component type " + Quoted(type));
+        Fail(FieldPath(path, "type"), "unknown component type " + Quoted(type));
     }
     Component& added = *component;
     object.AttachComponent(std::move(component));
-    if (data.contains("id")) {
-        AddId(data["id"], path + ".id", added);
+    if (const JsonValue* id = data.Find("id")) {
+        AddId(*id, FieldPath(path, "id"), added);
     }
-    if (data.contains("enabled")) {
-        added.SetEnabled(ReadBool(data["enabled"], path + ".enabled"));
+    if (const JsonValue* enabled = data.Find("enabled")) {
+        added.SetEnabled(ReadBool(*enabled, FieldPath(path, "enabled")));
     }
-    if (data.contains("fields")) {
-        if (!data["fields"].is_object()) {
-            Fail(path + ".fields", "expected an object of fields");
+    if (const JsonValue* fields = data.Find("fields")) {
+        if (!fields->IsObject()) {
+            Fail(FieldPath(path, "fields"), "expected an object of fields");
         }
-        _pending.push_back({&added, &data["fields"], path});
+        _pending.push_back({&added, fields, &path});
     }
 }
 
 }  // namespace
 
 std::shared_ptr<Template> ReadTemplate(const std::string& label, const std::string& text, bool singleRoot) {
-    const json document = ParseContentJson(label, text);
+    const JsonDocument document = ParseContentJson(label, text);
     auto content = std::make_shared<Template>(label);
     FileReader reader(label, *content);
-    reader.ReadRoot(document, singleRoot);
+    reader.ReadRoot(document.Root(), singleRoot);
     return content;
 }
 

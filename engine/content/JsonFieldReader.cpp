@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
@@ -15,23 +17,30 @@ namespace hl {
 
 namespace {
 
-using nlohmann::json;
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // Fills the declared fields of one component or object from a JSON object.
 class JsonFieldReader final : public FieldVisitor {
 public:
-    JsonFieldReader(const JsonReader& file, const ContentIds& ids, const json& fields, const std::string& path)
-        : _file(file), _ids(ids), _fields(fields), _path(path) {}
+    JsonFieldReader(const JsonReader& file, const ContentIds& ids, const JsonValue& fields, const FieldPath& path)
+        : _file(file), _ids(ids), _fields(fields), _path(path), _used(fields.Members().size(), false) {}
 
     // After Fields(): every key of the file must be a declared field, or
-    // one of `others` that the caller reads itself.
+    // one of `others` that the caller reads itself; of several, the first
+    // in byte order is named.
     void CheckAllUsed(std::initializer_list<const char*> others = {}, const char* refusal = "unknown field") const {
-        for (const auto& item : _fields.items()) {
-            if (_used.count(item.key()) == 0 && std::find(others.begin(), others.end(), item.key()) == others.end()) {
-                _file.Fail(_path + "." + item.key(), refusal);
+        const std::span<const JsonMember> members = _fields.Members();
+        const JsonMember* unknown = nullptr;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const std::string_view key = members[i].key;
+            const bool known =
+                _used[i] || std::any_of(others.begin(), others.end(), [&](const char* other) { return key == other; });
+            if (!known && (unknown == nullptr || key < unknown->key)) {
+                unknown = &members[i];
             }
+        }
+        if (unknown != nullptr) {
+            _file.Fail(FieldPath(_path, unknown->key), refusal);
         }
     }
 
@@ -39,42 +48,42 @@ protected:
     void Refuse(const char*, const std::string& what) override { Fail(what); }
 
     void BoolField(const char* name, bool& value) override {
-        if (const json* data = Take(name)) {
+        if (const JsonValue* data = Take(name)) {
             value = _file.ReadBool(*data, _current);
         }
     }
     void IntField(const char* name, int& value) override {
-        if (const json* data = Take(name)) {
+        if (const JsonValue* data = Take(name)) {
             value = _file.ReadInt(*data, _current);
         }
     }
     void FloatField(const char* name, float& value) override {
-        if (const json* data = Take(name)) {
+        if (const JsonValue* data = Take(name)) {
             value = _file.ReadFloat(*data, _current);
         }
     }
     void StringField(const char* name, std::string& value) override {
-        if (const json* data = Take(name)) {
+        if (const JsonValue* data = Take(name)) {
             value = _file.ReadString(*data, _current);
         }
     }
     void VectorField(const char* name, float* values, int count) override {
-        if (const json* data = Take(name)) {
+        if (const JsonValue* data = Take(name)) {
             _file.ReadNumbers(*data, _current, values, count);
         }
     }
     void ColorField(const char* name, glm::vec4& value) override {
-        if (const json* data = Take(name)) {
+        if (const JsonValue* data = Take(name)) {
             value = _file.ReadColor(*data, _current);
         }
     }
     void QuatField(const char* name, glm::quat& value) override {
-        if (const json* data = Take(name)) {
+        if (const JsonValue* data = Take(name)) {
             value = _file.ReadRotation(*data, _current);
         }
     }
     void EnumField(const char* name, EnumSlot& slot) override {
-        const json* data = Take(name);
+        const JsonValue* data = Take(name);
         if (data == nullptr) {
             return;
         }
@@ -82,10 +91,10 @@ protected:
         if (info == nullptr) {
             Fail("enum type " + std::string(slot.Type().name()) + " is not registered");
         }
-        if (!data->is_string()) {
+        if (!data->IsString()) {
             Fail("expected a value name of " + info->typeName);
         }
-        const std::string text = data->get<std::string>();
+        const std::string_view text = data->GetText();
         for (const auto& [valueName, value] : info->values) {
             if (valueName == text) {
                 slot.Set(value);
@@ -95,8 +104,8 @@ protected:
         Fail("unknown value " + Quoted(text) + " of " + info->typeName);
     }
     void ObjectField(const char* name, Ref<GameObject>& value) override {
-        const json* data = Take(name);
-        if (data == nullptr || data->is_null()) {
+        const JsonValue* data = Take(name);
+        if (data == nullptr || data->IsNull()) {
             if (data != nullptr || value.Get() == nullptr) {
                 value = Ref<GameObject>::Empty(Origin(data));
             }
@@ -104,13 +113,13 @@ protected:
         }
         auto* object = dynamic_cast<GameObject*>(FindReference(*data));
         if (object == nullptr) {
-            Fail(Quoted(data->get<std::string>()) + " is not an object");
+            Fail(Quoted(data->GetText()) + " is not an object");
         }
         value = Ref<GameObject>(object);
     }
     void ComponentField(const char* name, ComponentSlot& slot) override {
-        const json* data = Take(name);
-        if (data == nullptr || data->is_null()) {
+        const JsonValue* data = Take(name);
+        if (data == nullptr || data->IsNull()) {
             if (data != nullptr || slot.Get() == nullptr) {
                 slot.SetEmpty(Origin(data));
             }
@@ -120,108 +129,120 @@ protected:
             *data, [&slot](const Component& c) { return slot.Accepts(c); }, ComponentRegistry::NameOf(slot.Type())));
     }
     void ResourceField(const char* name, ResourceSlot& slot) override {
-        const json* data = Take(name);
+        const JsonValue* data = Take(name);
         if (data == nullptr) {
             return;
         }
-        if (data->is_null()) {
+        if (data->IsNull()) {
             slot.Set(nullptr);
             return;
         }
-        if (!data->is_string()) {
+        if (!data->IsString()) {
             Fail("expected a resource path");
         }
         try {
-            slot.Set(Resources::LoadAny(slot.Type(), data->get<std::string>()));
+            slot.Set(Resources::LoadAny(slot.Type(), std::string(data->GetText())));
         } catch (const ContentError& error) {
             Fail(error.what());
         }
     }
     void CallField(const char* name, PersistentCall& value) override {
-        const json* data = Take(name);
+        const JsonValue* data = Take(name);
         if (data == nullptr) {
             return;
         }
-        if (!data->is_object()) {
+        if (!data->IsObject()) {
             Fail("expected a call { \"target\": id, \"method\": \"Type.Method\" }");
         }
-        const std::string base = _current;
+        const FieldPath base = _current;
         _file.CheckKeys(*data, base, {"target", "method"}, "unknown key");
-        if (!data->contains("method") || !(*data)["method"].is_string()) {
-            _file.Fail(base + ".method", "expected a method name \"Type.Method\"");
+        const JsonValue* methodData = data->Find("method");
+        if (methodData == nullptr || !methodData->IsString()) {
+            _file.Fail(FieldPath(base, "method"), "expected a method name \"Type.Method\"");
         }
-        const std::string method = (*data)["method"].get<std::string>();
+        const std::string method(methodData->GetText());
         const MethodRegistry::Method* registered = MethodRegistry::Find(method);
         if (registered == nullptr) {
-            _file.Fail(base + ".method", "unknown method " + Quoted(method));
+            _file.Fail(FieldPath(base, "method"), "unknown method " + Quoted(method));
         }
-        if (!data->contains("target")) {
-            _file.Fail(base + ".target", "missing");
+        const JsonValue* targetData = data->Find("target");
+        if (targetData == nullptr) {
+            _file.Fail(FieldPath(base, "target"), "missing");
         }
-        _current = base + ".target";
-        Component* target = ResolveComponent((*data)["target"], registered->accepts, method);
+        _current = FieldPath(base, "target");
+        Component* target = ResolveComponent(*targetData, registered->accepts, method);
         value.target = Ref<Component>(target);
         value.method = method;
+        _current = base;
     }
     void ListField(const char* name, ListSlot& slot) override {
-        const json* data = Take(name);
+        const JsonValue* data = Take(name);
         if (data == nullptr) {
             return;
         }
-        if (!data->is_array()) {
+        if (!data->IsArray()) {
             Fail("expected a list");
         }
-        const std::string base = _current;
-        slot.Resize(data->size());
-        for (std::size_t i = 0; i < data->size(); ++i) {
+        const FieldPath list = _current;
+        slot.Resize(data->Size());
+        for (std::size_t i = 0; i < data->Size(); ++i) {
             _element = &(*data)[i];
-            _elementPath = base + "[" + std::to_string(i) + "]";
+            _elementList = &list;
+            _elementIndex = i;
             slot.VisitElement(*this, i);
         }
         _element = nullptr;
+        _current = list;
     }
 
 private:
     // The value of a field (or of the current list element); nullptr when
-    // the file does not set it.
-    const json* Take(const char* name) {
+    // the file does not set it. A key written twice gives its last value.
+    const JsonValue* Take(const char* name) {
         if (_element != nullptr) {
-            const json* element = _element;
+            const JsonValue* element = _element;
             _element = nullptr;
-            _current = _elementPath;
+            _current = FieldPath(*_elementList, _elementIndex);
             return element;
         }
-        _used.insert(name);
-        _current = _path + "." + name;
-        const auto found = _fields.find(name);
-        return found != _fields.end() ? &*found : nullptr;
+        _current = FieldPath(_path, name);
+        const std::string_view key(name);
+        const std::span<const JsonMember> members = _fields.Members();
+        const JsonValue* found = nullptr;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (members[i].key == key) {
+                _used[i] = true;
+                found = &members[i].value;
+            }
+        }
+        return found;
     }
 
     [[noreturn]] void Fail(const std::string& what) const { _file.Fail(_current, what); }
 
     // Where an empty reference field was read: set to null, or not set at all.
-    std::shared_ptr<const ObjectState> Origin(const json* data) const {
-        return EmptyReferenceOrigin(_file.Label() + ": " + _current + (data == nullptr ? " (not set)" : ""));
+    std::shared_ptr<const ObjectState> Origin(const JsonValue* data) const {
+        return EmptyReferenceOrigin(_file.Label() + ": " + _current.Text() + (data == nullptr ? " (not set)" : ""));
     }
 
-    Object* FindReference(const json& data) const {
-        if (!data.is_string()) {
+    Object* FindReference(const JsonValue& data) const {
+        if (!data.IsString()) {
             Fail("expected the id of an object or component, or null");
         }
-        const auto found = _ids.find(data.get<std::string>());
+        const auto found = _ids.find(std::string(data.GetText()));
         Object* target = found != _ids.end() ? found->second : nullptr;
         if (target == nullptr) {
-            Fail("no object or component with id " + Quoted(data.get<std::string>()));
+            Fail("no object or component with id " + Quoted(data.GetText()));
         }
         return target;
     }
 
     template <class Accepts>
-    Component* ResolveComponent(const json& data, const Accepts& accepts, const std::string& wanted) const {
+    Component* ResolveComponent(const JsonValue& data, const Accepts& accepts, const std::string& wanted) const {
         Object* target = FindReference(data);
         if (auto* component = dynamic_cast<Component*>(target)) {
             if (!accepts(*component)) {
-                Fail(Quoted(data.get<std::string>()) + " is a " + component->GetTypeName() + ", not for " + wanted);
+                Fail(Quoted(data.GetText()) + " is a " + component->GetTypeName() + ", not for " + wanted);
             }
             return component;
         }
@@ -231,22 +252,24 @@ private:
                 return component.get();
             }
         }
-        Fail("object " + Quoted(data.get<std::string>()) + " has no component for " + wanted);
+        Fail("object " + Quoted(data.GetText()) + " has no component for " + wanted);
     }
 
     const JsonReader& _file;
     const ContentIds& _ids;
-    const json& _fields;
-    std::string _path;
-    std::set<std::string> _used;
-    std::string _current;
-    const json* _element = nullptr;
-    std::string _elementPath;
+    const JsonValue& _fields;
+    const FieldPath& _path;
+    std::vector<bool> _used;  // by member of _fields
+    FieldPath _current;
+    // The list element to read next, and where it is.
+    const JsonValue* _element = nullptr;
+    const FieldPath* _elementList = nullptr;
+    std::size_t _elementIndex = 0;
 };
 
 }  // namespace
 
-void ReadDeclaredFields(const JsonReader& file, const ContentIds& ids, const json& fields, const std::string& path,
+void ReadDeclaredFields(const JsonReader& file, const ContentIds& ids, const JsonValue& fields, const FieldPath& path,
                         const std::function<void(FieldVisitor&)>& declare, std::initializer_list<const char*> others,
                         const char* refusal) {
     JsonFieldReader reader(file, ids, fields, path);

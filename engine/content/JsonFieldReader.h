@@ -5,8 +5,6 @@
 #include <string>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/JsonReader.h"
 
@@ -21,8 +19,8 @@ using ContentIds = std::unordered_map<std::string, Object*>;
 // object) from the JSON object `fields` at `path` of `file`. References
 // name ids of `ids`. A key that is neither a declared field nor one of
 // `others`, which the caller reads itself, is refused with `refusal`.
-void ReadDeclaredFields(const JsonReader& file, const ContentIds& ids, const nlohmann::json& fields,
-                        const std::string& path, const std::function<void(FieldVisitor&)>& declare,
+void ReadDeclaredFields(const JsonReader& file, const ContentIds& ids, const JsonValue& fields, const FieldPath& path,
+                        const std::function<void(FieldVisitor&)>& declare,
                         std::initializer_list<const char*> others = {}, const char* refusal = "unknown field");
 
 }  // namespace hl

@@ -12,75 +12,101 @@
 
 namespace hl {
 
-using nlohmann::json;
-
 namespace {
 
 const char* const kColorShape = "expected a colour [r, g, b] or [r, g, b, a] from 0 to 1, or \"#RRGGBB\"";
 
 }  // namespace
 
-void JsonReader::Fail(const std::string& path, const std::string& what) const {
-    throw ContentError(_label + ": " + path + ": " + what);
+std::string FieldPath::Text() const {
+    std::string text;
+    AppendTo(text);
+    return text;
 }
 
-void JsonReader::CheckKeys(const json& object, const std::string& path, std::initializer_list<const char*> known,
+void FieldPath::AppendTo(std::string& text) const {
+    if (_parent == nullptr) {
+        text += _key;
+        return;
+    }
+    _parent->AppendTo(text);
+    if (_indexed) {
+        text += '[';
+        text += std::to_string(_index);
+        text += ']';
+        return;
+    }
+    if (!text.empty()) {
+        text += '.';
+    }
+    text += _key;
+}
+
+void JsonReader::Fail(const FieldPath& path, const std::string& what) const {
+    throw ContentError(_label + ": " + path.Text() + ": " + what);
+}
+
+void JsonReader::CheckKeys(const JsonValue& object, const FieldPath& path, std::initializer_list<const char*> known,
                            const char* refusal) const {
-    if (!object.is_object()) {
+    if (!object.IsObject()) {
         Fail(path, "expected an object { ... }");
     }
-    for (const auto& item : object.items()) {
+    const JsonMember* unknown = nullptr;
+    for (const JsonMember& member : object.Members()) {
         const bool found =
-            std::any_of(known.begin(), known.end(), [&](const char* name) { return item.key() == name; });
-        if (!found) {
-            Fail(path.empty() ? item.key() : path + "." + item.key(), refusal);
+            std::any_of(known.begin(), known.end(), [&](const char* name) { return member.key == name; });
+        if (!found && (unknown == nullptr || member.key < unknown->key)) {
+            unknown = &member;
         }
     }
+    if (unknown != nullptr) {
+        Fail(FieldPath(path, unknown->key), refusal);
+    }
 }
 
-bool JsonReader::ReadBool(const json& value, const std::string& path) const {
-    if (!value.is_boolean()) {
+bool JsonReader::ReadBool(const JsonValue& value, const FieldPath& path) const {
+    if (!value.IsBool()) {
         Fail(path, "expected true or false");
     }
-    return value.get<bool>();
+    return value.GetBool();
 }
 
-int JsonReader::ReadInt(const json& value, const std::string& path) const {
-    if (!value.is_number_integer()) {
+int JsonReader::ReadInt(const JsonValue& value, const FieldPath& path) const {
+    if (!value.IsInteger()) {
         Fail(path, "expected an integer");
     }
-    const bool inRange =
-        value.is_number_unsigned()
-            ? value.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
-            : value.get<long long>() >= std::numeric_limits<int>::min() &&
-                  value.get<long long>() <= std::numeric_limits<int>::max();
+    const bool inRange = value.IsUnsigned()
+                             ? value.GetUnsigned() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                             : value.GetInteger() >= std::numeric_limits<int>::min() &&
+                                   value.GetInteger() <= std::numeric_limits<int>::max();
     if (!inRange) {
         Fail(path, "integer out of range");
     }
-    return static_cast<int>(value.get<long long>());
+    return static_cast<int>(value.GetInteger());
 }
 
-float JsonReader::ReadFloat(const json& value, const std::string& path) const {
-    if (!value.is_number()) {
+float JsonReader::ReadFloat(const JsonValue& value, const FieldPath& path) const {
+    if (!value.IsNumber()) {
         Fail(path, "expected a number");
     }
-    const double number = value.get<double>();
+    const double number = value.GetNumber();
     if (!(std::abs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) {
         Fail(path, "expected a finite number");
     }
     return static_cast<float>(number);
 }
 
-std::string JsonReader::ReadString(const json& value, const std::string& path) const {
-    if (!value.is_string()) {
+std::string JsonReader::ReadString(const JsonValue& value, const FieldPath& path) const {
+    if (!value.IsString()) {
         Fail(path, "expected a string");
     }
-    return value.get<std::string>();
+    return std::string(value.GetText());
 }
 
-void JsonReader::ReadNumbers(const json& value, const std::string& path, float* values, const int count) const {
-    const bool numbers = value.is_array() && value.size() == static_cast<std::size_t>(count) &&
-                         std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); });
+void JsonReader::ReadNumbers(const JsonValue& value, const FieldPath& path, float* values, const int count) const {
+    const bool numbers =
+        value.IsArray() && value.Size() == static_cast<std::size_t>(count) &&
+        std::all_of(value.Elements().begin(), value.Elements().end(), [](const JsonValue& v) { return v.IsNumber(); });
     if (!numbers) {
         Fail(path, "expected a list of " + std::to_string(count) + " numbers");
     }
@@ -89,16 +115,16 @@ void JsonReader::ReadNumbers(const json& value, const std::string& path, float* 
     }
 }
 
-glm::vec3 JsonReader::ReadVec3(const json& value, const std::string& path) const {
+glm::vec3 JsonReader::ReadVec3(const JsonValue& value, const FieldPath& path) const {
     glm::vec3 result(0.0f);
     ReadNumbers(value, path, &result.x, 3);
     return result;
 }
 
-glm::vec4 JsonReader::ReadColor(const json& value, const std::string& path) const {
+glm::vec4 JsonReader::ReadColor(const JsonValue& value, const FieldPath& path) const {
     glm::vec4 color(1.0f);
-    if (value.is_string()) {
-        const std::string text = value.get<std::string>();
+    if (value.IsString()) {
+        const std::string text(value.GetText());
         const bool hex = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
                          std::all_of(text.begin() + 1, text.end(),
                                      [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
@@ -110,14 +136,14 @@ glm::vec4 JsonReader::ReadColor(const json& value, const std::string& path) cons
         }
         return color;
     }
-    if (!value.is_array() || (value.size() != 3 && value.size() != 4)) {
+    if (!value.IsArray() || (value.Size() != 3 && value.Size() != 4)) {
         Fail(path, kColorShape);
     }
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) {
+    for (std::size_t i = 0; i < value.Size(); ++i) {
+        if (!value[i].IsNumber()) {
             Fail(path, kColorShape);
         }
-        const double channel = value[i].get<double>();
+        const double channel = value[i].GetNumber();
         if (!(channel >= 0.0 && channel <= 1.0)) {
             Fail(path, "colour components go from 0 to 1 (write \"#RRGGBB\" for 0-255 values)");
         }
@@ -126,13 +152,13 @@ glm::vec4 JsonReader::ReadColor(const json& value, const std::string& path) cons
     return color;
 }
 
-glm::quat JsonReader::ReadRotation(const json& value, const std::string& path) const {
-    if (value.is_array() && value.size() == 3) {
+glm::quat JsonReader::ReadRotation(const JsonValue& value, const FieldPath& path) const {
+    if (value.IsArray() && value.Size() == 3) {
         glm::vec3 euler;
         ReadNumbers(value, path, &euler.x, 3);
         return EulerToQuat(euler);
     }
-    if (value.is_array() && value.size() == 4) {
+    if (value.IsArray() && value.Size() == 4) {
         float xyzw[4];
         ReadNumbers(value, path, xyzw, 4);
         const glm::quat q(xyzw[3], xyzw[0], xyzw[1], xyzw[2]);
@@ -145,8 +171,10 @@ glm::quat JsonReader::ReadRotation(const json& value, const std::string& path) c
 }
 
 JsonFile::JsonFile(const std::string& path, const std::string& extension)
-    : JsonReader(path + extension), _root(ParseContentJson(Label(), Resources::ReadText(path, extension))) {
-    if (!_root.is_object()) {
+    : JsonReader(path + extension),
+      _text(Resources::ReadText(path, extension)),
+      _document(ParseContentJson(Label(), _text)) {
+    if (!Root().IsObject()) {
         throw ContentError(Label() + ": expected an object { ... }");
     }
 }

@@ -22,7 +22,7 @@ glm::vec3 AnimationClip::Evaluate(const float time) const {
 
 namespace {
 
-AnimatedProperty ReadProperty(const JsonFile& file, const nlohmann::json& value, const std::string& field) {
+AnimatedProperty ReadProperty(const JsonFile& file, const JsonValue& value, const std::string& field) {
     const std::string text = file.ReadString(value, field);
     if (text == "position") {
         return AnimatedProperty::Position;
@@ -36,34 +36,39 @@ AnimatedProperty ReadProperty(const JsonFile& file, const nlohmann::json& value,
     file.Fail(field, "unknown property \"" + text + "\" (position, rotation or scale)");
 }
 
-AnimationClip ReadClip(const JsonFile& file, const nlohmann::json& data, const std::string& field) {
+AnimationClip ReadClip(const JsonFile& file, const JsonValue& data, const std::string& field) {
     file.CheckKeys(data, field, {"trigger", "target", "property", "keys"});
     AnimationClip clip;
-    if (!data.contains("trigger")) {
+    const JsonValue* trigger = data.Find("trigger");
+    if (trigger == nullptr) {
         file.Fail(field + ".trigger", "missing");
     }
-    clip.trigger = file.ReadString(data["trigger"], field + ".trigger");
-    if (data.contains("target")) {
-        clip.target = file.ReadString(data["target"], field + ".target");
+    clip.trigger = file.ReadString(*trigger, field + ".trigger");
+    if (const JsonValue* target = data.Find("target")) {
+        clip.target = file.ReadString(*target, field + ".target");
     }
-    if (!data.contains("property")) {
+    const JsonValue* property = data.Find("property");
+    if (property == nullptr) {
         file.Fail(field + ".property", "missing");
     }
-    clip.property = ReadProperty(file, data["property"], field + ".property");
+    clip.property = ReadProperty(file, *property, field + ".property");
     const std::string keysField = field + ".keys";
-    if (!data.contains("keys") || !data["keys"].is_array() || data["keys"].empty()) {
+    const JsonValue* keys = data.Find("keys");
+    if (keys == nullptr || !keys->IsArray() || keys->Size() == 0) {
         file.Fail(keysField, "expected a list of at least one key { \"time\": s, \"value\": [x, y, z] }");
     }
-    const nlohmann::json& keys = data["keys"];
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::size_t i = 0; i < keys->Size(); ++i) {
+        const JsonValue& entry = (*keys)[i];
         const std::string keyField = keysField + "[" + std::to_string(i) + "]";
-        file.CheckKeys(keys[i], keyField, {"time", "value"});
-        if (!keys[i].contains("time") || !keys[i].contains("value")) {
+        file.CheckKeys(entry, keyField, {"time", "value"});
+        const JsonValue* time = entry.Find("time");
+        const JsonValue* value = entry.Find("value");
+        if (time == nullptr || value == nullptr) {
             file.Fail(keyField, "a key needs \"time\" and \"value\"");
         }
         AnimationKey key;
-        key.time = file.ReadFloat(keys[i]["time"], keyField + ".time");
-        key.value = file.ReadVec3(keys[i]["value"], keyField + ".value");
+        key.time = file.ReadFloat(*time, keyField + ".time");
+        key.value = file.ReadVec3(*value, keyField + ".value");
         if (key.time < 0.0f || (!clip.keys.empty() && key.time <= clip.keys.back().time)) {
             file.Fail(keyField + ".time", "key times start at 0 or later and grow from key to key");
         }
@@ -76,16 +81,16 @@ AnimationClip ReadClip(const JsonFile& file, const nlohmann::json& data, const s
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
     const JsonFile file(path, ".json");
-    const nlohmann::json& root = file.Root();
+    const JsonValue& root = file.Root();
     file.CheckKeys(root, "", {"clips"});
-    if (!root.contains("clips") || !root["clips"].is_array()) {
+    const JsonValue* clips = root.Find("clips");
+    if (clips == nullptr || !clips->IsArray()) {
         file.Fail("clips", "expected a list of clips");
     }
     auto controller = std::make_shared<AnimatorController>();
     controller->name = path;
-    const nlohmann::json& clips = root["clips"];
-    for (std::size_t i = 0; i < clips.size(); ++i) {
-        controller->clips.push_back(ReadClip(file, clips[i], "clips[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < clips->Size(); ++i) {
+        controller->clips.push_back(ReadClip(file, (*clips)[i], "clips[" + std::to_string(i) + "]"));
     }
     return controller;
 }

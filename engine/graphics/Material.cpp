@@ -7,19 +7,19 @@ namespace hl {
 
 std::shared_ptr<Material> Material::Load(const std::string& path) {
     const JsonFile file(path, ".json");
-    const nlohmann::json& root = file.Root();
+    const JsonValue& root = file.Root();
     file.CheckKeys(root, "", {"color", "transparent", "renderQueue"});
     auto material = std::make_shared<Material>();
     material->name = path;
-    if (root.contains("transparent")) {
-        material->transparent = file.ReadBool(root["transparent"], "transparent");
+    if (const JsonValue* transparent = root.Find("transparent")) {
+        material->transparent = file.ReadBool(*transparent, "transparent");
     }
     material->renderQueue = material->transparent ? kTransparentQueue : kOpaqueQueue;
-    if (root.contains("color")) {
-        material->color = file.ReadColor(root["color"], "color");
+    if (const JsonValue* color = root.Find("color")) {
+        material->color = file.ReadColor(*color, "color");
     }
-    if (root.contains("renderQueue")) {
-        material->renderQueue = file.ReadInt(root["renderQueue"], "renderQueue");
+    if (const JsonValue* renderQueue = root.Find("renderQueue")) {
+        material->renderQueue = file.ReadInt(*renderQueue, "renderQueue");
     }
     return material;
 }
