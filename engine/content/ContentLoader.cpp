@@ -110,7 +110,7 @@ GameObject& FileReader::ReadObject(const JsonValue& data, const FieldPath& path,
         options.parent = parent;
         made = CopyHierarchy(_content.GetStorage(), source->GetRoot(), options).Get();
     } else {
-        made = _content.GetStorage().CreateObject("GameObject", parent).Get();
+        made = &_content.GetStorage().AddObject("GameObject", parent);
     }
     GameObject& object = *made;
     if (const JsonValue* id = data.Find("id")) {

@@ -14,8 +14,6 @@ namespace hl {
 
 namespace {
 
-Engine* g_current = nullptr;
-
 // Longest real frame time that counts; a stall does not jump the game.
 constexpr float kMaxFrameTime = 1.0f / 3.0f;
 constexpr float kFirstFrameTime = 1.0f / 60.0f;
@@ -39,38 +37,36 @@ std::shared_ptr<Template> SceneContentOf(const std::string& name) {
 }  // namespace
 
 Engine::Engine() : _scene(std::make_unique<Scene>("", &_clock)) {
-    if (g_current == nullptr) {
-        g_current = this;
+    if (_current == nullptr) {
+        _current = this;
     }
 }
 
 Engine::~Engine() {
     _scene->Unload();
     _scene.reset();
-    if (g_current == this) {
-        g_current = nullptr;
+    if (_current == this) {
+        _current = nullptr;
     }
 }
 
 Engine& Engine::Current() {
-    if (g_current == nullptr) {
+    if (_current == nullptr) {
         throw std::logic_error("no current engine");
     }
-    return *g_current;
+    return *_current;
 }
-
-Engine* Engine::TryCurrent() { return g_current; }
-
-void Engine::MakeCurrent() { g_current = this; }
 
 int Engine::AddSystem(FramePhase phase, System system) {
     const int id = _nextSystemId++;
-    _systems.push_back({id, phase, std::make_shared<const System>(std::move(system))});
+    _systems[static_cast<int>(phase)].push_back({id, std::make_shared<const System>(std::move(system))});
     return id;
 }
 
 void Engine::RemoveSystem(int id) {
-    std::erase_if(_systems, [id](const SystemEntry& entry) { return entry.id == id; });
+    for (std::vector<SystemEntry>& systems : _systems) {
+        std::erase_if(systems, [id](const SystemEntry& entry) { return entry.id == id; });
+    }
 }
 
 void Engine::Frame() {
@@ -119,13 +115,12 @@ void Engine::AdvanceClock() {
 
 void Engine::RunSystems(FramePhase phase) {
     // Index loop: a system may add systems.
-    for (size_t i = 0; i < _systems.size(); ++i) {
-        if (_systems[i].phase == phase) {
-            // A handle, not a copy of the function: copying one that holds
-            // its system's state allocated on every call.
-            const std::shared_ptr<const System> system = _systems[i].system;
-            (*system)(_clock.deltaTime);
-        }
+    const std::vector<SystemEntry>& systems = _systems[static_cast<int>(phase)];
+    for (size_t i = 0; i < systems.size(); ++i) {
+        // A handle, not a copy of the function: copying one that holds
+        // its system's state allocated on every call.
+        const std::shared_ptr<const System> system = systems[i].system;
+        (*system)(_clock.deltaTime);
     }
 }
 

@@ -17,6 +17,7 @@ namespace hl {
 
 // The phases of a frame that other systems fill, in frame order.
 enum class FramePhase { Input, UIPointer, ColliderPointer, Contacts, Animations, Audio, Render };
+inline constexpr int kFramePhases = static_cast<int>(FramePhase::Render) + 1;
 
 // A background scene load. Progress stops at 0.9 while allowSceneActivation
 // is false; the scene activates at the end of a frame once it is true.
@@ -49,8 +50,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Current();  // throws std::logic_error when there is none
-    static Engine* TryCurrent();
-    void MakeCurrent();
+    static Engine* TryCurrent() { return _current; }
+    void MakeCurrent() { _current = this; }
 
     int AddSystem(FramePhase phase, System system);
     void RemoveSystem(int id);
@@ -77,7 +78,6 @@ public:
 private:
     struct SystemEntry {
         int id = 0;
-        FramePhase phase = FramePhase::Input;
         std::shared_ptr<const System> system;  // shared: a running one outlives its removal
     };
 
@@ -86,13 +86,15 @@ private:
     void SwitchScene();
     void ActivateScene(const std::string& name, const Template& content);
 
+    static inline Engine* _current = nullptr;
+
     std::unique_ptr<Scene> _scene;
     FrameClock _clock;
     float _fixedStep = 0.0f;
     std::chrono::steady_clock::time_point _lastFrame;
     bool _hasLastFrame = false;
     bool _inFrame = false;
-    std::vector<SystemEntry> _systems;
+    std::vector<SystemEntry> _systems[kFramePhases];  // by phase, in the order added
     int _nextSystemId = 1;
     std::string _pendingScene;
     std::shared_ptr<AsyncOperation> _pendingAsync;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/content/FieldVisitor.h"
@@ -14,19 +14,36 @@ namespace hl {
 struct RecordedField {
     enum class Kind { Bool, Int, Float, String, Vector, Color, Quat, Enum, Object, Component, Resource, Call, List };
     Kind kind = Kind::Bool;
-    int integer = 0;         // bool, int, enum value, vector count
-    glm::vec4 vector{0.0f};  // float (x), vectors, colour
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    std::string text;                                // string, method name
-    Object* target = nullptr;                        // object, component, call target
-    std::shared_ptr<const ObjectState> emptyOrigin;  // of an empty object or component reference
-    std::shared_ptr<void> resource;
-    std::size_t size = 0;  // list
+    // Bool, int, enum value, vector count; for a string, a call's method, a
+    // resource and an empty reference's origin, its place in the side list.
+    int integer = 0;
+    glm::vec4 vector{0.0f};    // float (x), vectors, colour, quaternion (x, y, z, w)
+    Object* target = nullptr;  // object, component, call target
+    std::size_t size = 0;      // list
 };
+
+// What a recorder read: the fields in visiting order, and beside them what
+// owns memory, so that the fields themselves are cheap to keep and clear.
+struct RecordedFields {
+    std::vector<RecordedField> fields;
+    std::vector<std::string> texts;
+    std::vector<std::shared_ptr<const ObjectState>> origins;
+    std::vector<std::shared_ptr<void>> resources;
+
+    void Clear() {
+        fields.clear();
+        texts.clear();
+        origins.clear();
+        resources.clear();
+    }
+};
+
+// Original -> copy, sorted by original.
+using RemapTable = std::vector<std::pair<const Object*, Object*>>;
 
 class FieldRecorder final : public FieldVisitor {
 public:
-    std::vector<RecordedField> fields;
+    explicit FieldRecorder(RecordedFields& into) : _into(into) {}
 
 protected:
     void BoolField(const char* name, bool& value) override;
@@ -42,12 +59,18 @@ protected:
     void ResourceField(const char* name, ResourceSlot& slot) override;
     void CallField(const char* name, PersistentCall& value) override;
     void ListField(const char* name, ListSlot& slot) override;
+
+private:
+    void Add(const RecordedField& field) { _into.fields.push_back(field); }
+    // The place an empty reference's origin takes in the side list, or -1.
+    int AddOrigin(std::shared_ptr<const ObjectState> origin);
+
+    RecordedFields& _into;
 };
 
 class FieldApplier final : public FieldVisitor {
 public:
-    FieldApplier(const std::vector<RecordedField>& fields, const std::unordered_map<const Object*, Object*>& remap)
-        : _fields(fields), _remap(remap) {}
+    FieldApplier(const RecordedFields& recorded, const RemapTable& remap) : _recorded(recorded), _remap(remap) {}
 
 protected:
     void BoolField(const char* name, bool& value) override;
@@ -68,8 +91,8 @@ private:
     const RecordedField& Next(RecordedField::Kind kind, const char* name);
     Object* Remap(Object* original) const;
 
-    const std::vector<RecordedField>& _fields;
-    const std::unordered_map<const Object*, Object*>& _remap;
+    const RecordedFields& _recorded;
+    const RemapTable& _remap;
     std::size_t _next = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/content/Instantiate.h"
 
+#include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,11 +15,40 @@ namespace hl {
 namespace {
 
 using ComponentPairs = std::vector<std::pair<Component*, Component*>>;
-using RemapTable = std::unordered_map<const Object*, Object*>;
+
+// The lists one copy works with.
+struct CopyLists {
+    RemapTable remap;
+    ComponentPairs components;
+    RecordedFields fields;
+};
+
+// Lends a copy the lists of the last one, for their room; a copy made
+// while another one runs gets new lists.
+class BorrowedLists {
+public:
+    BorrowedLists() { std::swap(lists, Spare()); }
+    ~BorrowedLists() {
+        lists.remap.clear();
+        lists.components.clear();
+        lists.fields.Clear();
+        std::swap(lists, Spare());
+    }
+    BorrowedLists(const BorrowedLists&) = delete;
+    BorrowedLists& operator=(const BorrowedLists&) = delete;
+
+    CopyLists lists;
+
+private:
+    static CopyLists& Spare() {
+        static CopyLists spare;
+        return spare;
+    }
+};
 
 GameObject& CopyObject(Scene& scene, const GameObject& original, Transform* parent, RemapTable& remap,
                        ComponentPairs& components) {
-    GameObject& copy = *scene.CreateObject(original.GetName(), parent).Get();
+    GameObject& copy = scene.AddObject(original.GetName(), parent);
     copy.SetTag(original.GetTag());
     copy.SetLayer(original.GetLayer());
     const Transform& from = original.GetTransform();
@@ -27,16 +56,18 @@ GameObject& CopyObject(Scene& scene, const GameObject& original, Transform* pare
     to.SetLocalPosition(from.GetLocalPosition());
     to.SetLocalRotation(from.GetLocalRotation());
     to.SetLocalScale(from.GetLocalScale());
-    remap[&original] = &copy;
+    remap.emplace_back(&original, &copy);
 
-    for (const auto& component : original.GetAllComponents()) {
+    const std::vector<std::shared_ptr<Component>>& originals = original.GetAllComponents();
+    copy.ReserveComponents(originals.size());
+    for (const auto& component : originals) {
         if (component->IsDestroyed()) {
             continue;
         }
         std::shared_ptr<Component> blank = component->MakeBlankCopy();
         Component* added = blank.get();
         copy.AttachComponent(std::move(blank));
-        remap[component.get()] = added;
+        remap.emplace_back(component.get(), added);
         components.emplace_back(component.get(), added);
     }
     for (int i = 0; i < from.GetChildCount(); ++i) {
@@ -50,12 +81,13 @@ GameObject& CopyObject(Scene& scene, const GameObject& original, Transform* pare
 }
 
 // Fills the copies' fields from their originals, references remapped.
-void CopyFields(const ComponentPairs& components, const RemapTable& remap) {
-    FieldRecorder recorder;
-    for (const auto& [from, to] : components) {
-        recorder.fields.clear();
+void CopyFields(CopyLists& lists) {
+    std::sort(lists.remap.begin(), lists.remap.end());
+    FieldRecorder recorder(lists.fields);
+    for (const auto& [from, to] : lists.components) {
+        lists.fields.Clear();
         from->Fields(recorder);
-        FieldApplier applier(recorder.fields, remap);
+        FieldApplier applier(lists.fields, lists.remap);
         to->Fields(applier);
     }
 }
@@ -73,10 +105,10 @@ Ref<GameObject> CopyHierarchy(Scene& scene, const GameObject& original, const In
     GameObject* root = nullptr;
     {
         Scene::BuildScope build(scene);
-        RemapTable remap;
-        ComponentPairs components;
-        root = &CopyObject(scene, original, nullptr, remap, components);
-        CopyFields(components, remap);
+        BorrowedLists borrowed;
+        CopyLists& lists = borrowed.lists;
+        root = &CopyObject(scene, original, nullptr, lists.remap, lists.components);
+        CopyFields(lists);
 
         const Transform& source = original.GetTransform();
         Transform& transform = root->GetTransform();
@@ -96,7 +128,7 @@ Ref<GameObject> CopyHierarchy(Scene& scene, const GameObject& original, const In
             transform.SetRotation(*options.rotation);
         }
     }
-    scene.Wake({root});
+    scene.Wake(*root);
     return Ref<GameObject>(root);
 }
 
@@ -104,12 +136,12 @@ std::vector<GameObject*> CopyRoots(Scene& scene, const std::vector<GameObject*>&
     std::vector<GameObject*> copies;
     copies.reserve(roots.size());
     Scene::BuildScope build(scene);
-    RemapTable remap;
-    ComponentPairs components;
+    BorrowedLists borrowed;
+    CopyLists& lists = borrowed.lists;
     for (const GameObject* root : roots) {
-        copies.push_back(&CopyObject(scene, *root, nullptr, remap, components));
+        copies.push_back(&CopyObject(scene, *root, nullptr, lists.remap, lists.components));
     }
-    CopyFields(components, remap);
+    CopyFields(lists);
     return copies;
 }
 

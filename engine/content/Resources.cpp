@@ -22,7 +22,7 @@ struct LoaderEntry {
 struct State {
     std::filesystem::path root;
     std::map<std::type_index, LoaderEntry> loaders;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    std::map<std::type_index, std::map<std::string, std::shared_ptr<void>>> cache;  // by type, then path
     std::map<std::string, std::shared_ptr<Template>> templates;
     std::set<std::string> loadingTemplates;
 };
@@ -89,9 +89,9 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, const std::string
         return LoadTemplate(path);
     }
     State& state = GetState();
-    const auto key = std::make_pair(type, path);
-    const auto cached = state.cache.find(key);
-    if (cached != state.cache.end()) {
+    std::map<std::string, std::shared_ptr<void>>& ofType = state.cache[type];
+    const auto cached = ofType.find(path);
+    if (cached != ofType.end()) {
         return cached->second;
     }
     const auto loader = state.loaders.find(type);
@@ -103,14 +103,18 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, const std::string
     if (!resource) {
         throw ContentError(path + ": no " + loader->second.typeName + " found");
     }
-    state.cache.emplace(key, resource);
+    state.cache[type].emplace(path, resource);  // a loader may have loaded others meanwhile
     return resource;
 }
 
 std::shared_ptr<void> Resources::FindLoaded(std::type_index type, const std::string& path) {
     const State& state = GetState();
-    const auto cached = state.cache.find(std::make_pair(type, path));
-    return cached != state.cache.end() ? cached->second : nullptr;
+    const auto ofType = state.cache.find(type);
+    if (ofType == state.cache.end()) {
+        return nullptr;
+    }
+    const auto cached = ofType->second.find(path);
+    return cached != ofType->second.end() ? cached->second : nullptr;
 }
 
 std::shared_ptr<Template> Resources::LoadTemplate(const std::string& path) {

@@ -8,7 +8,6 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Lifetime.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
@@ -42,16 +41,13 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *_gameObject; }
-    Transform& GetTransform() const;
-    Scene& GetScene() const;
+    Transform& GetTransform() const;  // defined in GameObject.h
+    Scene& GetScene() const;          // defined in GameObject.h
 
     // A disabled component gets no Start/Update; Awake does not depend on it.
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return _enableNotified; }
-
-    // Expires when this component (or its object) is destroyed.
-    LifeWatch Watch() const { return _life.Watch(); }
 
     // The name the type was registered under (or a compiler name).
     std::string GetTypeName() const;
@@ -117,11 +113,8 @@ private:
 
     int FindTypeSlot() const;
 
-    GameObject* _gameObject = nullptr;
-    mutable int _typeSlot = -1;
-    std::shared_ptr<Component> (*_factory)() = nullptr;
-    const std::string* _typeName = nullptr;
-    LifeFlag _life;
+    // The flags first: they share the object's first bytes with what
+    // every frame's update pass reads anyway.
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -129,6 +122,10 @@ private:
     bool _enableNotified = false;
     bool _gone = false;      // OnDisable/OnDestroy have run
     bool _hasUpdate = true;  // the scene calls Update on it
+    GameObject* _gameObject = nullptr;
+    mutable int _typeSlot = -1;
+    std::shared_ptr<Component> (*_factory)() = nullptr;
+    const std::string* _typeName = nullptr;
 };
 
 // The name content knows type T by: the component registry sets it, and an
@@ -146,10 +143,15 @@ constexpr bool DeclaresUpdate() {
     return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
 }
 
+// The small number of a component type (see ComponentCast.h).
+int ComponentTypeSlot(const std::type_info& type);
+
 // Makes a component of type T; used as the copy factory of its instances.
 template <class T>
 std::shared_ptr<Component> MakeComponent() {
+    static const int typeSlot = ComponentTypeSlot(typeid(T));
     std::shared_ptr<Component> component = std::make_shared<T>();
+    component->_typeSlot = typeSlot;
     component->_factory = &MakeComponent<T>;
     component->_typeName = &ComponentTypeName<T>();
     component->_hasUpdate = DeclaresUpdate<T>();

@@ -5,11 +5,13 @@
 
 namespace hl {
 
-int ComponentTypeSlot(const Component& component) {
+int ComponentTypeSlot(const std::type_info& type) {
     static std::unordered_map<std::type_index, int> slots;
-    const auto [entry, added] = slots.try_emplace(std::type_index(typeid(component)), static_cast<int>(slots.size()));
+    const auto [entry, added] = slots.try_emplace(std::type_index(type), static_cast<int>(slots.size()));
     (void)added;
     return entry->second;
 }
+
+int ComponentTypeSlot(const Component& component) { return ComponentTypeSlot(typeid(component)); }
 
 }  // namespace hl

@@ -7,7 +7,8 @@
 
 namespace hl {
 
-// The small number of a component's dynamic type, given on first sight.
+// The small number of a component's dynamic type, given on first sight
+// (the type form is declared in Component.h).
 int ComponentTypeSlot(const Component& component);
 
 namespace detail {

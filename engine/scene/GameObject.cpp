@@ -49,45 +49,4 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component) {
     _scene.SyncComponent(added);
 }
 
-void GameObject::VisitOwn(const ComponentVisitor& visit) const {
-    // Index loop: a visitor may add components.
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *_components[i];
-        if (!component.IsDestroyed() && visit(component)) {
-            return;
-        }
-    }
-}
-
-bool GameObject::VisitInChildren(bool includeInactive, const ComponentVisitor& visit) const {
-    if (!includeInactive && !_activeInHierarchy) {
-        return false;
-    }
-    bool stopped = false;
-    VisitOwn([&](Component& c) { return stopped = visit(c); });
-    if (stopped) {
-        return true;
-    }
-    for (int i = 0; i < _transform.GetChildCount(); ++i) {
-        if (_transform.GetChild(i).GetGameObject().VisitInChildren(includeInactive, visit)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void GameObject::VisitInParents(bool includeInactive, const ComponentVisitor& visit) const {
-    for (const Transform* t = &_transform; t != nullptr; t = t->GetParent()) {
-        const GameObject& object = t->GetGameObject();
-        if (!includeInactive && !object.IsActiveInHierarchy()) {
-            continue;
-        }
-        bool stopped = false;
-        object.VisitOwn([&](Component& c) { return stopped = visit(c); });
-        if (stopped) {
-            return;
-        }
-    }
-}
-
 }  // namespace hl

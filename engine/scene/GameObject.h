@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
@@ -46,9 +44,6 @@ public:
     const Transform& GetTransform() const { return _transform; }
     Scene& GetScene() const { return _scene; }
 
-    // Expires at the moment Destroy takes hold of this object.
-    LifeWatch Watch() const { return _life.Watch(); }
-
     // Adds a component; on an active object of a running scene its Awake
     // (and OnEnable) run before this returns.
     template <class T>
@@ -59,6 +54,8 @@ public:
         return Ref<T>(typed);
     }
     void AttachComponent(std::shared_ptr<Component> component);
+    // Room for `count` components in all, for code that adds several at once.
+    void ReserveComponents(size_t count) { _components.reserve(count); }
 
     // Lookups skip destroyed components. "InChildren" searches this object
     // and everything below it depth first; "InParent" this object and its
@@ -82,19 +79,17 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> found;
-        VisitOwn([&](Component& c) { return Collect<T>(c, found); });
+        AppendOwn<T>(found);
         return found;
     }
     template <class T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-        Ref<T> found;
-        VisitInChildren(includeInactive, [&](Component& c) { return Take<T>(c, found); });
-        return found;
+        return Ref<T>(FindInChildren<T>(includeInactive));
     }
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<Ref<T>> found;
-        VisitInChildren(includeInactive, [&](Component& c) { return Collect<T>(c, found); });
+        AppendInChildren<T>(found, includeInactive);
         return found;
     }
     // What GetComponentsInChildren finds, as plain pointers into `found`
@@ -102,23 +97,24 @@ public:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive = false) const {
         found.clear();
-        AppendInChildren(found, includeInactive);
+        AppendInChildren<T>(found, includeInactive);
     }
     template <class T>
     Ref<T> GetComponentInParent(bool includeInactive = false) const {
-        Ref<T> found;
-        VisitInParents(includeInactive, [&](Component& c) { return Take<T>(c, found); });
-        return found;
+        for (const Transform* t = &_transform; t != nullptr; t = t->GetParent()) {
+            const GameObject& object = t->GetGameObject();
+            if (!includeInactive && !object.IsActiveInHierarchy()) {
+                continue;
+            }
+            if (T* typed = object.FindComponent<T>()) {
+                return Ref<T>(typed);
+            }
+        }
+        return Ref<T>();
     }
 
     // Every component, destroyed ones included; for engine systems.
     const std::vector<std::shared_ptr<Component>>& GetAllComponents() const { return _components; }
-
-    // A visitor returns true to stop the walk.
-    using ComponentVisitor = std::function<bool(Component&)>;
-    void VisitOwn(const ComponentVisitor& visit) const;
-    bool VisitInChildren(bool includeInactive, const ComponentVisitor& visit) const;
-    void VisitInParents(bool includeInactive, const ComponentVisitor& visit) const;
 
 private:
     friend class Scene;
@@ -128,36 +124,41 @@ private:
     void RefreshActive();
     void PropagateActive(bool parentActive);
 
-    template <class T>
-    static bool Take(Component& c, Ref<T>& found) {
-        if (T* typed = ComponentCast<T>(c)) {
-            found = Ref<T>(typed);
-            return true;
-        }
-        return false;
-    }
-    template <class T>
-    void AppendInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !_activeInHierarchy) {
-            return;
-        }
+    // The walks behind the lookups; `found` holds T* or Ref<T>.
+    template <class T, class Found>
+    void AppendOwn(std::vector<Found>& found) const {
         for (const auto& component : _components) {
             if (!component->IsDestroyed()) {
                 if (T* typed = ComponentCast<T>(*component)) {
-                    found.push_back(typed);
+                    found.emplace_back(typed);
                 }
             }
         }
-        for (int i = 0; i < _transform.GetChildCount(); ++i) {
-            _transform.GetChild(i).GetGameObject().AppendInChildren(found, includeInactive);
+    }
+    template <class T, class Found>
+    void AppendInChildren(std::vector<Found>& found, bool includeInactive) const {
+        if (!includeInactive && !_activeInHierarchy) {
+            return;
+        }
+        AppendOwn<T>(found);
+        for (const Transform* child : _transform._children) {
+            child->GetGameObject().AppendInChildren<T>(found, includeInactive);
         }
     }
     template <class T>
-    static bool Collect(Component& c, std::vector<Ref<T>>& found) {
-        if (T* typed = ComponentCast<T>(c)) {
-            found.emplace_back(typed);
+    T* FindInChildren(bool includeInactive) const {
+        if (!includeInactive && !_activeInHierarchy) {
+            return nullptr;
         }
-        return false;
+        if (T* own = FindComponent<T>()) {
+            return own;
+        }
+        for (const Transform* child : _transform._children) {
+            if (T* found = child->GetGameObject().FindInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     Scene& _scene;
@@ -166,10 +167,12 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
-    LifeFlag _life;
     Transform _transform{*this};
     std::vector<std::shared_ptr<Component>> _components;
 };
+
+inline Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+inline Scene& Component::GetScene() const { return _gameObject->GetScene(); }
 
 template <class T>
 Ref<T> Component::GetComponent() const {

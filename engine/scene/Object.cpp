@@ -2,8 +2,17 @@
 
 namespace hl {
 
-Object::Object() : _state(std::make_shared<ObjectState>()) {}
+Object::Object() = default;
 
-Object::~Object() { _state->stored = false; }
+Object::~Object() {
+    if (_state) {
+        _state->stored = false;
+    }
+}
+
+void Object::MakeState() const {
+    _state = std::make_shared<ObjectState>();
+    _state->alive = !_destroyed;
+}
 
 }  // namespace hl

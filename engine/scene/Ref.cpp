@@ -14,7 +14,7 @@ void ThrowNullReference(const ObjectState* state) {
 
 std::shared_ptr<const ObjectState> EmptyReferenceOrigin(const std::string& origin) {
     auto state = std::make_shared<ObjectState>();
-    state->destroyed = true;
+    state->alive = false;
     state->stored = false;
     state->origin = origin;
     return state;

@@ -40,7 +40,7 @@ public:
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : _ptr(other._ptr), _state(other._state) {}
 
-    explicit operator bool() const { return _state && !_state->destroyed && _state->stored; }
+    explicit operator bool() const { return _state && _state->alive && _state->stored; }
     bool IsAlive() const { return static_cast<bool>(*this); }
 
     // Access; allowed on a destroyed target while its storage lives.

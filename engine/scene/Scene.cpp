@@ -12,11 +12,14 @@ constexpr double kTimeEpsilon = 1e-5;
 // Rounds of OnDestroy hooks destroying more, before we call it a loop.
 constexpr int kMaxDestroyRounds = 1000;
 
-void CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) {
-    out.push_back(&object);
-    Transform& transform = object.GetTransform();
-    for (int i = 0; i < transform.GetChildCount(); ++i) {
-        CollectHierarchy(transform.GetChild(i).GetGameObject(), out);
+// Empties `used` and hands its storage back to `list` when that is empty,
+// so that a list swapped out for a pass keeps its room for the next one
+// (a pass that runs inside another finds the list taken and grows its own).
+template <class T>
+void Recycle(std::vector<T>& used, std::vector<T>& list) {
+    used.clear();
+    if (list.empty()) {
+        list.swap(used);
     }
 }
 
@@ -27,19 +30,39 @@ std::uint64_t NextSceneId() {
 
 }  // namespace
 
+void Scene::CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object._transform._children) {
+        CollectHierarchy(child->GetGameObject(), out);
+    }
+}
+
+void Scene::CollectComponents(const GameObject& object, std::vector<Component*>& out) {
+    for (const auto& component : object._components) {
+        out.push_back(component.get());
+    }
+    for (const Transform* child : object._transform._children) {
+        CollectComponents(child->GetGameObject(), out);
+    }
+}
+
 Scene::Scene(std::string name, const FrameClock* clock)
     : _name(std::move(name)), _clock(clock), _id(NextSceneId()), _routines(clock) {}
 
 Scene::~Scene() { Unload(); }
 
 Ref<GameObject> Scene::CreateObject(std::string name, Transform* parent) {
+    return Ref<GameObject>(&AddObject(std::move(name), parent));
+}
+
+GameObject& Scene::AddObject(std::string name, Transform* parent) {
     auto object = std::make_shared<GameObject>(*this, std::move(name));
-    GameObject* created = object.get();
+    GameObject& created = *object;
     _objects.push_back(std::move(object));
     if (parent != nullptr) {
-        created->GetTransform().SetParent(parent, false);
+        created.GetTransform().SetParent(parent, false);
     }
-    return Ref<GameObject>(created);
+    return created;
 }
 
 std::vector<Ref<GameObject>> Scene::GetRootObjects() const {
@@ -78,7 +101,7 @@ int Scene::NextTypeListIndex() {
     return next++;
 }
 
-const std::vector<Component*>& Scene::TypeListItems(const int index, bool (*matches)(Component&)) const {
+const std::vector<Component*>& Scene::MakeTypeList(const int index, bool (*matches)(Component&)) const {
     const auto at = static_cast<size_t>(index);
     if (at >= _typeLists.size()) {
         _typeLists.resize(at + 1);
@@ -86,6 +109,7 @@ const std::vector<Component*>& Scene::TypeListItems(const int index, bool (*matc
     TypeList& list = _typeLists[at];
     if (list.matches == nullptr) {
         list.matches = matches;
+        list.sweepDue = _sweepDue;  // destroyed components not swept yet join it too
         for (Component* component : _components) {
             if (matches(*component)) {
                 list.items.push_back(component);
@@ -123,16 +147,27 @@ void Scene::Wake(const std::vector<GameObject*>& roots) {
     if (!IsLive() || _buildDepth > 0 || _unloading) {
         return;
     }
-    std::vector<GameObject*> objects;
+    std::vector<Component*> components;
+    components.swap(_spareComponents);
     for (GameObject* root : roots) {
-        CollectHierarchy(*root, objects);
+        CollectComponents(*root, components);
+    }
+    WakeComponents(components);
+    Recycle(components, _spareComponents);
+}
+
+void Scene::Wake(GameObject& root) {
+    if (!IsLive() || _buildDepth > 0 || _unloading) {
+        return;
     }
     std::vector<Component*> components;
-    for (GameObject* object : objects) {
-        for (const auto& component : object->_components) {
-            components.push_back(component.get());
-        }
-    }
+    components.swap(_spareComponents);
+    CollectComponents(root, components);
+    WakeComponents(components);
+    Recycle(components, _spareComponents);
+}
+
+void Scene::WakeComponents(const std::vector<Component*>& components) {
     // Every creation step first, then the enable steps.
     for (Component* component : components) {
         const GameObject& object = component->GetGameObject();
@@ -146,7 +181,7 @@ void Scene::Wake(const std::vector<GameObject*>& roots) {
     }
 }
 
-void Scene::Sync(GameObject& root) { Wake({&root}); }
+void Scene::Sync(GameObject& root) { Wake(root); }
 
 void Scene::SyncComponent(Component& component) {
     if (!IsLive() || _buildDepth > 0 || _unloading || component.IsDestroyed()) {
@@ -185,6 +220,7 @@ void Scene::RunStarts() {
         component->_started = true;
         component->Start();
     }
+    Recycle(queue, _startQueue);
 }
 
 void Scene::RunUpdates() {
@@ -223,8 +259,8 @@ void Scene::Destroy(Object& target, float delay) {
 void Scene::MarkDestroyed(GameObject& object) {
     if (!object.IsDestroyed()) {
         object.Object::MarkDestroyed();
-        object._life.Kill();
         _sweepDue = true;
+        _sweepObjects = true;
         NoteChange();
     }
     for (const auto& component : object._components) {
@@ -238,9 +274,21 @@ void Scene::MarkDestroyed(GameObject& object) {
 void Scene::MarkDestroyed(Component& component) {
     if (!component.IsDestroyed()) {
         component.Object::MarkDestroyed();
-        component._life.Kill();
         _sweepDue = true;
         NoteChange();
+        if (_unloading) {
+            return;  // every list goes
+        }
+        // Only the lists that hold it need a sweep.
+        if (component._hasUpdate) {
+            _sweepUpdating = true;
+        }
+        if (component._startQueued) {
+            _sweepStarts = true;
+        }
+        for (const int index : TypeListsOf(component)) {
+            _typeLists[static_cast<size_t>(index)].sweepDue = true;
+        }
     }
 }
 
@@ -249,21 +297,31 @@ void Scene::FireDelayedDestroys() {
         return;
     }
     const double now = _clock->time;
-    // Most frames nothing is due: the list then stays as it is.
-    const auto settled = [now](const DelayedDestroy& entry) { return !entry.target || now + kTimeEpsilon >= entry.at; };
-    if (std::none_of(_delayed.begin(), _delayed.end(), settled)) {
+    // Most frames nothing is due: the list then stays as it is. An entry
+    // whose target went meanwhile leaves with the next due one.
+    const auto due = [now](const DelayedDestroy& entry) { return now + kTimeEpsilon >= entry.at; };
+    if (std::none_of(_delayed.begin(), _delayed.end(), due)) {
         return;
     }
-    std::vector<DelayedDestroy> due;
-    std::vector<DelayedDestroy> waiting;
-    for (DelayedDestroy& entry : _delayed) {
+    // The due ones leave the list, the waiting ones keep their order.
+    std::vector<DelayedDestroy> fired;
+    size_t kept = 0;
+    for (size_t i = 0; i < _delayed.size(); ++i) {
+        DelayedDestroy& entry = _delayed[i];
         if (!entry.target) {
             continue;
         }
-        (now + kTimeEpsilon >= entry.at ? due : waiting).push_back(std::move(entry));
+        if (due(entry)) {
+            fired.push_back(std::move(entry));
+            continue;
+        }
+        if (kept != i) {
+            _delayed[kept] = std::move(entry);
+        }
+        ++kept;
     }
-    _delayed = std::move(waiting);
-    for (DelayedDestroy& entry : due) {
+    _delayed.resize(kept);
+    for (DelayedDestroy& entry : fired) {
         if (entry.target) {
             Destroy(*entry.target.Get());
         }
@@ -289,21 +347,27 @@ void Scene::FinishDestroyed(std::vector<Component*>& components) {
 void Scene::RunDestruction() {
     FireDelayedDestroys();
     int rounds = 0;
+    std::vector<GameObject*> objects;
+    std::vector<Component*> components;
+    std::vector<GameObject*> hierarchy;
+    std::vector<Component*> finishing;
+    hierarchy.swap(_spareObjects);
+    finishing.swap(_spareComponents);
     while (!_pendingObjects.empty() || !_pendingComponents.empty()) {
         if (++rounds > kMaxDestroyRounds) {
             throw std::logic_error("end-of-frame destruction does not settle: OnDestroy keeps destroying");
         }
-        std::vector<GameObject*> objects;
-        std::vector<Component*> components;
+        objects.clear();
+        components.clear();
         objects.swap(_pendingObjects);
         components.swap(_pendingComponents);
 
-        std::vector<GameObject*> hierarchy;
+        hierarchy.clear();
         for (GameObject* root : objects) {
             MarkDestroyed(*root);  // children added since the call go too
             CollectHierarchy(*root, hierarchy);
         }
-        std::vector<Component*> finishing = components;
+        finishing.assign(components.begin(), components.end());
         for (GameObject* object : hierarchy) {
             for (const auto& component : object->_components) {
                 finishing.push_back(component.get());
@@ -341,6 +405,10 @@ void Scene::RunDestruction() {
             }
         }
     }
+    Recycle(objects, _pendingObjects);
+    Recycle(components, _pendingComponents);
+    Recycle(hierarchy, _spareObjects);
+    Recycle(finishing, _spareComponents);
     Sweep();
 }
 
@@ -351,17 +419,40 @@ void Scene::Sweep() {
     _sweepDue = false;
     const auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
     std::erase_if(_components, destroyed);
-    std::erase_if(_updating, destroyed);
-    std::erase_if(_startQueue, destroyed);
+    if (_sweepUpdating) {
+        _sweepUpdating = false;
+        std::erase_if(_updating, destroyed);
+    }
+    if (_sweepStarts) {
+        _sweepStarts = false;
+        std::erase_if(_startQueue, destroyed);
+    }
     for (TypeList& list : _typeLists) {
-        std::erase_if(list.items, destroyed);
+        if (list.sweepDue) {
+            list.sweepDue = false;
+            std::erase_if(list.items, destroyed);
+        }
     }
-    auto dead =
-        std::stable_partition(_objects.begin(), _objects.end(), [](const auto& o) { return !o->IsDestroyed(); });
-    for (auto it = dead; it != _objects.end(); ++it) {
-        _graveyard.push_back(std::move(*it));
+    if (!_sweepObjects) {
+        return;
     }
-    _objects.erase(dead, _objects.end());
+    _sweepObjects = false;
+    // The destroyed objects go to the graveyard in creation order; the rest keep theirs.
+    size_t kept = 0;
+    while (kept < _objects.size() && !_objects[kept]->IsDestroyed()) {
+        ++kept;
+    }
+    for (size_t i = kept; i < _objects.size(); ++i) {
+        if (_objects[i]->IsDestroyed()) {
+            _graveyard.push_back(std::move(_objects[i]));
+            continue;
+        }
+        if (kept != i) {
+            _objects[kept] = std::move(_objects[i]);
+        }
+        ++kept;
+    }
+    _objects.resize(kept);
 }
 
 void Scene::Unload() {

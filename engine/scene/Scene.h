@@ -30,6 +30,8 @@ public:
     bool IsLive() const { return _clock != nullptr; }
 
     Ref<GameObject> CreateObject(std::string name, Transform* parent = nullptr);
+    // The same without a reference, for engine code that builds hierarchies.
+    GameObject& AddObject(std::string name, Transform* parent = nullptr);
 
     // Scene-wide lookups in creation order; destroyed components are skipped,
     // and so are inactive objects unless includeInactive. Each type asked
@@ -60,7 +62,11 @@ public:
     template <class T>
     const std::vector<Component*>& ComponentsOfType() const {
         static const int index = NextTypeListIndex();
-        return TypeListItems(index, &IsA<T>);
+        const auto at = static_cast<size_t>(index);
+        if (at < _typeLists.size() && _typeLists[at].matches != nullptr) {
+            return _typeLists[at].items;
+        }
+        return MakeTypeList(index, &IsA<T>);
     }
 
     // A number no other scene of this process has.
@@ -96,6 +102,7 @@ public:
         Scene& _scene;
     };
     void Wake(const std::vector<GameObject*>& roots);
+    void Wake(GameObject& root);
 
     // Frame steps, called by the engine in its frame order.
     void RunStarts();
@@ -117,11 +124,15 @@ private:
         return ComponentCast<T>(c) != nullptr;
     }
     static int NextTypeListIndex();
-    const std::vector<Component*>& TypeListItems(int index, bool (*matches)(Component&)) const;
+    const std::vector<Component*>& MakeTypeList(int index, bool (*matches)(Component&)) const;
     // The type lists a component joins, by its dynamic type.
     const std::vector<int>& TypeListsOf(const Component& component) const;
 
+    // A hierarchy's objects, depth first; its components, object by object in that order.
+    static void CollectHierarchy(GameObject& object, std::vector<GameObject*>& out);
+    static void CollectComponents(const GameObject& object, std::vector<Component*>& out);
     void Register(Component& component);
+    void WakeComponents(const std::vector<Component*>& components);
     // Brings the components of a hierarchy in line with its active state.
     void Sync(GameObject& root);
     void SyncComponent(Component& component);
@@ -135,6 +146,7 @@ private:
     struct TypeList {
         bool (*matches)(Component&) = nullptr;
         std::vector<Component*> items;  // creation order
+        bool sweepDue = false;          // holds a component destroyed since the last sweep
     };
     // The type lists of one dynamic type; worked out again after a new list.
     struct SlotLists {
@@ -159,9 +171,16 @@ private:
     std::vector<Component*> _pendingComponents;
     std::vector<DelayedDestroy> _delayed;
     std::vector<Component*> _startQueue;
+    // Room lent to a wake or an end-of-frame destruction for its lists.
+    std::vector<Component*> _spareComponents;
+    std::vector<GameObject*> _spareObjects;
     int _buildDepth = 0;
     bool _unloading = false;
     bool _sweepDue = false;  // something was destroyed since the last sweep
+    // Which lists hold something destroyed since the last sweep.
+    bool _sweepUpdating = false;
+    bool _sweepStarts = false;
+    bool _sweepObjects = false;
     std::uint64_t _id;
     std::uint64_t _changes = 0;
     RoutineRunner _routines;

@@ -188,3 +188,82 @@ TEST_F(TypeListTest, DestroyedLeaveAtTheCallAndInactiveComeBackInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The labels of what a list by type holds, destroyed ones marked with "x".
+std::vector<std::string> ListLabels(const std::vector<hl::Component*>& list) {
+    std::vector<std::string> labels;
+    labels.reserve(list.size());
+    for (hl::Component* component : list) {
+        const auto* shape = dynamic_cast<Shape*>(component);
+        labels.push_back((shape != nullptr ? shape->label : "?") + (component->IsDestroyed() ? "x" : ""));
+    }
+    return labels;
+}
+
+// Lists by type keep what was destroyed until the end of the frame, whether
+// they were first asked for before the destroy or after it; then every list
+// lets go of it, and only of it.
+TEST(TypeListSweep, EndOfFrameLetsGoOfTheDestroyedInEveryList) {
+    using ::testing::ElementsAre;
+    enum class Target { Object, Parent, Component };
+    struct Case {
+        const char* name;
+        Target target;
+        bool askedBefore;  // the lists exist before the destroy
+    };
+    const Case cases[] = {
+        {"object, lists asked before", Target::Object, true},
+        {"object, lists first asked after", Target::Object, false},
+        {"its parent, lists asked before", Target::Parent, true},
+        {"component alone, lists asked before", Target::Component, true},
+        {"component alone, lists first asked after", Target::Component, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::FrameClock clock;
+        hl::Scene scene("sweep", &clock);
+        hl::GameObject& parent = *scene.CreateObject("parent");
+        hl::GameObject& doomed = *scene.CreateObject("doomed", &parent.GetTransform());
+        hl::GameObject& kept = *scene.CreateObject("kept");
+        kept.AddComponent<Square>()->label = "square";
+        Ring& ring = *doomed.AddComponent<Ring>().Get();
+        ring.label = "ring";
+        doomed.AddComponent<Square>()->label = "doomedSquare";
+        kept.AddComponent<Circle>()->label = "circle";
+        const auto shapes = [&] { return ListLabels(scene.ComponentsOfType<Shape>()); };
+        const auto circles = [&] { return ListLabels(scene.ComponentsOfType<Circle>()); };
+        const auto rings = [&] { return ListLabels(scene.ComponentsOfType<Ring>()); };
+        const auto squares = [&] { return ListLabels(scene.ComponentsOfType<Square>()); };
+        if (c.askedBefore) {
+            EXPECT_EQ(shapes().size(), 4u);
+            EXPECT_EQ(circles().size(), 2u);
+            EXPECT_EQ(rings().size(), 1u);
+            EXPECT_EQ(squares().size(), 2u);
+        }
+
+        switch (c.target) {
+        case Target::Object: scene.Destroy(doomed); break;
+        case Target::Parent: scene.Destroy(parent); break;
+        case Target::Component: scene.Destroy(ring); break;
+        }
+        const bool wholeObject = c.target != Target::Component;
+        EXPECT_THAT(circles(), ElementsAre("ringx", "circle"));
+        EXPECT_THAT(rings(), ElementsAre("ringx"));
+        EXPECT_THAT(squares(), ElementsAre("square", wholeObject ? "doomedSquarex" : "doomedSquare"));
+
+        scene.RunDestruction();
+        EXPECT_THAT(circles(), ElementsAre("circle"));
+        EXPECT_THAT(rings(), ElementsAre());
+        if (wholeObject) {
+            EXPECT_THAT(shapes(), ElementsAre("square", "circle"));
+            EXPECT_THAT(squares(), ElementsAre("square"));
+        } else {
+            EXPECT_THAT(shapes(), ElementsAre("square", "doomedSquare", "circle"));
+            EXPECT_THAT(squares(), ElementsAre("square", "doomedSquare"));
+        }
+    }
+}
+
+}  // namespace
