@@ -373,6 +373,26 @@ TEST_F(UILayout, EveryChangeShowsInTheNextLayout) {
          [](LayoutParts& p) { p.row.GetTransform().GetChild(1).SetAsFirstSibling(); },
          "B",
          {0, 1820, 100, 100}},
+        {"row item hidden",
+         [](LayoutParts& p) { p.row.GetTransform().GetChild(0).GetGameObject().SetActive(false); },
+         "B",
+         {0, 1820, 100, 100}},
+        {"image moved below an unchanged panel",
+         [](LayoutParts& p) {
+             p.fill.GetTransform().SetLocalPosition({-100, -200, 0});
+         },
+         "Fill",
+         {440, 760, 400, 400}},
+        {"image moved below an unchanged panel, what is below it",
+         [](LayoutParts& p) {
+             p.fill.GetTransform().SetLocalPosition({-100, -200, 0});
+         },
+         "Inner",
+         {450, 770, 380, 380}},
+        {"image added to the panel",
+         [](LayoutParts& p) { p.panel.GetGameObject().AddComponent<hl::Image>(); },
+         "Panel",
+         {340, 760, 400, 400}},
         {"image switched off", [](LayoutParts& p) { p.fill.SetEnabled(false); }, "Fill", gone},
         {"panel inactive", [](LayoutParts& p) { p.panel.GetGameObject().SetActive(false); }, "Fill", gone},
         {"image destroyed", [](LayoutParts& p) { hl::Destroy(p.fill.GetGameObject()); }, "Fill", gone},
