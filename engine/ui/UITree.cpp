@@ -32,6 +32,12 @@ void RootCanvases(Scene& scene, std::vector<Canvas*>& canvases) {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
+// Whether the layout or the list reads components of this kind.
+bool ReadByLayout(Component& component) {
+    return ComponentCast<Canvas>(component) != nullptr || ComponentCast<RectTransform>(component) != nullptr ||
+           ComponentCast<HorizontalLayoutGroup>(component) != nullptr || ComponentCast<Graphic>(component) != nullptr;
+}
+
 // The fields of a root canvas and of a layout group that the layout reads.
 constexpr int kCanvasFields = 4;
 constexpr int kGroupFields = 6;
@@ -69,6 +75,16 @@ UIPlacement PlacementOf(const GameObject& object, const UIFrame& frame) {
     return placement;
 }
 
+// Puts the items from `from` to the end of `list` in place of the `count`
+// items at `at`.
+template <class T>
+void Splice(std::vector<T>& list, const int at, const int count, const std::size_t from) {
+    const auto first = list.begin() + at;
+    const auto added = static_cast<std::ptrdiff_t>(list.size() - from);
+    std::rotate(first, list.begin() + static_cast<std::ptrdiff_t>(from), list.end());
+    list.erase(first + added, first + added + count);
+}
+
 // Places a rectangle, or a plain object, in its parent's frame and returns
 // its own frame.
 UIFrame PlaceBelowCanvas(RectTransform* rect, const UIFrame& parent) {
@@ -87,25 +103,25 @@ void UITree::Layout(Scene& scene) {
         return;
     }
     if (scene.GetChangeCount() != _sceneChanges) {
-        if (!SameMembers(scene)) {
+        if (!NoteMemberChanges(scene)) {
             Rebuild(scene);
             return;
         }
         _sceneChanges = scene.GetChangeCount();
     }
-    if (Transform::LatestTrackedStamp(TrackKind::UI) == _laidOutAt) {
+    if (!_renewing && Transform::LatestTrackedStamp(TrackKind::UI) == _laidOutAt) {
         return;
     }
-    for (int root = 0; root < static_cast<int>(_nodes.size()); root = _nodes[root].end) {
-        const Transform& transform = _nodes[root].object->GetTransform();
+    for (int root = 0; root < static_cast<int>(_nodes.size()); root += _nodes[root].size) {
+        const Node& node = _nodes[root];
+        const Transform& transform = node.object->GetTransform();
         // A root canvas follows the screen, whatever moved above it.
-        if (transform.ChangedBelow(TrackKind::UI) > _laidOutAt || transform.GetPoseStamp() > _laidOutAt) {
-            if (!LayOutChanges(root, UIFrame{glm::vec2(0.0f), glm::vec2(0.5f)}, false)) {
-                Rebuild(scene);
-                return;
-            }
+        if (node.renewBelow || transform.ChangedBelow(TrackKind::UI) > _laidOutAt ||
+            transform.GetPoseStamp() > _laidOutAt) {
+            LayOutChanges(root, UIFrame{glm::vec2(0.0f), glm::vec2(0.5f)}, false);
         }
     }
+    _renewing = false;
     // Its own placements included: a layout right after it changes nothing.
     _laidOutAt = Transform::LatestTrackedStamp(TrackKind::UI);
 }
@@ -115,15 +131,25 @@ const std::vector<UIElement>& UITree::Elements(Scene& scene) {
     const std::uint64_t now = Transform::LatestTrackedStamp(TrackKind::UI);
     if (!_listed) {
         PlaceElements(0, static_cast<int>(_nodes.size()));
-    } else if (now != _listedAt) {
-        for (int root = 0; root < static_cast<int>(_nodes.size()); root = _nodes[root].end) {
-            const Transform& transform = _nodes[root].object->GetTransform();
-            if (transform.ChangedBelow(TrackKind::UI) > _listedAt || transform.GetPoseStamp() > _listedAt) {
-                ListChanges(root);
+    } else {
+        if (now != _listedAt) {
+            for (int root = 0; root < static_cast<int>(_nodes.size()); root += _nodes[root].size) {
+                const Transform& transform = _nodes[root].object->GetTransform();
+                if (transform.ChangedBelow(TrackKind::UI) > _listedAt || transform.GetPoseStamp() > _listedAt) {
+                    ListChanges(root);
+                }
+            }
+        }
+        if (_unlisted) {
+            for (int i = 0; i < static_cast<int>(_nodes.size()); ++i) {
+                if (!_nodes[i].listed) {
+                    PlaceElements(i, i + 1);
+                }
             }
         }
     }
     _listed = true;
+    _unlisted = false;
     _listedAt = now;
     return _elements;
 }
@@ -132,28 +158,27 @@ void UITree::Rebuild(Scene& scene) {
     _nodes.clear();
     _parts.clear();
     _elements.clear();
-    _groups.clear();
     RootCanvases(scene, _roots);
     for (Canvas* canvas : _roots) {
         Add(canvas->GetGameObject(), UIFrame{glm::vec2(0.0f), glm::vec2(0.5f)});
     }
+    Renumber();
     _built = true;
     _scene = scene.GetId();
     _sceneChanges = scene.GetChangeCount();
     _screen = Screen::Size();
-    ReadFields();
     ReadListEnds(scene, _listEnds);
     _laidOutAt = Transform::LatestTrackedStamp(TrackKind::UI);
+    _renewing = false;
     _listed = false;
 }
 
 // Lays out `object` and everything below it in a parent rectangle of
-// `parent`, and notes them down.
+// `parent`, and notes them down at the ends of the lists.
 void UITree::Add(GameObject& object, const UIFrame& parent) {
     const int index = static_cast<int>(_nodes.size());
     _nodes.emplace_back();
     _nodes[index].object = &object;
-    _nodes[index].end = index + 1;
     if (!Laid(object)) {
         return;
     }
@@ -186,6 +211,13 @@ void UITree::Add(GameObject& object, const UIFrame& parent) {
             _elements.push_back({&object, asGraphic, UIPlacement{}});
         }
     }
+    // Then the others, which tell only whether the object keeps its components.
+    node.readCount = static_cast<int>(_parts.size()) - node.firstPart;
+    for (const auto& component : object.GetAllComponents()) {
+        if (!ReadByLayout(*component)) {
+            _parts.push_back({component.get(), false, false});
+        }
+    }
     node.partCount = static_cast<int>(_parts.size()) - node.firstPart;
     node.elementCount = static_cast<int>(_elements.size()) - node.firstElement;
 
@@ -196,47 +228,113 @@ void UITree::Add(GameObject& object, const UIFrame& parent) {
     } else {
         node.frame = PlaceBelowCanvas(node.rect, parent);
     }
-    if (node.group != nullptr) {
-        _groups.push_back(node.group);
-        if (Live(*node.group)) {
-            node.group->Apply(node.frame);
-        }
+    if (node.group != nullptr && Live(*node.group)) {
+        node.group->Apply(node.frame);
     }
     node.childCount = transform.GetChildCount();
-    node.end = index + 1;
     _nodes[index] = node;
 
     for (int i = 0; i < node.childCount; ++i) {
         Add(transform.GetChild(i).GetGameObject(), node.frame);
     }
-    _nodes[index].end = static_cast<int>(_nodes.size());
+    _nodes[index].size = static_cast<int>(_nodes.size()) - index;
 }
 
-bool UITree::SameScreenAndFields() const {
-    if (Screen::Size() != _screen) {
-        return false;
+// Takes the hierarchy of node `index` out of the trees.
+void UITree::Remove(const int index) {
+    const Node node = _nodes[index];
+    int partCount = 0;
+    int elementCount = 0;
+    for (int i = index; i < index + node.size; ++i) {
+        partCount += _nodes[i].partCount;
+        elementCount += _nodes[i].elementCount;
     }
-    std::size_t at = 0;
-    for (const Canvas* canvas : _roots) {
-        float fields[kCanvasFields];
-        ReadCanvasFields(*canvas, fields);
-        if (!std::equal(std::begin(fields), std::end(fields), _fields.begin() + static_cast<std::ptrdiff_t>(at))) {
+    for (int i = ParentOf(index); i >= 0; i = ParentOf(i)) {
+        _nodes[i].size -= node.size;
+    }
+    _nodes.erase(_nodes.begin() + index, _nodes.begin() + index + node.size);
+    _parts.erase(_parts.begin() + node.firstPart, _parts.begin() + node.firstPart + partCount);
+    _elements.erase(_elements.begin() + node.firstElement, _elements.begin() + node.firstElement + elementCount);
+    Renumber();
+}
+
+// Lays out `object` and everything below it in a parent rectangle of
+// `frame`, and puts it in the trees at node `at`, below node `parent`.
+void UITree::Insert(const int at, const int parent, GameObject& object, const UIFrame& frame) {
+    const bool atEnd = at == static_cast<int>(_nodes.size());
+    const int partAt = atEnd ? static_cast<int>(_parts.size()) : _nodes[at].firstPart;
+    const int elementAt = atEnd ? static_cast<int>(_elements.size()) : _nodes[at].firstElement;
+    const std::size_t nodesFrom = _nodes.size();
+    const std::size_t partsFrom = _parts.size();
+    const std::size_t elementsFrom = _elements.size();
+    Add(object, frame);
+    const int added = static_cast<int>(_nodes.size() - nodesFrom);
+    Splice(_nodes, at, 0, nodesFrom);
+    Splice(_parts, partAt, 0, partsFrom);
+    Splice(_elements, elementAt, 0, elementsFrom);
+    for (int i = parent; i >= 0; i = ParentOf(i)) {
+        _nodes[i].size += added;
+    }
+    Renumber();
+    _unlisted = true;
+}
+
+// Lays out the hierarchy of node `index` anew, in a parent rectangle of
+// `frame`.
+void UITree::Replace(const int index, const UIFrame& frame) {
+    GameObject& object = *_nodes[index].object;
+    const int parent = ParentOf(index);
+    Remove(index);
+    Insert(index, parent, object, frame);
+}
+
+// Brings the child nodes of node `index` in line with its transform's
+// children when only children were taken away or added at the end; false
+// when they changed otherwise.
+bool UITree::FollowNewChildren(const int index) {
+    const Transform& transform = _nodes[index].object->GetTransform();
+    const std::vector<Transform*>& children = transform.GetChildren();
+    const int count = static_cast<int>(children.size());
+    int kept = 0;
+    for (int child = index + 1; child < index + _nodes[index].size; child += _nodes[child].size) {
+        const Transform& was = _nodes[child].object->GetTransform();
+        if (was.GetParent() != &transform) {
+            continue;
+        }
+        if (kept >= count || children[kept] != &was) {
             return false;
         }
-        at += kCanvasFields;
+        ++kept;
     }
-    for (const HorizontalLayoutGroup* group : _groups) {
-        float fields[kGroupFields];
-        ReadGroupFields(*group, fields);
-        if (!std::equal(std::begin(fields), std::end(fields), _fields.begin() + static_cast<std::ptrdiff_t>(at))) {
-            return false;
+    for (int child = index + 1; child < index + _nodes[index].size;) {
+        if (_nodes[child].object->GetTransform().GetParent() != &transform) {
+            Remove(child);
+        } else {
+            child += _nodes[child].size;
         }
-        at += kGroupFields;
+    }
+    _nodes[index].childCount = count;
+    for (int i = kept; i < count; ++i) {
+        Insert(index + _nodes[index].size, index, children[i]->GetGameObject(), _nodes[index].frame);
     }
     return true;
 }
 
-void UITree::ReadFields() {
+// Brings the nodes' places in the lists of parts and elements, and the
+// groups and fields to watch, in line with the nodes.
+void UITree::Renumber() {
+    int part = 0;
+    int element = 0;
+    _groups.clear();
+    for (Node& node : _nodes) {
+        node.firstPart = part;
+        node.firstElement = element;
+        part += node.partCount;
+        element += node.elementCount;
+        if (node.group != nullptr) {
+            _groups.push_back(node.group);
+        }
+    }
     _fields.clear();
     for (const Canvas* canvas : _roots) {
         float fields[kCanvasFields];
@@ -250,39 +348,113 @@ void UITree::ReadFields() {
     }
 }
 
-// Whether the trees hold the same objects and components, in the same
-// states, as when they were noted down.
-bool UITree::SameMembers(Scene& scene) {
-    ListEnd ends[4];
-    ReadListEnds(scene, ends);
-    for (int i = 0; i < 4; ++i) {
-        if (ends[i].size != _listEnds[i].size || ends[i].last != _listEnds[i].last) {
-            return false;
+// Whether a node lines up its children: a layout group that is on.
+bool UITree::LinesUp(const Node& node) { return node.group != nullptr && Live(*node.group); }
+
+// The node whose hierarchy holds node `index` just below it; -1 for a root.
+int UITree::ParentOf(const int index) const {
+    for (int i = index - 1; i >= 0; --i) {
+        if (i + _nodes[i].size > index) {
+            return i;
         }
     }
+    return -1;
+}
+
+bool UITree::SameScreenAndFields() const {
+    if (Screen::Size() != _screen) {
+        return false;
+    }
+    auto at = _fields.begin();
+    for (const Canvas* canvas : _roots) {
+        float fields[kCanvasFields];
+        ReadCanvasFields(*canvas, fields);
+        if (!std::equal(std::begin(fields), std::end(fields), at)) {
+            return false;
+        }
+        at += kCanvasFields;
+    }
+    for (const HorizontalLayoutGroup* group : _groups) {
+        float fields[kGroupFields];
+        ReadGroupFields(*group, fields);
+        if (!std::equal(std::begin(fields), std::end(fields), at)) {
+            return false;
+        }
+        at += kGroupFields;
+    }
+    return true;
+}
+
+// After a change in the scene: marks the hierarchies to lay out anew where
+// an object was (de)activated or destroyed, or one of its UI components
+// added, switched or destroyed; false when the root canvases changed.
+bool UITree::NoteMemberChanges(Scene& scene) {
     RootCanvases(scene, _rootsNow);
     if (_rootsNow != _roots) {
         return false;
     }
-    for (const Node& node : _nodes) {
-        if (Laid(*node.object) != node.laidOut) {
-            return false;
+    ListEnd ends[kListedTypes];
+    ReadListEnds(scene, ends);
+    const bool added = !std::equal(std::begin(ends), std::end(ends), std::begin(_listEnds));
+    std::copy(std::begin(ends), std::end(ends), std::begin(_listEnds));
+
+    for (int i = 0; i < static_cast<int>(_nodes.size());) {
+        const Node& node = _nodes[i];
+        if (Laid(*node.object) == node.laidOut && SameParts(node) && (!added || SameComponents(node))) {
+            ++i;
+            continue;
         }
-        for (int i = node.firstPart; i < node.firstPart + node.partCount; ++i) {
-            const Part& part = _parts[static_cast<std::size_t>(i)];
-            if (part.component->IsDestroyed() != part.destroyed || part.component->IsEnabled() != part.enabled) {
-                return false;
-            }
+        // Laid out anew, or taken out when it went; the parent's whole
+        // hierarchy when it lines its children up.
+        const int parent = ParentOf(i);
+        const int renewed = parent >= 0 && LinesUp(_nodes[parent]) ? parent : i;
+        _nodes[renewed].renew = true;
+        for (int above = renewed; above >= 0; above = ParentOf(above)) {
+            _nodes[above].renewBelow = true;
+        }
+        _renewing = true;
+        i += node.size;
+    }
+    return true;
+}
+
+// Whether the components the layout reads are as they were.
+bool UITree::SameParts(const Node& node) const {
+    for (int i = node.firstPart; i < node.firstPart + node.readCount; ++i) {
+        const Part& part = _parts[i];
+        if (part.component->IsDestroyed() != part.destroyed || part.component->IsEnabled() != part.enabled) {
+            return false;
         }
     }
     return true;
 }
 
-void UITree::ReadListEnds(Scene& scene, ListEnd (&ends)[4]) const {
-    const std::vector<Component*>* lists[4] = {
+// Whether an object still has the components it had.
+bool UITree::SameComponents(const Node& node) const {
+    if (!node.laidOut) {
+        return true;  // not noted down
+    }
+    const auto& components = node.object->GetAllComponents();
+    if (static_cast<int>(components.size()) != node.partCount) {
+        return false;
+    }
+    for (const auto& component : components) {
+        bool found = false;
+        for (int i = node.firstPart; i < node.firstPart + node.partCount && !found; ++i) {
+            found = _parts[i].component == component.get();
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void UITree::ReadListEnds(Scene& scene, ListEnd (&ends)[kListedTypes]) {
+    const std::vector<Component*>* lists[kListedTypes] = {
         &scene.ComponentsOfType<Canvas>(), &scene.ComponentsOfType<RectTransform>(),
         &scene.ComponentsOfType<HorizontalLayoutGroup>(), &scene.ComponentsOfType<Graphic>()};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kListedTypes; ++i) {
         ends[i].size = lists[i]->size();
         ends[i].last = lists[i]->empty() ? nullptr : lists[i]->back();
     }
@@ -290,14 +462,14 @@ void UITree::ReadListEnds(Scene& scene, ListEnd (&ends)[4]) const {
 
 // Whether the transform of node `index` has the children it had.
 bool UITree::SameChildren(const int index) const {
-    const Node& node = _nodes[static_cast<std::size_t>(index)];
-    const Transform& transform = node.object->GetTransform();
-    if (transform.GetChildCount() != node.childCount) {
+    const Node& node = _nodes[index];
+    const std::vector<Transform*>& children = node.object->GetTransform().GetChildren();
+    if (static_cast<int>(children.size()) != node.childCount) {
         return false;
     }
     int i = 0;
-    for (int child = index + 1; child < node.end; child = _nodes[static_cast<std::size_t>(child)].end) {
-        if (&transform.GetChild(i).GetGameObject() != _nodes[static_cast<std::size_t>(child)].object) {
+    for (int child = index + 1; child < index + node.size; child += _nodes[child].size) {
+        if (&children[i]->GetGameObject() != _nodes[child].object) {
             return false;
         }
         ++i;
@@ -307,13 +479,20 @@ bool UITree::SameChildren(const int index) const {
 
 // Lays out node `index` again, in a parent rectangle of `parent`, and the
 // nodes below it with a change in them or whose parent's frame changed; in
-// the others a placement would change nothing. False when an object there
-// no longer has the children it had.
-bool UITree::LayOutChanges(const int index, const UIFrame& parent, const bool parentChanged) {
-    if (!SameChildren(index)) {
-        return false;
+// the others a placement would change nothing.
+void UITree::LayOutChanges(const int index, const UIFrame& parent, const bool parentChanged) {
+    if (_nodes[index].renew) {
+        Replace(index, parent);
+        return;
     }
-    Node& node = _nodes[static_cast<std::size_t>(index)];
+    // A layout group lines up whatever children it has now.
+    const bool sameChildren = SameChildren(index);
+    if (!sameChildren && LinesUp(_nodes[index])) {
+        Replace(index, parent);
+        return;
+    }
+    Node& node = _nodes[index];
+    node.renewBelow = false;
     Transform& transform = node.object->GetTransform();
     const bool changed = parentChanged || (node.rect != nullptr && node.rect->GetChangedAt() > _laidOutAt);
     const bool moved = transform.GetPoseStamp() > _laidOutAt;
@@ -329,28 +508,33 @@ bool UITree::LayOutChanges(const int index, const UIFrame& parent, const bool pa
     if (node.group != nullptr && Live(*node.group) && (changed || transform.ChangedBelow(TrackKind::UI) > _laidOutAt)) {
         node.group->Apply(node.frame);
     }
-    for (int child = index + 1; child < node.end; child = _nodes[static_cast<std::size_t>(child)].end) {
-        const Node& below = _nodes[static_cast<std::size_t>(child)];
-        if (below.laidOut && (changed || below.object->GetTransform().ChangedBelow(TrackKind::UI) > _laidOutAt) &&
-            !LayOutChanges(child, node.frame, changed)) {
-            return false;
+    if (!sameChildren && !FollowNewChildren(index)) {
+        Replace(index, parent);
+        return;
+    }
+    const UIFrame frame = _nodes[index].frame;
+    // A child laid out anew may change the number of nodes below this one.
+    for (int child = index + 1; child < index + _nodes[index].size; child += _nodes[child].size) {
+        const Node& below = _nodes[child];
+        if ((below.laidOut || below.renew) &&
+            (changed || below.renewBelow || below.object->GetTransform().ChangedBelow(TrackKind::UI) > _laidOutAt)) {
+            LayOutChanges(child, frame, changed);
         }
     }
-    return true;
 }
 
 // Places again the graphics of node `index` and below it where a transform
 // or a rectangle changed since the last list.
 void UITree::ListChanges(const int index) {
-    const Node& node = _nodes[static_cast<std::size_t>(index)];
+    const Node& node = _nodes[index];
     const Transform& transform = node.object->GetTransform();
     // A move or a new frame moves everything below it too.
     if (transform.GetPoseStamp() > _listedAt || (node.rect != nullptr && node.rect->GetChangedAt() > _listedAt)) {
-        PlaceElements(index, node.end);
+        PlaceElements(index, index + node.size);
         return;
     }
-    for (int child = index + 1; child < node.end; child = _nodes[static_cast<std::size_t>(child)].end) {
-        const Node& below = _nodes[static_cast<std::size_t>(child)];
+    for (int child = index + 1; child < index + node.size; child += _nodes[child].size) {
+        const Node& below = _nodes[child];
         if (below.laidOut && below.object->GetTransform().ChangedBelow(TrackKind::UI) > _listedAt) {
             ListChanges(child);
         }
@@ -359,13 +543,14 @@ void UITree::ListChanges(const int index) {
 
 void UITree::PlaceElements(const int first, const int end) {
     for (int i = first; i < end; ++i) {
-        const Node& node = _nodes[static_cast<std::size_t>(i)];
+        Node& node = _nodes[i];
+        node.listed = true;
         if (node.elementCount == 0) {
             continue;
         }
         const UIPlacement placement = PlacementOf(*node.object, node.frame);
         for (int e = node.firstElement; e < node.firstElement + node.elementCount; ++e) {
-            _elements[static_cast<std::size_t>(e)].placement = placement;
+            _elements[e].placement = placement;
         }
     }
 }

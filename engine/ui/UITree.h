@@ -15,20 +15,22 @@ class Component;
 class HorizontalLayoutGroup;
 class Scene;
 
-// The active root canvases' trees as the last whole layout found them, in
-// draw order, with the graphics to list. Kept so that a layout, and a list
-// of elements, walks only where something changed since the last one:
+// The active root canvases' trees as the last layout found them, in draw
+// order, with the graphics to list. Kept so that a layout, and a list of
+// elements, walks only where something changed since the last one:
 //
-// - a whole layout when the screen, the scene, or the fields of a canvas or
-//   layout group changed, when a UI component was added or destroyed or
-//   switched, or an object of the trees was (de)activated or destroyed;
+// - a whole layout for another scene or screen, new fields of a canvas or a
+//   layout group, or another set of root canvases;
+// - the hierarchy of one object laid out anew when it got other children,
+//   or when one of its children was (de)activated or destroyed, or got
+//   other UI components, or one of those was switched or destroyed;
 // - else, when a transform or rectangle of the UI changed, a walk of the
-//   hierarchies with a change (a change in the order or number of an
-//   object's children there makes it a whole layout);
+//   hierarchies with a change, placing what moved or is in a new frame;
 // - else nothing.
 //
 // A list of elements places again only the graphics whose transform, or one
-// above it, or whose rectangle changed since the last list.
+// above it, or whose rectangle changed since the last list, and those new
+// to the trees.
 class UITree {
 public:
     void Layout(Scene& scene);
@@ -39,21 +41,24 @@ private:
     // whole hierarchy, which is not entered.
     struct Node {
         GameObject* object = nullptr;
-        bool laidOut = false;  // active and not destroyed when found
+        bool laidOut = false;     // active and not destroyed when found
+        bool listed = false;      // its graphics have their placements
+        bool renew = false;       // its hierarchy is to be laid out anew
+        bool renewBelow = false;  // it or one below it is
         // The first live component of each kind the layout reads.
         Canvas* canvas = nullptr;  // only of a root canvas
         RectTransform* rect = nullptr;
         HorizontalLayoutGroup* group = nullptr;
         UIFrame frame;       // the rectangle it gives its children
-        int end = 0;         // one past the last node below it
+        int size = 1;        // nodes in its hierarchy, itself included
         int childCount = 0;  // of its transform, active or not
-        int firstPart = 0;   // its layout components in _parts
+        int firstPart = 0;   // its components in _parts: first those the
+        int readCount = 0;   // layout or the list reads
         int partCount = 0;
         int firstElement = 0;  // its graphics in _elements
         int elementCount = 0;
     };
-    // A component of a laid out object that the layout or the list reads,
-    // as it stood.
+    // A component of a laid out object, as it stood.
     struct Part {
         Component* component = nullptr;
         bool destroyed = false;
@@ -64,16 +69,27 @@ private:
     struct ListEnd {
         std::size_t size = 0;
         const Component* last = nullptr;
+
+        bool operator==(const ListEnd& other) const = default;
     };
+    static constexpr int kListedTypes = 4;
 
     void Rebuild(Scene& scene);
     void Add(GameObject& object, const UIFrame& parent);
+    void Remove(int index);
+    void Insert(int at, int parent, GameObject& object, const UIFrame& frame);
+    void Replace(int index, const UIFrame& frame);
+    bool FollowNewChildren(int index);
+    static bool LinesUp(const Node& node);
+    void Renumber();
+    int ParentOf(int index) const;
     bool SameScreenAndFields() const;
-    void ReadFields();
-    bool SameMembers(Scene& scene);
-    void ReadListEnds(Scene& scene, ListEnd (&ends)[4]) const;
+    bool NoteMemberChanges(Scene& scene);
+    bool SameParts(const Node& node) const;
+    bool SameComponents(const Node& node) const;
+    static void ReadListEnds(Scene& scene, ListEnd (&ends)[kListedTypes]);
     bool SameChildren(int index) const;
-    bool LayOutChanges(int index, const UIFrame& parent, bool parentChanged);
+    void LayOutChanges(int index, const UIFrame& parent, bool parentChanged);
     void ListChanges(int index);
     void PlaceElements(int first, int end);
 
@@ -81,19 +97,20 @@ private:
     std::uint64_t _scene = 0;
     std::uint64_t _sceneChanges = 0;
     glm::ivec2 _screen{0};
-    std::vector<float> _fields;  // of the root canvases and the layout groups
-    ListEnd _listEnds[4];
+    ListEnd _listEnds[kListedTypes];
     std::vector<Canvas*> _roots;
     std::vector<HorizontalLayoutGroup*> _groups;  // of the laid out objects
+    std::vector<float> _fields;                   // of the root canvases and the groups
     std::vector<Node> _nodes;                     // each root canvas's tree in turn, depth first
     std::vector<Part> _parts;
     std::vector<UIElement> _elements;
     std::uint64_t _laidOutAt = 0;  // the UI's tracked stamp after the last layout
-    bool _listed = false;          // whether the elements have placements
+    bool _renewing = false;        // a node is to be laid out anew
+    bool _listed = false;          // the elements have placements, but maybe not the new ones
+    bool _unlisted = false;        // a node is new since the last list
     std::uint64_t _listedAt = 0;   // the UI's tracked stamp at the last list
 
-    // Kept to spare the allocations.
-    std::vector<Canvas*> _rootsNow;
+    std::vector<Canvas*> _rootsNow;  // kept to spare the allocations
 };
 
 }  // namespace hl
