@@ -21,9 +21,13 @@ class Scene;
 //
 // - a whole layout for another scene or screen, new fields of a canvas or a
 //   layout group, or another set of root canvases;
-// - the hierarchy of one object laid out anew when it got other children,
-//   or when one of its children was (de)activated or destroyed, or got
-//   other UI components, or one of those was switched or destroyed;
+// - an object laid out anew, or taken out, when it was (de)activated or
+//   destroyed, got other components, or one of its UI components was
+//   switched or destroyed; its parent's whole hierarchy instead when the
+//   parent is a layout group (it lines up only its active children);
+// - an object's new children at the end laid out and those it lost taken
+//   out; its whole hierarchy laid out anew when its children changed
+//   otherwise, or when it is a layout group;
 // - else, when a transform or rectangle of the UI changed, a walk of the
 //   hierarchies with a change, placing what moved or is in a new frame;
 // - else nothing.
@@ -33,7 +37,10 @@ class Scene;
 // to the trees.
 class UITree {
 public:
+    // Brings the layout of `scene` in line (UpdateUILayout).
     void Layout(Scene& scene);
+    // Lays out, then the graphics in draw order where they stand now
+    // (CollectUIElements).
     const std::vector<UIElement>& Elements(Scene& scene);
 
 private:
