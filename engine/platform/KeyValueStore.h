@@ -44,6 +44,12 @@ public:
     virtual void BeginWrites() {}
     virtual void CommitWrites() {}
     virtual void RollbackWrites() {}
+
+    // Between BeginReads() and EndReads(), such as through one frame, a store
+    // may answer its reads from one look at its file, which a write ends.
+    // Every read still asks the store; no value is kept past EndReads().
+    virtual void BeginReads() {}
+    virtual void EndReads() {}
 };
 
 // The process-wide store that game code uses: in memory until the app sets

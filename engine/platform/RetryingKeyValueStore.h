@@ -44,6 +44,8 @@ public:
     void BeginWrites() override;
     void CommitWrites() override;
     void RollbackWrites() override;
+    void BeginReads() override { _store->BeginReads(); }
+    void EndReads() override { _store->EndReads(); }
 
     // Writes every kept value now; false while they are still refused.
     bool Flush();

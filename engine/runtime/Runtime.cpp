@@ -9,10 +9,25 @@
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/render/FontSettings.h"
 #include "engine/ui/UI.h"
 
 namespace hl {
+
+namespace {
+
+// The save is read by many systems in a frame: one look at it serves them
+// all. The store current at the end is told, should a frame have set another.
+class FrameReads {
+public:
+    FrameReads() { Store().BeginReads(); }
+    ~FrameReads() { Store().EndReads(); }
+    FrameReads(const FrameReads&) = delete;
+    FrameReads& operator=(const FrameReads&) = delete;
+};
+
+}  // namespace
 
 void RegisterEngineTypes() {
     static bool registered = false;
@@ -133,7 +148,10 @@ const RenderList& Runtime::LastFrame() {
 }
 
 bool Runtime::Frame() {
-    _engine.Frame();
+    {
+        const FrameReads reads;
+        _engine.Frame();
+    }
     if (_window) {
         if (_shownThisFrame) {
             _window->SwapBuffers();

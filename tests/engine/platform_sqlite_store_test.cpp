@@ -503,6 +503,90 @@ TEST(SqliteStore, OpeningToReadChangesNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(bad.Path()), fs::directory_iterator()), 1);
 }
 
+// Another program on the same save, through a connection of its own.
+class OtherConnection {
+public:
+    explicit OtherConnection(const fs::path& folder) {
+        EXPECT_EQ(sqlite3_open((folder / hl::SaveFileName()).c_str(), &_db), SQLITE_OK);
+        sqlite3_busy_timeout(_db, 0);
+    }
+    ~OtherConnection() { sqlite3_close(_db); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    int Exec(const std::string& sql) { return sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr); }
+    // The stored value of `key`, or -1.
+    long long Value(const std::string& key) {
+        long long value = -1;
+        const std::string sql = "SELECT value FROM key_values WHERE key = '" + key + "'";
+        sqlite3_exec(
+            _db, sql.c_str(),
+            [](void* out, int, char** columns, char**) {
+                *static_cast<long long*>(out) = std::atoll(columns[0]);
+                return 0;
+            },
+            &value, nullptr);
+        return value;
+    }
+    // True when the whole log went into the file: no reader held it.
+    bool CheckpointsAll() {
+        int busy = 1;
+        sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(_db, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &statement, nullptr);
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            busy = sqlite3_column_int(statement, 0);
+        }
+        sqlite3_finalize(statement);
+        return busy == 0;
+    }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+// Reads between BeginReads and EndReads share one read transaction. Every
+// write in between is still committed at once, a group of writes still
+// works, and once the reads end the save is free and read afresh.
+TEST(SqliteStore, SharedReadsKeepEveryWriteCommittedAtOnce) {
+    struct Case {
+        const char* name;
+        void (*writes)(hl::KeyValueStore& store);
+    };
+    const Case cases[] = {
+        {"a single write", [](hl::KeyValueStore& store) { store.SetInt("coins", 7); }},
+        {"a group", [](hl::KeyValueStore& store) { store.WriteTogether([&] { store.SetInt("coins", 7); }); }},
+        {"a deletion then a write",
+         [](hl::KeyValueStore& store) {
+             store.DeleteKey("coins");
+             store.SetInt("coins", 7);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        std::ostringstream log;
+        auto store = OpenStore(folder.Path(), log);
+        store->SetInt("coins", 1);
+        OtherConnection other(folder.Path());
+
+        store->BeginReads();
+        EXPECT_EQ(store->GetInt("coins", 0), 1);
+        c.writes(*store);
+        EXPECT_EQ(other.Value("coins"), 7) << "the write waits for the end of the reads";
+        EXPECT_EQ(store->GetInt("coins", 0), 7);
+        EXPECT_EQ(store->GetInt("sound", 5), 5);
+        store->EndReads();
+
+        EXPECT_TRUE(other.CheckpointsAll()) << "a read is still open";
+        ASSERT_EQ(other.Exec("UPDATE key_values SET value = 9 WHERE key = 'coins'"), SQLITE_OK);
+        store->BeginReads();
+        EXPECT_EQ(store->GetInt("coins", 0), 9);
+        store->EndReads();
+        EXPECT_EQ(log.str(), "");
+    }
+}
+
 // A child process writes numbered entries and reports each write once it has
 // returned; it is killed at some moment. Every reported write must survive.
 TEST(SqliteStore, EveryCommittedWriteSurvivesAKill) {

@@ -254,17 +254,28 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenToRead(const std::filesystem
 }
 
 SqliteDatabase::SqliteDatabase(sqlite3* db)
-    : _db(db), _begin(db, "BEGIN IMMEDIATE"), _commit(db, "COMMIT"), _rollback(db, "ROLLBACK") {}
+    : _db(db),
+      _sharedRead(std::make_shared<SqliteSharedRead>(db)),
+      _begin(db, "BEGIN IMMEDIATE"),
+      _commit(db, "COMMIT"),
+      _rollback(db, "ROLLBACK") {}
 
 // The connection closes once its last statement, here or in a service, is
 // finalized.
-SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(_db); }
+SqliteDatabase::~SqliteDatabase() {
+    _sharedRead->End();
+    sqlite3_close_v2(_db);
+}
 
-void SqliteDatabase::Exec(const std::string& sql) { ExecSql(_db, sql); }
+void SqliteDatabase::Exec(const std::string& sql) {
+    _sharedRead->End();
+    ExecSql(_db, sql);
+}
 
-SqliteStatement SqliteDatabase::Prepare(const std::string& sql) { return SqliteStatement(_db, sql); }
+SqliteStatement SqliteDatabase::Prepare(const std::string& sql) { return SqliteStatement(_db, sql, _sharedRead); }
 
 void SqliteDatabase::Begin() {
+    _sharedRead->End();
     if (InTransaction()) {
         throw std::logic_error("SqliteDatabase: a transaction is already open");
     }
@@ -306,7 +317,7 @@ void SqliteDatabase::NoteFailedWrite(const std::exception& failure) {
     _outOfSpace = _outOfSpace || (error != nullptr && error->IsOutOfSpace());
 }
 
-bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(_db) == 0; }
+bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(_db) == 0 && !_sharedRead->IsOpen(); }
 
 void SqliteDatabase::SetLockWait(const std::chrono::milliseconds wait) {
     sqlite3_busy_timeout(_db, static_cast<int>(wait.count()));

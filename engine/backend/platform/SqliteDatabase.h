@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/platform/SqliteSharedRead.h"
 #include "engine/backend/platform/SqliteStatement.h"
 #include "engine/backend/platform/SqliteTable.h"
 
@@ -55,7 +56,13 @@ public:
     // Runs SQL without parameters: schema and pragmas, never values.
     void Exec(const std::string& sql);
 
+    // A statement that joins the connection's shared read.
     SqliteStatement Prepare(const std::string& sql);
+
+    // Between HoldReads() and ReleaseReads() (a frame), reads share one
+    // read transaction; writes are committed on their own as before.
+    void HoldReads() { _sharedRead->Hold(); }
+    void ReleaseReads() { _sharedRead->Release(); }
 
     // One transaction: the writes between Begin() and Commit() are stored
     // together or not at all. Begin waits for another program's write lock
@@ -64,6 +71,7 @@ public:
     void Begin();
     void Commit();
     void Rollback();
+    // A transaction of writes is open (a shared read is not one).
     bool InTransaction() const;
 
     // Said by a writer whose write failed for want of room: the next
@@ -79,6 +87,7 @@ private:
     explicit SqliteDatabase(sqlite3* db);
 
     sqlite3* _db = nullptr;
+    std::shared_ptr<SqliteSharedRead> _sharedRead;
     SqliteStatement _begin;
     SqliteStatement _commit;
     SqliteStatement _rollback;

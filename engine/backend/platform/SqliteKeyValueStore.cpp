@@ -141,6 +141,10 @@ void SqliteKeyValueStore::CommitWrites() { _database->Commit(); }
 
 void SqliteKeyValueStore::RollbackWrites() { _database->Rollback(); }
 
+void SqliteKeyValueStore::BeginReads() { _database->HoldReads(); }
+
+void SqliteKeyValueStore::EndReads() { _database->ReleaseReads(); }
+
 std::vector<KeyValueEntry> SqliteKeyValueStore::Entries() const {
     const ResetOnExit reset(_list);
     std::vector<KeyValueEntry> entries;

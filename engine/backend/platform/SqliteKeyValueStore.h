@@ -10,7 +10,7 @@ namespace hl {
 // The key-value store in a table of an SQLite database. Every write outside
 // a group is committed before it returns; a group (WriteTogether) is one
 // transaction. Reads go to the file each time, through statements prepared
-// once.
+// once; the reads of one frame share a read transaction.
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
     // The table that the database must hold for this store.
@@ -36,6 +36,8 @@ public:
     void BeginWrites() override;
     void CommitWrites() override;
     void RollbackWrites() override;
+    void BeginReads() override;
+    void EndReads() override;
 
 private:
     // Runs the read statement for `key`; true when it holds an entry of `kind`.

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "engine/backend/platform/SqliteError.h"
+#include "engine/backend/platform/SqliteSharedRead.h"
 
 namespace hl {
 
-SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql) : _db(db) {
+SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql, std::shared_ptr<SqliteSharedRead> sharedRead)
+    : _db(db), _sharedRead(std::move(sharedRead)) {
     const int result = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &_statement, nullptr);
     if (result != SQLITE_OK) {
         throw SqliteError(result, std::string(sqlite3_errmsg(db)) + " (in: " + sql + ")", sqlite3_system_errno(db));
@@ -18,13 +20,16 @@ SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql) : _db(db) 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(_statement); }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : _db(std::exchange(other._db, nullptr)), _statement(std::exchange(other._statement, nullptr)) {}
+    : _db(std::exchange(other._db, nullptr)),
+      _statement(std::exchange(other._statement, nullptr)),
+      _sharedRead(std::move(other._sharedRead)) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
     if (this != &other) {
         sqlite3_finalize(_statement);
         _db = std::exchange(other._db, nullptr);
         _statement = std::exchange(other._statement, nullptr);
+        _sharedRead = std::move(other._sharedRead);
     }
     return *this;
 }
@@ -50,6 +55,9 @@ void SqliteStatement::BindText(const int index, const std::string_view value) {
 void SqliteStatement::BindNull(const int index) { Check(sqlite3_bind_null(_statement, index)); }
 
 bool SqliteStatement::Step() {
+    if (_sharedRead) {
+        _sharedRead->BeforeStep(_statement);
+    }
     const int result = sqlite3_step(_statement);
     if (result == SQLITE_ROW) {
         return true;

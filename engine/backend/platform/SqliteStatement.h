@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,12 +10,15 @@ struct sqlite3_stmt;
 
 namespace hl {
 
+class SqliteSharedRead;
+
 // A prepared statement. Parameters are bound by their 1-based index and
 // columns read by their 0-based index. Call Reset() when done with the rows,
-// so that no read stays open.
+// so that no read stays open. A statement made with the connection's shared
+// read joins it (see SqliteSharedRead).
 class SqliteStatement {
 public:
-    SqliteStatement(sqlite3* db, const std::string& sql);
+    SqliteStatement(sqlite3* db, const std::string& sql, std::shared_ptr<SqliteSharedRead> sharedRead = nullptr);
     ~SqliteStatement();
 
     SqliteStatement(const SqliteStatement&) = delete;
@@ -43,6 +47,7 @@ private:
 
     sqlite3* _db = nullptr;
     sqlite3_stmt* _statement = nullptr;
+    std::shared_ptr<SqliteSharedRead> _sharedRead;
 };
 
 }  // namespace hl
