@@ -175,7 +175,7 @@ void UITree::Rebuild(Scene& scene) {
 
 // Lays out `object` and everything below it in a parent rectangle of
 // `parent`, and notes them down at the ends of the lists.
-void UITree::Add(GameObject& object, const UIFrame& parent) {
+void UITree::Add(GameObject& object, const UIFrame parent) {
     const int index = static_cast<int>(_nodes.size());
     _nodes.emplace_back();
     _nodes[index].object = &object;
@@ -260,7 +260,7 @@ void UITree::Remove(const int index) {
 
 // Lays out `object` and everything below it in a parent rectangle of
 // `frame`, and puts it in the trees at node `at`, below node `parent`.
-void UITree::Insert(const int at, const int parent, GameObject& object, const UIFrame& frame) {
+void UITree::Insert(const int at, const int parent, GameObject& object, const UIFrame frame) {
     const bool atEnd = at == static_cast<int>(_nodes.size());
     const int partAt = atEnd ? static_cast<int>(_parts.size()) : _nodes[at].firstPart;
     const int elementAt = atEnd ? static_cast<int>(_elements.size()) : _nodes[at].firstElement;
@@ -281,7 +281,7 @@ void UITree::Insert(const int at, const int parent, GameObject& object, const UI
 
 // Lays out the hierarchy of node `index` anew, in a parent rectangle of
 // `frame`.
-void UITree::Replace(const int index, const UIFrame& frame) {
+void UITree::Replace(const int index, const UIFrame frame) {
     GameObject& object = *_nodes[index].object;
     const int parent = ParentOf(index);
     Remove(index);
@@ -314,8 +314,9 @@ bool UITree::FollowNewChildren(const int index) {
         }
     }
     _nodes[index].childCount = count;
+    const UIFrame frame = _nodes[index].frame;
     for (int i = kept; i < count; ++i) {
-        Insert(index + _nodes[index].size, index, children[i]->GetGameObject(), _nodes[index].frame);
+        Insert(index + _nodes[index].size, index, children[i]->GetGameObject(), frame);
     }
     return true;
 }
@@ -480,7 +481,7 @@ bool UITree::SameChildren(const int index) const {
 // Lays out node `index` again, in a parent rectangle of `parent`, and the
 // nodes below it with a change in them or whose parent's frame changed; in
 // the others a placement would change nothing.
-void UITree::LayOutChanges(const int index, const UIFrame& parent, const bool parentChanged) {
+void UITree::LayOutChanges(const int index, const UIFrame parent, const bool parentChanged) {
     if (_nodes[index].renew) {
         Replace(index, parent);
         return;

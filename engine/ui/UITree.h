@@ -82,10 +82,11 @@ private:
     static constexpr int kListedTypes = 4;
 
     void Rebuild(Scene& scene);
-    void Add(GameObject& object, const UIFrame& parent);
+    // The frames are copies: the lists they may come from grow.
+    void Add(GameObject& object, UIFrame parent);
     void Remove(int index);
-    void Insert(int at, int parent, GameObject& object, const UIFrame& frame);
-    void Replace(int index, const UIFrame& frame);
+    void Insert(int at, int parent, GameObject& object, UIFrame frame);
+    void Replace(int index, UIFrame frame);
     bool FollowNewChildren(int index);
     static bool LinesUp(const Node& node);
     void Renumber();
@@ -96,7 +97,7 @@ private:
     bool SameComponents(const Node& node) const;
     static void ReadListEnds(Scene& scene, ListEnd (&ends)[kListedTypes]);
     bool SameChildren(int index) const;
-    void LayOutChanges(int index, const UIFrame& parent, bool parentChanged);
+    void LayOutChanges(int index, UIFrame parent, bool parentChanged);
     void ListChanges(int index);
     void PlaceElements(int first, int end);
 
