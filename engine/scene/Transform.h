@@ -103,6 +103,8 @@ public:
     void SetParent(Transform* parent, bool keepWorldPose = true);
     int GetChildCount() const { return static_cast<int>(_children.size()); }
     Transform& GetChild(int index) const;
+    // The children in order, for a walk that reads them all.
+    const std::vector<Transform*>& GetChildren() const { return _children; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
