@@ -132,6 +132,8 @@ public:
         }
         return *_children[static_cast<size_t>(index)];
     }
+    // The children in order, for a walk that reads them all.
+    const std::vector<Transform*>& GetChildren() const { return _children; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

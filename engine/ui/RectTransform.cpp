@@ -19,10 +19,19 @@ const Canvas* RootCanvasOf(const GameObject& object) {
 }  // namespace
 
 UIFrame GetUIFrame(const GameObject& object) {
-    if (const Canvas* canvas = RootCanvasOf(object)) {
+    // The first canvas and the first rectangle, in one look at the components.
+    const Canvas* canvas = nullptr;
+    const RectTransform* rect = nullptr;
+    for (const auto& component : object.GetAllComponents()) {
+        if (!component->IsDestroyed()) {
+            canvas = canvas != nullptr ? canvas : ComponentCast<Canvas>(*component);
+            rect = rect != nullptr ? rect : ComponentCast<RectTransform>(*component);
+        }
+    }
+    if (canvas != nullptr && canvas->IsRootCanvas()) {
         return {canvas->GetSize(), glm::vec2(0.5f)};
     }
-    if (const RectTransform* rect = object.FindComponent<RectTransform>()) {
+    if (rect != nullptr) {
         return {rect->SizeIn(GetParentUIFrame(object).size), rect->GetPivot()};
     }
     return {GetParentUIFrame(object).size, glm::vec2(0.5f)};
@@ -62,24 +71,21 @@ glm::vec2 RectTransform::GetOffsetMax() {
 }
 
 void RectTransform::SetAnchorMin(const glm::vec2& anchor) {
-    NoteChange();
-    Adopt();
+    const UIFrame parent = BeginChange();
     _anchorMin = anchor;
-    Adopt();
+    PlaceIn(parent);
 }
 
 void RectTransform::SetAnchorMax(const glm::vec2& anchor) {
-    NoteChange();
-    Adopt();
+    const UIFrame parent = BeginChange();
     _anchorMax = anchor;
-    Adopt();
+    PlaceIn(parent);
 }
 
 void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
-    NoteChange();
-    Adopt();
+    const UIFrame parent = BeginChange();
     _anchoredPosition = position;
-    Adopt();
+    PlaceIn(parent);
 }
 
 void RectTransform::SetAnchoredPosition3D(const glm::vec3& position) {
@@ -91,35 +97,31 @@ void RectTransform::SetAnchoredPosition3D(const glm::vec3& position) {
 }
 
 void RectTransform::SetSizeDelta(const glm::vec2& size) {
-    NoteChange();
-    Adopt();
+    const UIFrame parent = BeginChange();
     _sizeDelta = size;
-    Adopt();
+    PlaceIn(parent);
 }
 
 void RectTransform::SetPivot(const glm::vec2& pivot) {
-    NoteChange();
-    Adopt();
+    const UIFrame parent = BeginChange();
     _pivot = pivot;
-    Adopt();
+    PlaceIn(parent);
 }
 
 void RectTransform::SetOffsetMin(const glm::vec2& offset) {
-    NoteChange();
-    Adopt();
+    const UIFrame parent = BeginChange();
     const glm::vec2 change = offset - (_anchoredPosition - _sizeDelta * _pivot);
     _sizeDelta -= change;
     _anchoredPosition += change * (glm::vec2(1.0f) - _pivot);
-    Adopt();
+    PlaceIn(parent);
 }
 
 void RectTransform::SetOffsetMax(const glm::vec2& offset) {
-    NoteChange();
-    Adopt();
+    const UIFrame parent = BeginChange();
     const glm::vec2 change = offset - (_anchoredPosition + _sizeDelta * (glm::vec2(1.0f) - _pivot));
     _sizeDelta += change;
     _anchoredPosition += change * _pivot;
-    Adopt();
+    PlaceIn(parent);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(const int axis, const float size) {
@@ -173,6 +175,14 @@ void RectTransform::Refresh() {
 }
 
 void RectTransform::Adopt() { PlaceIn(GetParentUIFrame(GetGameObject())); }
+
+UIFrame RectTransform::BeginChange() {
+    NoteChange();
+    // The parent's frame stays while this element's fields change.
+    const UIFrame parent = GetParentUIFrame(GetGameObject());
+    PlaceIn(parent);
+    return parent;
+}
 
 glm::vec2 RectTransform::ReferenceOffset(const UIFrame& parent) const {
     const glm::vec2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;

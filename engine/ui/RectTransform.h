@@ -115,6 +115,9 @@ public:
 private:
     // Brings the anchored position in line with a moved Transform.
     void Adopt();
+    // Before a change of the fields: notes it, adopts a move, and returns
+    // the parent's frame to place the Transform in afterwards.
+    UIFrame BeginChange();
     void NoteChange();
     glm::vec2 ReferenceOffset(const UIFrame& parent) const;
 

@@ -35,6 +35,18 @@ Ref<Button> FindButton(GameObject& hit) {
     return {};
 }
 
+// The object of the top-most raycast-target graphic under a screen point,
+// or nullptr.
+GameObject* TopHit(Scene& scene, const glm::vec2& screenPoint) {
+    const std::vector<UIElement>& elements = CollectUIElements(scene);
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (it->graphic->raycastTarget && PlacementContains(it->placement, screenPoint)) {
+            return it->object;
+        }
+    }
+    return nullptr;
+}
+
 // What the UI pointer holds between a down and its up, and where the
 // pointer stood at the last walk.
 struct PointerPress {
@@ -54,16 +66,18 @@ void RunPointer(Scene& scene, InputState& input, PointerPress& press) {
     }
     press.walked = true;
     press.position = position;
-    const std::vector<Ref<GameObject>> hits = RaycastUI(scene, position);
-    input.SetPointerOverUI(!hits.empty());
+    GameObject* const hit = TopHit(scene, position);
+    input.SetPointerOverUI(hit != nullptr);
+    // Held across the events: one of them may destroy it.
+    const Ref<GameObject> top(hit);
     const PointerEventData data{position};
     if (input.PointerDown()) {
         press.pressed.Reset();
         press.button.Reset();
-        if (!hits.empty()) {
-            press.pressed = hits.front();
-            press.button = FindButton(*hits.front());
-            SendPointerEvent(*hits.front(), PointerEventType::UIDown, data);
+        if (hit != nullptr) {
+            press.pressed = top;
+            press.button = FindButton(*top);
+            SendPointerEvent(*top, PointerEventType::UIDown, data);
         }
     }
     if (input.PointerUp()) {
@@ -74,8 +88,8 @@ void RunPointer(Scene& scene, InputState& input, PointerPress& press) {
             SendPointerEvent(*released.pressed, PointerEventType::UIUp, data);
         }
         // Clicked when the release is over the pressed button.
-        if (released.button && !hits.empty() && hits.front()) {
-            const Ref<Button> over = FindButton(*hits.front());
+        if (released.button && top) {
+            const Ref<Button> over = FindButton(*top);
             if (over.Get() == released.button.Get()) {
                 released.button->Click();
             }
@@ -136,7 +150,7 @@ bool IsPointerOverUI() {
     if (engine == nullptr || Input::State() == nullptr) {
         return false;
     }
-    return !RaycastUI(engine->GetScene(), Input::MousePosition()).empty();
+    return TopHit(engine->GetScene(), Input::MousePosition()) != nullptr;
 }
 
 }  // namespace hl

@@ -1,5 +1,9 @@
 #include "ui_fixture.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/UILayout.h"
 
@@ -373,6 +377,26 @@ TEST_F(UILayout, EveryChangeShowsInTheNextLayout) {
          [](LayoutParts& p) { p.row.GetTransform().GetChild(1).SetAsFirstSibling(); },
          "B",
          {0, 1820, 100, 100}},
+        {"row item hidden",
+         [](LayoutParts& p) { p.row.GetTransform().GetChild(0).GetGameObject().SetActive(false); },
+         "B",
+         {0, 1820, 100, 100}},
+        {"image moved below an unchanged panel",
+         [](LayoutParts& p) {
+             p.fill.GetTransform().SetLocalPosition({-100, -200, 0});
+         },
+         "Fill",
+         {440, 760, 400, 400}},
+        {"image moved below an unchanged panel, what is below it",
+         [](LayoutParts& p) {
+             p.fill.GetTransform().SetLocalPosition({-100, -200, 0});
+         },
+         "Inner",
+         {450, 770, 380, 380}},
+        {"image added to the panel",
+         [](LayoutParts& p) { p.panel.GetGameObject().AddComponent<hl::Image>(); },
+         "Panel",
+         {340, 760, 400, 400}},
         {"image switched off", [](LayoutParts& p) { p.fill.SetEnabled(false); }, "Fill", gone},
         {"panel inactive", [](LayoutParts& p) { p.panel.GetGameObject().SetActive(false); }, "Fill", gone},
         {"image destroyed", [](LayoutParts& p) { hl::Destroy(p.fill.GetGameObject()); }, "Fill", gone},
@@ -441,6 +465,106 @@ TEST_F(UILayout, EveryChangeShowsInTheNextLayout) {
         hl::Destroy(canvas.GetGameObject());
         hl::Destroy(spare);
         runtime.RunFrames(1);
+    }
+}
+
+// What the list of elements should hold: the enabled images of the active
+// objects below `object`, depth first, where their rectangles say they are.
+struct Listed {
+    std::string name;
+    hl::PixelRect rect;
+};
+
+void ListImages(hl::GameObject& object, std::vector<Listed>& listed) {
+    if (object.IsDestroyed() || !object.IsActiveInHierarchy()) {
+        return;
+    }
+    for (const auto& component : object.GetAllComponents()) {
+        const auto* image = dynamic_cast<const hl::Image*>(component.get());
+        if (image != nullptr && !image->IsDestroyed() && image->IsEnabled()) {
+            listed.push_back({object.GetName(), object.GetComponent<hl::RectTransform>()->GetScreenRect()});
+        }
+    }
+    const hl::Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.GetChildCount(); ++i) {
+        ListImages(transform.GetChild(i).GetGameObject(), listed);
+    }
+}
+
+// Changes one after another, each on what the ones before left, in the
+// order a frame brings them (the end of a frame included): after each the
+// list holds what the objects hold, and the graphics are where their
+// rectangles are.
+TEST_F(UILayout, AfterEachOfAChainOfChangesTheListIsWhatTheObjectsHold) {
+    hl::Canvas& canvas = MakeCanvas();
+    hl::RectTransform& header = MakeRect(canvas, "Header", {0, 0}, {1, 0}, {0, 100}, {0, 200});
+    MakeImage(header, "Money", {300, 0}, 80);
+    hl::RectTransform& panel = MakeRect(canvas, "Panel", glm::vec2(0.5f), glm::vec2(0.5f), {0, 200}, {400, 400});
+    MakeImage(panel, "Icon", {-100, 0}, 100);
+    hl::Image& badge = MakeImage(panel, "Badge", {100, 0}, 100);
+    hl::RectTransform& row = MakeRect(canvas, "Row", {0, 1}, {1, 1}, {0, -100}, {0, 200});
+    row.GetGameObject().AddComponent<hl::HorizontalLayoutGroup>();
+    hl::Image& first = MakeImage(row, "First", {0, 0}, 100);
+    MakeImage(row, "Second", {0, 0}, 100);
+    runtime.RunFrames(1);
+
+    std::vector<hl::Image*> coins;
+    const auto coin = [&coins](const int i) { return &coins[static_cast<std::size_t>(i)]->GetGameObject(); };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"coins come below the header",
+         [&] {
+             for (int i = 0; i < 3; ++i) {
+                 coins.push_back(
+                     &MakeImage(header, "Coin" + std::to_string(i), {-200.0f + 50.0f * static_cast<float>(i), 0}, 40));
+             }
+         }},
+        {"a coin flies",
+         [&] {
+             coin(1)->GetTransform().SetLocalPosition({10, 300, 0});
+         }},
+        {"a coin lands", [&] { hl::Destroy(*coin(0)); }},
+        {"the frame ends", [&] { scene().RunDestruction(); }},
+        {"a coin is switched off", [&] { coins[2]->SetEnabled(false); }},
+        {"a coin goes to the row", [&] { coin(2)->GetTransform().SetParent(&row.GetTransform(), false); }},
+        {"a row item is hidden", [&] { first.GetGameObject().SetActive(false); }},
+        {"and shown again", [&] { first.GetGameObject().SetActive(true); }},
+        {"the panel is hidden", [&] { panel.GetGameObject().SetActive(false); }},
+        {"the header moves",
+         [&] {
+             header.GetTransform().SetLocalPosition({0, -500, 0});
+         }},
+        {"the panel is shown again, grown",
+         [&] {
+             panel.GetGameObject().SetActive(true);
+             panel.SetSizeDelta({600, 400});
+         }},
+        {"an image is switched off", [&] { badge.SetEnabled(false); }},
+        {"an image is added to the header", [&] { header.GetGameObject().AddComponent<hl::Image>(); }},
+        {"the last coin goes first", [&] { coin(1)->GetTransform().SetAsFirstSibling(); }},
+        {"the image is switched on, and the panel scaled",
+         [&] {
+             badge.SetEnabled(true);
+             panel.GetTransform().SetLocalScale(glm::vec3(0.5f));
+         }},
+        {"a frame passes", [&] { runtime.RunFrames(1); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        hl::UpdateUILayout(scene());
+        std::vector<Listed> expected;
+        ListImages(canvas.GetGameObject(), expected);
+        const std::vector<hl::UIElement>& elements = hl::CollectUIElements(scene());
+        ASSERT_EQ(elements.size(), expected.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            EXPECT_EQ(elements[i].object->GetName(), expected[i].name);
+            const hl::PixelRect& rect = expected[i].rect;
+            ExpectRect(elements[i].placement.rect, rect.x, rect.y, rect.width, rect.height);
+        }
     }
 }
 
