@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -44,7 +45,8 @@ class AudioHandover : public testing::Test {
 protected:
     void SetUp() override {
         _folder = fs::temp_directory_path() /
-                  ("huelink-handover-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("huelink-handover-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "-" + std::to_string(::getpid()));
         fs::create_directories(_folder);
         WriteWav(_folder / "music.wav", 2.0f);
         WriteWav(_folder / "click.wav", 0.5f);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -46,7 +47,8 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         _folder = fs::temp_directory_path() /
-                  ("huelink-mixer-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("huelink-mixer-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                   std::to_string(::getpid()));
         fs::create_directories(_folder);
         WriteTone(_folder / "tone.wav", 2.0f);
         std::string error;

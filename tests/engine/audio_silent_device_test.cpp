@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -45,7 +46,8 @@ class SilentAudio : public testing::Test {
 protected:
     void SetUp() override {
         _folder = fs::temp_directory_path() /
-                  ("huelink-audio-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("huelink-audio-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                   std::to_string(::getpid()));
         fs::create_directories(_folder);
         WriteWav(_folder / "half.wav", 0.5f);
         _clip = _device.LoadClip((_folder / "half.wav").string());
