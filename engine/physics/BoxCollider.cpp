@@ -23,44 +23,14 @@ BoxCollider::BoxCollider() : _creationIndex(NextCreationIndex()) {}
 
 bool BoxCollider::IsOn() const { return !IsDestroyed() && IsEnabled() && GetGameObject().IsActiveInHierarchy(); }
 
-void BoxCollider::UpdateWorldBox() const {
-    Transform& transform = GetTransform();
-    if (!_tracking) {
-        transform.Track(TrackKind::Physics);
-        _tracking = true;
-    }
-    const std::uint64_t moved = Transform::LatestTrackedStamp(TrackKind::Physics);
-    if (moved == _checkedAt && center == _boxCenter && size == _boxSize) {
-        return;  // no collider's pose has changed since the last look
-    }
-    _checkedAt = moved;
-    const std::uint64_t stamp = transform.GetPoseStamp();
-    if (stamp == _boxStamp && center == _boxCenter && size == _boxSize) {
-        return;
-    }
+void BoxCollider::MakeWorldBox() const {
+    const Transform& transform = GetGameObject().GetTransform();
     _worldBox = MakeOrientedBox(transform.GetLocalToWorldMatrix(), transform.GetRotation(), center, size);
     BoundsOf(_worldBox, _worldBounds.min, _worldBounds.max);
     _worldBounds.version = NextBoxVersion();
-    _boxStamp = stamp;
+    _boxStamp = transform.GetPoseStamp();
     _boxCenter = center;
     _boxSize = size;
-}
-
-const OrientedBox& BoxCollider::WorldBox() const {
-    UpdateWorldBox();
-    return _worldBox;
-}
-
-const BoxCollider::Bounds& BoxCollider::WorldBounds() const {
-    UpdateWorldBox();
-    return _worldBounds;
-}
-
-void BoxCollider::OnDestroy() {
-    if (_tracking) {
-        GetTransform().Untrack(TrackKind::Physics);
-        _tracking = false;
-    }
 }
 
 void BoxCollider::Fields(FieldVisitor& visitor) {

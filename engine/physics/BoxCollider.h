@@ -6,6 +6,7 @@
 
 #include "engine/physics/OrientedBox.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace hl {
 
@@ -27,7 +28,12 @@ public:
 
     // The box in world space, through the object's local-to-world matrix;
     // kept while the pose, centre and size stay.
-    const OrientedBox& WorldBox() const;
+    const OrientedBox& WorldBox() const {
+        if (!IsBoxCurrent()) {
+            MakeWorldBox();
+        }
+        return _worldBox;
+    }
     // Smallest and largest world corner of WorldBox(), and a number that
     // changes whenever WorldBox() does (no two boxes share one).
     struct Bounds {
@@ -35,21 +41,27 @@ public:
         glm::vec3 max{0.0f};
         std::uint64_t version = 0;
     };
-    const Bounds& WorldBounds() const;
+    const Bounds& WorldBounds() const {
+        if (!IsBoxCurrent()) {
+            MakeWorldBox();
+        }
+        return _worldBounds;
+    }
 
     // Increases with every collider made: the order of its events.
     std::uint64_t CreationIndex() const { return _creationIndex; }
 
-    void OnDestroy() override;
     void Fields(FieldVisitor& visitor) override;
 
 private:
-    void UpdateWorldBox() const;
+    // The kept box was made with the pose, centre and size of now.
+    bool IsBoxCurrent() const {
+        return GetGameObject().GetTransform().GetPoseStamp() == _boxStamp && center == _boxCenter && size == _boxSize;
+    }
+    void MakeWorldBox() const;
 
     std::uint64_t _creationIndex;
-    mutable std::uint64_t _boxStamp = 0;
-    mutable bool _tracking = false;        // its transform tracked for physics, from the first look on
-    mutable std::uint64_t _checkedAt = 0;  // the physics stamp of transforms at the last look
+    mutable std::uint64_t _boxStamp = 0;  // the pose stamp the box was made at
     mutable glm::vec3 _boxCenter{0.0f};
     mutable glm::vec3 _boxSize{0.0f};
     mutable OrientedBox _worldBox;

@@ -31,10 +31,14 @@ void ColliderPointerSystem::ReadCastInput(Scene& scene, const glm::vec2& screenP
 // distances go to the collider made first.
 Ref<GameObject> ColliderPointerSystem::ColliderUnderPoint(Scene& scene, const glm::vec2& screenPoint) {
     ReadCastInput(scene, screenPoint, _now);
-    const bool same = _hasLast && _now.camera == _last.camera && _now.view == _last.view && _now.point == _last.point &&
-                      _now.targets == _last.targets;
-    if (same) {
+    const bool sameRay =
+        _hasLast && _now.camera == _last.camera && _now.view == _last.view && _now.point == _last.point;
+    if (sameRay && _now.targets == _last.targets) {
         return _lastHit;  // the same ray through the same boxes
+    }
+    _now.entries.clear();
+    if (_now.camera != nullptr) {
+        FindEntries(hl::ScreenPointToRay(_now.view, screenPoint), sameRay);
     }
     std::swap(_now, _last);
     _hasLast = true;
@@ -42,18 +46,30 @@ Ref<GameObject> ColliderPointerSystem::ColliderUnderPoint(Scene& scene, const gl
     if (_last.camera == nullptr) {
         return _lastHit;
     }
-    const Ray ray = hl::ScreenPointToRay(_last.view, screenPoint);
     float nearest = _last.view.farPlane - _last.view.nearPlane;
     GameObject* hit = nullptr;
-    for (const Target& target : _last.targets) {
-        float distance = 0.0f;
-        if (RayEntry(target.collider->WorldBox(), ray, distance) && distance < nearest) {
-            nearest = distance;
-            hit = &target.collider->GetGameObject();
+    for (std::size_t i = 0; i < _last.targets.size(); ++i) {
+        const Entry& entry = _last.entries[i];
+        if (entry.enters && entry.distance < nearest) {
+            nearest = entry.distance;
+            hit = &_last.targets[i].collider->GetGameObject();
         }
     }
     _lastHit = Ref<GameObject>(hit);
     return _lastHit;
+}
+
+void ColliderPointerSystem::FindEntries(const Ray& ray, const bool sameRay) {
+    for (std::size_t i = 0; i < _now.targets.size(); ++i) {
+        const Target& target = _now.targets[i];
+        if (sameRay && i < _last.targets.size() && _last.targets[i] == target) {
+            _now.entries.push_back(_last.entries[i]);
+            continue;
+        }
+        Entry entry;
+        entry.enters = RayEntry(target.collider->WorldBox(), ray, entry.distance);
+        _now.entries.push_back(entry);
+    }
 }
 
 namespace {

@@ -28,6 +28,9 @@ struct ContactCandidate {
 // moved, was switched or left), every contact stands as it was.
 class ContactSystem {
 public:
+    // `on` is the list of colliders that are on, shared with the pointer.
+    explicit ContactSystem(OnColliders& on) : _on(on) {}
+
     void Step(Scene& scene);
     // The same for the pairs with one of `colliders` only, at once: the
     // frame's Step then finds those pairs as they are and raises nothing
@@ -62,7 +65,7 @@ private:
     bool MetUnchanged(const ContactCandidate& first, const ContactCandidate& second) const;
     static void EndContact(const Contact& contact);
 
-    OnColliders _on;
+    OnColliders& _on;
     std::vector<Contact> _contacts;  // sorted by creation indices
     bool _isRaising = false;         // contact handlers are running
     // Kept from frame to frame to spare the allocations.

@@ -29,7 +29,8 @@ public:
     }
 
     Engine& engine;
-    ContactSystem contacts;
+    OnColliders on;  // read by both systems, once per change of the scene
+    ContactSystem contacts{on};
 };
 
 }  // namespace
@@ -37,9 +38,11 @@ public:
 void RegisterPhysicsTypes() { ComponentRegistry::Register<BoxCollider>("BoxCollider"); }
 
 void InstallPhysics(Engine& engine, const InputState& input) {
-    auto pointer = std::make_shared<ColliderPointerSystem>(input);
     auto installed = std::make_shared<InstalledContacts>(engine);
-    engine.AddSystem(FramePhase::ColliderPointer, [&engine, pointer](float) { pointer->Step(engine.GetScene()); });
+    auto pointer = std::make_shared<ColliderPointerSystem>(input, installed->on);
+    // The pointer's system holds `installed` too, for the list they share.
+    engine.AddSystem(FramePhase::ColliderPointer,
+                     [&engine, pointer, installed](float) { pointer->Step(engine.GetScene()); });
     engine.AddSystem(FramePhase::Contacts,
                      [&engine, installed](float) { installed->contacts.Step(engine.GetScene()); });
 }

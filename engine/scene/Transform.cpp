@@ -26,73 +26,73 @@ glm::vec3 SafeDivide(const glm::vec3& a, const glm::vec3& b) {
 
 glm::vec3 Transform::GetLocalEulerAngles() const { return QuatToEuler(_localRotation); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    _localRotation = EulerToQuat(degrees);
-    Touch();
-}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
-std::uint64_t Transform::ChainStamp() const {
-    std::uint64_t highest = 0;
-    for (const Transform* t = this; t != nullptr; t = t->_parent) {
-        highest = std::max(highest, t->_stamp);
+void Transform::ForgetPoseStamps() {
+    if (!_poseKnown) {
+        return;
     }
-    return highest;
+    _poseKnown = false;
+    for (Transform* child : _children) {
+        child->ForgetPoseStamps();
+    }
 }
 
-glm::vec3 Transform::GetPosition() const {
-    return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+std::uint64_t Transform::FindPoseStamp() const {
+    _poseStamp = _parent != nullptr ? std::max(_stamp, _parent->GetPoseStamp()) : _stamp;
+    _poseKnown = true;
+    return _poseStamp;
+}
+
+void Transform::MakeWorldPosition() const {
+    _worldPosition = _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+    _positionStamp = GetPoseStamp();
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
-    Touch();
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
 }
 
-glm::quat Transform::GetRotation() const {
-    const std::uint64_t stamp = ChainStamp();
-    if (stamp != _rotationStamp) {
-        _worldRotation = _parent != nullptr ? _parent->GetRotation() * _localRotation : _localRotation;
-        _rotationStamp = stamp;
-    }
-    return _worldRotation;
+void Transform::MakeWorldRotation() const {
+    _worldRotation = _parent != nullptr ? _parent->GetRotation() * _localRotation : _localRotation;
+    _rotationStamp = GetPoseStamp();
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    _localRotation = _parent != nullptr ? glm::inverse(_parent->GetRotation()) * rotation : rotation;
-    Touch();
+    SetLocalRotation(_parent != nullptr ? glm::inverse(_parent->GetRotation()) * rotation : rotation);
 }
 
-glm::vec3 Transform::GetEulerAngles() const { return QuatToEuler(GetRotation()); }
+// Kept too: layouts read the angles of transforms that seldom turn.
+glm::vec3 Transform::GetEulerAngles() const {
+    if (_eulerStamp != GetPoseStamp()) {
+        _worldEuler = QuatToEuler(GetRotation());
+        _eulerStamp = GetPoseStamp();
+    }
+    return _worldEuler;
+}
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 
-glm::vec3 Transform::GetLossyScale() const {
-    const std::uint64_t stamp = ChainStamp();
-    if (stamp != _scaleStamp) {
-        _worldScale = _parent != nullptr ? _parent->GetLossyScale() * _localScale : _localScale;
-        _scaleStamp = stamp;
-    }
-    return _worldScale;
+void Transform::MakeWorldScale() const {
+    _worldScale = _parent != nullptr ? _parent->GetLossyScale() * _localScale : _localScale;
+    _scaleStamp = GetPoseStamp();
 }
 
-glm::mat4 Transform::GetLocalMatrix() const {
+void Transform::MakeLocalMatrix() const {
     const glm::mat4 translation = glm::translate(glm::mat4(1.0f), _localPosition);
-    return translation * glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
+    _localMatrix = translation * glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
+    _localMatrixStamp = _stamp;
 }
 
-glm::mat4 Transform::GetLocalToWorldMatrix() const {
-    const std::uint64_t stamp = ChainStamp();
-    if (stamp != _matrixStamp) {
-        _worldMatrix = _parent != nullptr ? _parent->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
-        _matrixStamp = stamp;
-    }
-    return _worldMatrix;
+void Transform::MakeWorldMatrix() const {
+    _worldMatrix = _parent != nullptr ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    _matrixStamp = GetPoseStamp();
 }
 
-glm::mat4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(GetLocalToWorldMatrix()); }
+glm::mat4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(WorldMatrix()); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
-    return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(point, 1.0f));
+    return glm::vec3(WorldMatrix() * glm::vec4(point, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
@@ -133,18 +133,14 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     if (keepWorldPose) {
         SetPosition(position);
         SetRotation(rotation);
-        _localScale = parent != nullptr ? SafeDivide(scale, parent->GetLossyScale()) : scale;
-        Touch();
+        SetLocalScale(parent != nullptr ? SafeDivide(scale, parent->GetLossyScale()) : scale);
     }
     _owner.RefreshActive();
 }
 
-Transform& Transform::GetChild(int index) const {
-    if (index < 0 || index >= GetChildCount()) {
-        throw std::out_of_range("GetChild: index " + std::to_string(index) + " out of range on \"" + _owner.GetName() +
-                                "\"");
-    }
-    return *_children[static_cast<size_t>(index)];
+void Transform::ThrowNoChild(const int index) const {
+    throw std::out_of_range("GetChild: index " + std::to_string(index) + " out of range on \"" + _owner.GetName() +
+                            "\"");
 }
 
 int Transform::GetSiblingIndex() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,20 +33,27 @@ public:
 
     GameObject& GetGameObject() const { return _owner; }
 
+    // Setting the value a transform has already (the same bits) changes nothing.
     glm::vec3 GetLocalPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& position) {
-        _localPosition = position;
-        Touch();
+        if (!SameBits(position, _localPosition)) {
+            _localPosition = position;
+            Touch();
+        }
     }
     glm::quat GetLocalRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& rotation) {
-        _localRotation = rotation;
-        Touch();
+        if (!SameBits(rotation, _localRotation)) {
+            _localRotation = rotation;
+            Touch();
+        }
     }
     glm::vec3 GetLocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& scale) {
-        _localScale = scale;
-        Touch();
+        if (!SameBits(scale, _localScale)) {
+            _localScale = scale;
+            Touch();
+        }
     }
     glm::vec3 GetLocalEulerAngles() const;
     // The content fields: local position, rotation and scale.
@@ -53,17 +61,33 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // World pose.
-    glm::vec3 GetPosition() const;
+    glm::vec3 GetPosition() const {
+        if (_positionStamp != GetPoseStamp()) {
+            MakeWorldPosition();
+        }
+        return _worldPosition;
+    }
     void SetPosition(const glm::vec3& position);
-    glm::quat GetRotation() const;
+    glm::quat GetRotation() const {
+        if (_rotationStamp != GetPoseStamp()) {
+            MakeWorldRotation();
+        }
+        return _worldRotation;
+    }
     void SetRotation(const glm::quat& rotation);
     glm::vec3 GetEulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
-    glm::vec3 GetLossyScale() const;
+    glm::vec3 GetLossyScale() const {
+        if (_scaleStamp != GetPoseStamp()) {
+            MakeWorldScale();
+        }
+        return _worldScale;
+    }
 
     // Changes whenever the world pose of this transform may have changed:
-    // its own pose, one above it, or its parent changed.
-    std::uint64_t GetPoseStamp() const { return ChainStamp(); }
+    // its own pose, one above it, or its parent changed. It is the highest
+    // stamp up the chain, kept until a change forgets it.
+    std::uint64_t GetPoseStamp() const { return _poseKnown ? _poseStamp : FindPoseStamp(); }
     // The newest pose stamp of any transform: while it stays, no pose changed.
     static std::uint64_t LatestStamp() { return _latestStamp; }
 
@@ -86,8 +110,8 @@ public:
     // tracked change here; returns its stamp.
     std::uint64_t NoteTrackedChange(TrackKind kind);
 
-    glm::mat4 GetLocalMatrix() const;
-    glm::mat4 GetLocalToWorldMatrix() const;
+    glm::mat4 GetLocalMatrix() const { return LocalMatrix(); }
+    glm::mat4 GetLocalToWorldMatrix() const { return WorldMatrix(); }
     glm::mat4 GetWorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
@@ -102,7 +126,12 @@ public:
     Transform* GetParent() const { return _parent; }
     void SetParent(Transform* parent, bool keepWorldPose = true);
     int GetChildCount() const { return static_cast<int>(_children.size()); }
-    Transform& GetChild(int index) const;
+    Transform& GetChild(int index) const {
+        if (index < 0 || index >= GetChildCount()) {
+            ThrowNoChild(index);
+        }
+        return *_children[static_cast<size_t>(index)];
+    }
     // The children in order, for a walk that reads them all.
     const std::vector<Transform*>& GetChildren() const { return _children; }
     int GetSiblingIndex() const;
@@ -119,6 +148,38 @@ private:
     friend class Scene;
 
     void Detach();
+    [[noreturn]] void ThrowNoChild(int index) const;
+
+    // The kept world values and matrices, made again out of line once their
+    // pose changed. The local matrix goes with this transform's own stamp:
+    // most world matrices are made again because one above them moved.
+    void MakeWorldPosition() const;
+    void MakeWorldRotation() const;
+    void MakeWorldScale() const;
+    const glm::mat4& LocalMatrix() const {
+        if (_localMatrixStamp != _stamp) {
+            MakeLocalMatrix();
+        }
+        return _localMatrix;
+    }
+    const glm::mat4& WorldMatrix() const {
+        if (_matrixStamp != GetPoseStamp()) {
+            MakeWorldMatrix();
+        }
+        return _worldMatrix;
+    }
+    void MakeLocalMatrix() const;
+    void MakeWorldMatrix() const;
+
+    static bool SameBits(const float a, const float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    }
+    static bool SameBits(const glm::vec3& a, const glm::vec3& b) {
+        return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+    }
+    static bool SameBits(const glm::quat& a, const glm::quat& b) {
+        return SameBits(a.w, b.w) && SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+    }
 
     // World values are kept until the pose of this transform or of one above
     // it changes. Every change takes a new stamp from one rising count, so
@@ -126,6 +187,7 @@ private:
     static std::uint64_t NextStamp() { return ++_latestStamp; }
     void Touch() {
         _stamp = NextStamp();
+        ForgetPoseStamps();
         NoteTracked(_stamp);
     }
     // A change at `stamp` of this transform, or of its list of children.
@@ -141,7 +203,10 @@ private:
     }
     // Adds `count` trackers of each kind to this transform and those above it.
     void AddTracking(const int (&count)[kTrackKinds], int sign);
-    std::uint64_t ChainStamp() const;
+    // A transform whose pose stamp is forgotten has every one below it
+    // forgotten too, so forgetting stops at the first that already is.
+    void ForgetPoseStamps();
+    std::uint64_t FindPoseStamp() const;
 
     static inline std::uint64_t _latestStamp = 0;
     static inline std::uint64_t _latestTracked[kTrackKinds] = {};
@@ -153,15 +218,23 @@ private:
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     std::uint64_t _stamp;
+    mutable std::uint64_t _poseStamp = 0;
+    mutable bool _poseKnown = false;
     int _tracking[kTrackKinds] = {};  // trackers of each kind on this transform and below it
     bool _tracksOwn[kTrackKinds] = {};
     std::uint64_t _changedBelow[kTrackKinds] = {};
+    mutable std::uint64_t _localMatrixStamp = 0;  // the own stamp it was made at
     mutable std::uint64_t _matrixStamp = 0;
     mutable std::uint64_t _rotationStamp = 0;
+    mutable std::uint64_t _positionStamp = 0;
     mutable std::uint64_t _scaleStamp = 0;
+    mutable std::uint64_t _eulerStamp = 0;
+    mutable glm::mat4 _localMatrix{1.0f};
     mutable glm::mat4 _worldMatrix{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _worldPosition{0.0f};
     mutable glm::vec3 _worldScale{1.0f};
+    mutable glm::vec3 _worldEuler{0.0f};
 };
 
 }  // namespace hl

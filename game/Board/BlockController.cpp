@@ -12,6 +12,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Outline.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
 
 namespace huelink {
 
@@ -40,21 +41,25 @@ void BlockController::FollowDrawnPoint() {
     }
     // The point drawn over depends on the block's pose and the camera's place only.
     // Read, not copied: this runs for every block on every frame.
-    const hl::Transform& transform = GetTransform();
+    const hl::Transform& transform = GetGameObject().GetTransform();
     const hl::Ref<hl::Camera>& camera = hl::Camera::Main();
     const std::uint64_t pose = transform.GetPoseStamp();
-    const std::uint64_t cameraPose = camera ? camera->GetTransform().GetPoseStamp() : 0;
+    const std::uint64_t cameraPose = camera ? camera->GetGameObject().GetTransform().GetPoseStamp() : 0;
     if (pose == _followedPose && cameraPose == _followedCamera) {
         return;
     }
     _followedPose = pose;
     _followedCamera = cameraPose;
+    PlaceCollider(transform, camera.Get());
+}
+
+void BlockController::PlaceCollider(const hl::Transform& transform, const hl::Camera* camera) {
     // One look at the pose for both ways: nothing below moves the block.
     const glm::mat4 toWorld = transform.GetLocalToWorldMatrix();
     const glm::vec3 sensed(toWorld * glm::vec4(_sensedPoint, 1.0f));
     // Without a camera that looks down on the plane, the point straight below.
     glm::vec3 onPlane(sensed.x, kSensedPlaneY, sensed.z);
-    if (camera) {
+    if (camera != nullptr) {
         const glm::vec3 from = camera->GetTransform().GetPosition();
         const glm::vec3 ray = sensed - from;
         if (from.y > kSensedPlaneY && ray.y < 0.0f) {

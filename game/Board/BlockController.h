@@ -9,6 +9,7 @@
 
 namespace hl {
 class BoxCollider;
+class Camera;
 class MeshRenderer;
 class Outline;
 }  // namespace hl
@@ -55,6 +56,9 @@ public:
     void Fields(hl::FieldVisitor& visitor) override;
 
 private:
+    // The collider's centre under the point drawn over, for this pose and camera.
+    void PlaceCollider(const hl::Transform& transform, const hl::Camera* camera);
+
     ColorType _savedColor = ColorType::NONE;
     glm::vec3 _initialScale{1.0f};
     hl::Ref<hl::MeshRenderer> _meshRenderer;

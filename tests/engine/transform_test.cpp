@@ -158,6 +158,60 @@ TEST_F(TransformTest, WorldPoseFollowsEveryChangeUpTheChain) {
     ExpectWorldPose(c);
 }
 
+// The world angles are kept with the pose, read before and after each turn
+// up the chain: every one shows in them at once.
+TEST_F(TransformTest, WorldAnglesFollowEveryTurnUpTheChain) {
+    auto root = hl::CreateObject("Root");
+    auto parent = hl::CreateObject("Parent", &root->GetTransform());
+    auto child = hl::CreateObject("Child", &parent->GetTransform());
+    auto other = hl::CreateObject("Other");
+    hl::Transform& r = root->GetTransform();
+    hl::Transform& p = parent->GetTransform();
+    hl::Transform& c = child->GetTransform();
+    hl::Transform& o = other->GetTransform();
+    c.SetLocalEulerAngles({0, 0, 10});
+    o.SetLocalEulerAngles({0, 0, 30});
+
+    struct Turn {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Turn turns[] = {
+        {"root turned",
+         [&] {
+             r.SetLocalEulerAngles({0, 0, 20});
+         }},
+        {"parent turned",
+         [&] {
+             p.SetLocalRotation(hl::EulerToQuat({0, 0, 45}));
+         }},
+        {"child turned in the world",
+         [&] {
+             c.SetEulerAngles({0, 0, 100});
+         }},
+        {"parent moved below another, local pose kept", [&] { p.SetParent(&o, false); }},
+        {"the new parent turned",
+         [&] {
+             o.SetLocalEulerAngles({0, 0, 60});
+         }},
+        {"parent made a root", [&] { p.SetParent(nullptr, false); }},
+    };
+    const auto chainAngles = [](const hl::Transform& transform) {
+        glm::quat rotation = transform.GetLocalRotation();
+        for (const hl::Transform* t = transform.GetParent(); t != nullptr; t = t->GetParent()) {
+            rotation = t->GetLocalRotation() * rotation;
+        }
+        return hl::QuatToEuler(rotation);
+    };
+    EXPECT_TRUE(Near(c.GetEulerAngles(), chainAngles(c)));
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.name);
+        turn.apply();
+        EXPECT_TRUE(Near(c.GetEulerAngles(), chainAngles(c)));
+        EXPECT_TRUE(Near(p.GetEulerAngles(), chainAngles(p)));
+    }
+}
+
 TEST_F(TransformTest, ChildrenKeepTheirOrderAndCanBeMoved) {
     auto parent = hl::CreateObject("Parent");
     for (const char* name : {"0", "1", "2"}) {
