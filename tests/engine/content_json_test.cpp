@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content_texts.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
@@ -32,19 +33,6 @@ std::string WithLinkerFields(const std::string& fields) {
 // nests 6 + depth lists and objects.
 std::string NestedNumbers(const int depth) {
     return WithLinkerFields(R"({"numbers": )" + std::string(depth, '[') + std::string(depth, ']') + "}");
-}
-
-// A hierarchy `depth` objects deep.
-std::string NestedObjects(const int depth) {
-    std::string text = R"({"objects": [)";
-    for (int i = 1; i < depth; ++i) {
-        text += R"({"children": [)";
-    }
-    text += "{}";
-    for (int i = 1; i < depth; ++i) {
-        text += "]}";
-    }
-    return text + "]}";
 }
 
 // `depth` objects, one the value of the other's "a", then `rest`.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content_texts.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
@@ -139,19 +140,6 @@ TEST_F(ContentLimitsTest, BoundsThemselvesAreAllowed) {
         SCOPED_TRACE(text);
         EXPECT_NO_THROW(hl::ReadTemplate("Prefabs/Good.json", text, true));
     }
-}
-
-// A hierarchy `depth` objects deep: the root, its only child, its child...
-std::string NestedObjects(const int depth) {
-    std::string text = R"({"objects": [)";
-    for (int i = 1; i < depth; ++i) {
-        text += R"({"children": [)";
-    }
-    text += "{}";
-    for (int i = 1; i < depth; ++i) {
-        text += "]}";
-    }
-    return text + "]}";
 }
 
 std::string ChildPath(const int depth) {
