@@ -8,8 +8,24 @@ huelink="$1"
 out="${2:-docs}"
 mkdir -p "$out"
 
+# The width and height of a PNG file, from its header.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 "x" $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+}
+
 # shot FILE WIDTH HEIGHT LEVEL MENU: MENU 1 shows the main menu, 0 starts the level at once.
+# Should the window still miss its size, the picture is taken again.
 shot() {
+  local try
+  for try in 1 2 3 4 5; do
+    shot_once "$@"
+    [ "$(png_size "$out/$1")" = "$2x$3" ] && return 0
+  done
+  echo "shots: $1 stayed at $(png_size "$out/$1"), not $2x$3" >&2
+  return 1
+}
+
+shot_once() {
   local file="$1" width="$2" height="$3" level="$4" menu="$5" data
   data="$(mktemp -d)"
   "$huelink" --headless --data-dir "$data" >/dev/null 2>&1
@@ -21,9 +37,17 @@ shot() {
   xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c '
     "$0" --data-dir "$1" --screenshot "$2" --frames 400 2>/dev/null &
     game=$!
-    window="$(timeout 20 xdotool search --sync --name "^Huelink$" | head -n 1)"
-    xdotool windowsize "$window" "$3" "$4"
+    # The game is held while its window takes the size: its frames are not paced.
+    window=""
+    for _ in $(seq 2000); do
+      window="$(xdotool search --name "^Huelink$" 2>/dev/null | head -n 1)"
+      [ -n "$window" ] && break
+      sleep 0.01
+    done
+    kill -STOP "$game"
+    xdotool windowsize --sync "$window" "$3" "$4"
     xdotool windowmove "$window" 0 0
+    kill -CONT "$game"
     wait "$game"' "$huelink" "$data" "$out/$file" "$width" "$height"
   rm -rf "$data"
 }
