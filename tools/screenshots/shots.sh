@@ -16,8 +16,7 @@ png_size() {
 # shot FILE WIDTH HEIGHT LEVEL MENU: MENU 1 shows the main menu, 0 starts the level at once.
 # Should the window still miss its size, the picture is taken again.
 shot() {
-  local try
-  for try in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     shot_once "$@"
     [ "$(png_size "$out/$1")" = "$2x$3" ] && return 0
   done
